@@ -1,0 +1,56 @@
+#pragma once
+// Position, rotation and scale of an object relative to its parent; world values are derived.
+
+#include "engine/core/math.hpp"
+
+namespace eng {
+
+class GameObject;
+
+// A 2D affine map plus a depth offset: objects turn about z only when drawn.
+struct Affine {
+  float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, tz = 0;
+  Vec3 Apply(Vec3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, p.z + tz}; }
+  Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
+  Affine operator*(const Affine& o) const;  // this after o
+  Affine Inverse() const;
+  static Affine Trs(Vec3 position, float rotationZDegrees, Vec3 scale);
+};
+
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject& gameObject() const { return owner_; }
+  Transform* parent() const;
+
+  Vec3 localPosition() const { return localPosition_; }
+  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  Vec3 localEulerAngles() const { return localEuler_; }
+  void setLocalEulerAngles(Vec3 degrees) { localEuler_ = degrees; }
+  Vec3 localScale() const { return localScale_; }
+  void setLocalScale(Vec3 s) { localScale_ = s; }
+
+  Vec3 position() const;
+  void setPosition(Vec3 world);
+  float rotationZ() const;  // degrees, in world space
+  Vec3 lossyScale() const;
+
+  Affine LocalMatrix() const { return Affine::Trs(localPosition_, localEuler_.z, localScale_); }
+  Affine WorldMatrix() const;
+  Vec3 TransformPoint(Vec3 local) const { return WorldMatrix().Apply(local); }
+  Vec3 InverseTransformPoint(Vec3 world) const { return WorldMatrix().Inverse().Apply(world); }
+
+  void Translate(Vec3 by) { localPosition_ += by; }
+  void Rotate(Vec3 degrees) { localEuler_ += degrees; }
+
+ private:
+  GameObject& owner_;
+  Vec3 localPosition_{};
+  Vec3 localEuler_{};
+  Vec3 localScale_{1, 1, 1};
+};
+
+}  // namespace eng

@@ -1,0 +1,34 @@
+#pragma once
+// A fresh world per test, with its log captured.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/world.hpp"
+#include "engine/data/log.hpp"
+
+namespace testing_support {
+
+class WorldTest : public ::testing::Test {
+ protected:
+  WorldTest() : world_(std::make_unique<eng::World>()), log_(world_->log()) {}
+
+  eng::World& world() { return *world_; }
+  eng::LogCapture& log() { return log_; }
+  // Runs n frames of dt seconds.
+  void Frames(int n, float dt = 1.0f / 60.0f) {
+    for (int i = 0; i < n; ++i) world_->Step(dt);
+  }
+  // Runs frames until `seconds` of game time have passed.
+  void Seconds(double seconds, float dt = 1.0f / 60.0f) {
+    const double end = world_->time() + seconds - 1e-9;
+    while (world_->time() < end) world_->Step(dt);
+  }
+
+ private:
+  std::unique_ptr<eng::World> world_;
+  eng::LogCapture log_;
+};
+
+}  // namespace testing_support
