@@ -35,8 +35,8 @@ class BigAmount {
   static BigAmount FromDouble(double value);
 
   // Optional white space, optional sign, decimal digits, optional white space.
-  static BigAmount Parse(std::string_view text);                     // throws AmountParseError
-  static bool TryParse(std::string_view text, BigAmount& out);       // false leaves out unchanged
+  static BigAmount Parse(std::string_view text);                // throws AmountParseError
+  static bool TryParse(std::string_view text, BigAmount& out);  // false leaves out unchanged
 
   std::string ToString() const;  // decimal digits, leading '-' when negative, "0" for zero
   int Sign() const { return sgn(value_); }
@@ -50,7 +50,8 @@ class BigAmount {
   BigAmount& operator+=(const BigAmount& o);
   BigAmount& operator-=(const BigAmount& o);
   BigAmount& operator*=(const BigAmount& o);
-  BigAmount& operator/=(const BigAmount& o);  // truncates toward zero; throws std::domain_error on 0
+  BigAmount& operator/=(
+      const BigAmount& o);  // truncates toward zero; throws std::domain_error on 0
   BigAmount& operator%=(const BigAmount& o);
 
   friend BigAmount operator+(BigAmount a, const BigAmount& b) { return a += b; }
@@ -60,7 +61,9 @@ class BigAmount {
   friend BigAmount operator%(BigAmount a, const BigAmount& b) { return a %= b; }
   BigAmount operator-() const;
 
-  friend bool operator==(const BigAmount& a, const BigAmount& b) { return cmp(a.value_, b.value_) == 0; }
+  friend bool operator==(const BigAmount& a, const BigAmount& b) {
+    return cmp(a.value_, b.value_) == 0;
+  }
   friend std::strong_ordering operator<=>(const BigAmount& a, const BigAmount& b) {
     const int c = cmp(a.value_, b.value_);
     return c < 0 ? std::strong_ordering::less

@@ -6,7 +6,8 @@
 namespace eng {
 
 // A reading of a wall clock. Local readings are kept as the clock face shows them (the zone
-// offset already added), so local and universal readings are only ever compared with their own kind.
+// offset already added), so local and universal readings are only ever compared with their own
+// kind.
 using TimePoint = std::chrono::time_point<std::chrono::system_clock, std::chrono::microseconds>;
 
 class Clock {

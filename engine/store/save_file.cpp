@@ -1,0 +1,134 @@
+#include "engine/store/save_file.hpp"
+
+#include <fmt/format.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "engine/data/time_text.hpp"
+#include "engine/store/sqlite_store.hpp"
+#include "engine/store/store_error.hpp"
+
+namespace eng {
+namespace {
+
+// The files SQLite may keep beside a database.
+constexpr std::array<std::string_view, 3> kCompanions{"-wal", "-shm", "-journal"};
+
+std::string_view Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? std::string_view(value) : std::string_view();
+}
+
+std::string AccountHome() {
+  std::array<char, 4096> buffer{};
+  passwd entry{};
+  passwd* found = nullptr;
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr ||
+      found->pw_dir == nullptr) {
+    return {};
+  }
+  return found->pw_dir;
+}
+
+std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_view suffix) {
+  std::filesystem::path result = path;
+  result += std::string(suffix);
+  return result;
+}
+
+bool AnyExists(const std::filesystem::path& base) {
+  std::error_code error;
+  if (std::filesystem::exists(base, error)) return true;
+  for (const std::string_view companion : kCompanions) {
+    if (std::filesystem::exists(WithSuffix(base, companion), error)) return true;
+  }
+  return false;
+}
+
+// "save.db.unreadable-20261223-104500", with "-2", "-3", ... after it when that name is taken.
+std::filesystem::path AsideName(const std::filesystem::path& path, const Clock& clock) {
+  std::string stamp = FormatTime(clock.LocalNow());  // "2026-12-23 10:45:00"
+  std::erase_if(stamp, [](char c) { return c == '-' || c == ':'; });
+  std::replace(stamp.begin(), stamp.end(), ' ', '-');
+  const std::filesystem::path first = WithSuffix(path, ".unreadable-" + stamp);
+  std::filesystem::path candidate = first;
+  for (int attempt = 2; AnyExists(candidate); ++attempt) {
+    candidate = WithSuffix(first, fmt::format("-{}", attempt));
+  }
+  return candidate;
+}
+
+void Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::error_code error;
+  std::filesystem::rename(from, to, error);
+  if (error) {
+    throw StoreError(fmt::format("cannot move unreadable save file \"{}\" to \"{}\": {}",
+                                 from.string(), to.string(), error.message()));
+  }
+}
+
+// Moves the database first: should that fail, nothing has moved and nothing is lost.
+void MoveAside(const std::filesystem::path& path, const std::filesystem::path& aside) {
+  Rename(path, aside);
+  for (const std::string_view companion : kCompanions) {
+    const std::filesystem::path from = WithSuffix(path, companion);
+    std::error_code error;
+    if (std::filesystem::exists(from, error)) Rename(from, WithSuffix(aside, companion));
+  }
+}
+
+}  // namespace
+
+std::filesystem::path DefaultSavePath() {
+  const std::string_view home = Environment("HOME");
+  if (!home.empty()) return DefaultSavePath(Environment("XDG_DATA_HOME"), home);
+  return DefaultSavePath(Environment("XDG_DATA_HOME"), AccountHome());
+}
+
+std::filesystem::path DefaultSavePath(std::string_view xdgDataHome, std::string_view home) {
+  const std::filesystem::path dataHome(xdgDataHome);
+  if (!xdgDataHome.empty() && dataHome.is_absolute()) return dataHome / "lakeside" / "save.db";
+  if (home.empty()) {
+    throw StoreError("no home folder to keep the save file in; name one with --save");
+  }
+  return std::filesystem::path(home) / ".local" / "share" / "lakeside" / "save.db";
+}
+
+std::unique_ptr<SettingsStore> OpenSaveStore(const std::filesystem::path& path, Log& log) {
+  const SystemClock clock;
+  return OpenSaveStore(path, log, clock);
+}
+
+std::unique_ptr<SettingsStore> OpenSaveStore(const std::filesystem::path& path, Log& log,
+                                             const Clock& clock) {
+  if (path == ":memory:") return std::make_unique<MemoryStore>();
+  try {
+    try {
+      return std::make_unique<SqliteStore>(path);
+    } catch (const SaveFileUnreadable& unreadable) {
+      const std::filesystem::path aside = AsideName(path, clock);
+      MoveAside(path, aside);
+      log.Error(fmt::format("{}; moved it to \"{}\" and started a fresh save", unreadable.what(),
+                            aside.string()));
+      // Said on standard error too, whatever the log shows: the player must learn of it.
+      std::fprintf(stderr,
+                   "lakeside: the save file \"%s\" could not be read. It was kept as \"%s\" and "
+                   "a new save was started.\n",
+                   path.string().c_str(), aside.string().c_str());
+    }
+    return std::make_unique<SqliteStore>(path);
+  } catch (const StoreError& error) {
+    log.Error(error.what());
+    throw;
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,21 @@
+#pragma once
+// Failures of the save store.
+
+#include <stdexcept>
+
+namespace eng {
+
+// The store could not be opened, created or written; what() names the file.
+class StoreError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The file exists but cannot serve as a save: not a database, damaged, or of another shape.
+// It is left as it is for whoever opened it to move aside.
+class SaveFileUnreadable : public StoreError {
+ public:
+  using StoreError::StoreError;
+};
+
+}  // namespace eng
