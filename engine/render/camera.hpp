@@ -1,0 +1,35 @@
+#pragma once
+// Orthographic world camera: projects between world units and screen pixels.
+
+#include "engine/core/component.hpp"
+#include "engine/core/math.hpp"
+
+namespace eng {
+
+class Screen;
+
+class Camera : public Component {
+  LK_COMPONENT(Camera)
+  LK_FIELDS(orthographicSize, backgroundColor)
+ public:
+  float orthographicSize = 5;  // half the visible height, world units
+  Color backgroundColor = Color::Hex(0x2E86C1);
+
+  // Screen points are pixels from the lower left; z of the result is the depth in front.
+  Vec3 WorldToScreenPoint(Vec3 world) const;
+  Vec3 ScreenToWorldPoint(Vec3 screen) const;  // z of the input is ignored; result z = 0
+  float PixelsPerUnit() const;
+  Rect VisibleWorldRect() const;
+
+  // The first active, enabled camera whose object is tagged "MainCamera", else any camera.
+  static Camera* Main(const World& world);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  const Screen& screen() const;
+};
+
+}  // namespace eng
