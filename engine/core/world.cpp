@@ -1,6 +1,7 @@
 #include "engine/core/world.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 namespace eng {
@@ -9,6 +10,11 @@ World*& World::CurrentSlot() {
   // The one process-wide pointer: the static names of the game reach the world through it.
   static World* current = nullptr;
   return current;
+}
+
+std::size_t World::NextServiceSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
 }
 
 World& World::Current() {
@@ -49,6 +55,7 @@ World::~World() {
   persistent_.reset();
   hooks_.clear();
   // Services go in reverse order of creation: later ones may use earlier ones.
+  serviceBySlot_.clear();
   while (!services_.empty()) services_.pop_back();
   if (CurrentSlot() == this) CurrentSlot() = previous_;
 }

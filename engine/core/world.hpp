@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -189,6 +188,9 @@ class World {
   void ForEachObject(bool includeInactive, F&& visit) const;
 
   static World*& CurrentSlot();
+  template <class T>
+  static std::size_t ServiceSlot();
+  static std::size_t NextServiceSlot();
   World* previous_ = nullptr;
 
   std::unique_ptr<SettingsStore> store_;
@@ -229,10 +231,18 @@ class World {
   std::vector<std::shared_ptr<SceneLoad>> pendingLoads_;
 
   std::vector<std::pair<FramePhase, std::function<void()>>> hooks_;
-  std::vector<std::pair<std::type_index, std::unique_ptr<ServiceBase>>> services_;
+  // Services in creation order (they are destroyed in reverse), and found by a per-type slot.
+  std::vector<std::unique_ptr<ServiceBase>> services_;
+  std::vector<ServiceBase*> serviceBySlot_;
 };
 
 // --- templates ---
+
+template <class T>
+std::size_t World::ServiceSlot() {
+  static const std::size_t slot = NextServiceSlot();
+  return slot;
+}
 
 template <class T>
 T& World::Service() {
@@ -244,17 +254,18 @@ T& World::Service() {
     holder = std::make_unique<ServiceHolder<T>>();
   }
   T& ref = holder->value;
-  services_.emplace_back(std::type_index(typeid(T)), std::move(holder));
+  const std::size_t slot = ServiceSlot<T>();
+  if (serviceBySlot_.size() <= slot) serviceBySlot_.resize(slot + 1, nullptr);
+  serviceBySlot_[slot] = holder.get();
+  services_.push_back(std::move(holder));
   return ref;
 }
 
 template <class T>
 T* World::FindService() const {
-  for (const auto& [type, service] : services_) {
-    if (type == std::type_index(typeid(T)))
-      return &static_cast<ServiceHolder<T>*>(service.get())->value;
-  }
-  return nullptr;
+  const std::size_t slot = ServiceSlot<T>();
+  if (slot >= serviceBySlot_.size() || !serviceBySlot_[slot]) return nullptr;
+  return &static_cast<ServiceHolder<T>*>(serviceBySlot_[slot])->value;
 }
 
 template <class F>
