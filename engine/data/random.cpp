@@ -28,7 +28,9 @@ float Random::Value() {
 float Random::Range(float minInclusive, float maxInclusive) {
   const float t = Value();
   if (t >= 1.0f) return maxInclusive;
-  const float value = minInclusive + (maxInclusive - minInclusive) * t;
+  // Weighted ends rather than min + (max - min) * t: exact at t = 0 and no overflow of the
+  // difference for ranges as wide as the floats.
+  const float value = (1.0f - t) * minInclusive + t * maxInclusive;
   // Rounding must not step outside the range.
   const float low = minInclusive < maxInclusive ? minInclusive : maxInclusive;
   const float high = minInclusive < maxInclusive ? maxInclusive : minInclusive;

@@ -87,48 +87,6 @@ void CheckExistingFile(SqliteDatabase& database, const std::filesystem::path& pa
   if (columns.Step()) ThrowUnreadable(path, "the settings table has another shape");
 }
 
-SqliteDatabase OpenDatabase(const std::filesystem::path& path) {
-  if (path.has_parent_path()) {
-    std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
-    if (error) {
-      throw StoreError(fmt::format("cannot create the folder of save file \"{}\": {}",
-                                   FileText(path), error.message()));
-    }
-  }
-  // A relative name starting with "file:" must stay a file name, never become a URI.
-  const std::string name = FileText(path).starts_with("file:")
-                               ? FileText(std::filesystem::absolute(path))
-                               : FileText(path);
-  try {
-    SqliteDatabase database(name, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    // Until the file has passed the checks, closing must not fold a write-ahead log into it.
-    sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    sqlite3_busy_timeout(database.get(), 2000);
-    if (sqlite3_db_readonly(database.get(), "main") == 1) {
-      throw StoreError(fmt::format("save file \"{}\" is read-only", FileText(path)));
-    }
-    CheckExistingFile(database, path);
-    // Durable across a crash of the game; consistent (last commits may go) after power loss.
-    ReadText(database, "PRAGMA journal_mode=WAL");
-    database.Execute("PRAGMA synchronous=NORMAL");
-    if (ReadInteger(database, "PRAGMA user_version") == 0) database.Execute(kCreateSchema);
-    return database;
-  } catch (const SqliteError& error) {
-    if (MeansUnreadable(error)) ThrowUnreadable(path, error.what());
-    throw StoreError(fmt::format("cannot open save file \"{}\": {}", FileText(path), error.what()));
-  }
-}
-
-SqliteStatement PrepareFor(SqliteDatabase& database, const std::filesystem::path& path,
-                           std::string_view sql) {
-  try {
-    return database.Prepare(sql);
-  } catch (const SqliteError& error) {
-    throw StoreError(fmt::format("cannot use save file \"{}\": {}", FileText(path), error.what()));
-  }
-}
-
 std::map<std::string, StoredValue, std::less<>> ReadAll(SqliteDatabase& database,
                                                         const std::filesystem::path& path) {
   std::map<std::string, StoredValue, std::less<>> values;
@@ -177,9 +135,67 @@ std::map<std::string, StoredValue, std::less<>> ReadAll(SqliteDatabase& database
 
 }  // namespace
 
-SqliteStore::SqliteStore(std::filesystem::path path)
+struct SqliteStore::OpenedFile {
+  SqliteDatabase database;
+  std::map<std::string, StoredValue, std::less<>> values;
+};
+
+namespace {
+
+SqliteStore::OpenedFile OpenFile(const std::filesystem::path& path) {
+  if (path.has_parent_path()) {
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
+    if (error) {
+      throw StoreError(fmt::format("cannot create the folder of save file \"{}\": {}",
+                                   FileText(path), error.message()));
+    }
+  }
+  // A relative name starting with "file:" must stay a file name, never become a URI.
+  const std::string name = FileText(path).starts_with("file:")
+                               ? FileText(std::filesystem::absolute(path))
+                               : FileText(path);
+  try {
+    SqliteDatabase database(name, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // Until the file has passed the checks, closing must not fold a write-ahead log into it.
+    sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_busy_timeout(database.get(), 2000);
+    if (sqlite3_db_readonly(database.get(), "main") == 1) {
+      throw StoreError(fmt::format("save file \"{}\" is read-only", FileText(path)));
+    }
+    CheckExistingFile(database, path);
+    const bool fresh = ReadInteger(database, "PRAGMA user_version") == 0;
+    auto values =
+        fresh ? std::map<std::string, StoredValue, std::less<>>{} : ReadAll(database, path);
+    // Only now, with the whole file read and found good, is anything written to it.
+    // WAL with synchronous=NORMAL: durable across a crash of the game, consistent (the last
+    // commits may go) after a power loss.
+    ReadText(database, "PRAGMA journal_mode=WAL");
+    database.Execute("PRAGMA synchronous=NORMAL");
+    if (fresh) database.Execute(kCreateSchema);
+    return {std::move(database), std::move(values)};
+  } catch (const SqliteError& error) {
+    if (MeansUnreadable(error)) ThrowUnreadable(path, error.what());
+    throw StoreError(fmt::format("cannot open save file \"{}\": {}", FileText(path), error.what()));
+  }
+}
+
+SqliteStatement PrepareFor(SqliteDatabase& database, const std::filesystem::path& path,
+                           std::string_view sql) {
+  try {
+    return database.Prepare(sql);
+  } catch (const SqliteError& error) {
+    throw StoreError(fmt::format("cannot use save file \"{}\": {}", FileText(path), error.what()));
+  }
+}
+
+}  // namespace
+
+SqliteStore::SqliteStore(std::filesystem::path path) : SqliteStore(path, OpenFile(path)) {}
+
+SqliteStore::SqliteStore(std::filesystem::path path, OpenedFile opened)
     : path_(std::move(path)),
-      database_(OpenDatabase(path_)),
+      database_(std::move(opened.database)),
       begin_(PrepareFor(database_, path_, "BEGIN IMMEDIATE")),
       commit_(PrepareFor(database_, path_, "COMMIT")),
       rollback_(PrepareFor(database_, path_, "ROLLBACK")),
@@ -190,7 +206,7 @@ SqliteStore::SqliteStore(std::filesystem::path path)
                          "fvalue = excluded.fvalue, tvalue = excluded.tvalue")),
       remove_(PrepareFor(database_, path_, "DELETE FROM settings WHERE key = ?1")),
       removeAll_(PrepareFor(database_, path_, "DELETE FROM settings")) {
-  LoadCache(ReadAll(database_, path_));
+  LoadCache(std::move(opened.values));
   // The file is ours: from now on closing may checkpoint the log into it as usual.
   sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }

@@ -19,11 +19,14 @@ class SqliteStore final : public SettingsStore {
 
   const std::filesystem::path& path() const { return path_; }
 
+  struct OpenedFile;  // the connection and the values read at opening
+
  protected:
   // All or nothing: on failure the transaction is rolled back and StoreError thrown.
   void Commit(bool clearAll, const std::vector<Change>& changes) override;
 
  private:
+  SqliteStore(std::filesystem::path path, OpenedFile opened);
   void WriteChange(const Change& change);
 
   std::filesystem::path path_;
