@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "support/temp_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace eng {
 namespace {

@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "engine/store/sqlite_store.hpp"
-#include "support/temp_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace eng {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "engine/store/sqlite_database.hpp"
 #include "engine/store/store_error.hpp"
-#include "support/temp_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace eng {
 namespace {
