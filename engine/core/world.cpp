@@ -30,8 +30,8 @@ World* World::CurrentOrNull() {
 World::World() : World(Options{}) {}
 
 World::World(Options options)
-    : store_(options.store ? std::move(options.store) : std::make_unique<MemoryStore>()),
-      clock_(options.clock ? std::move(options.clock) : std::make_unique<SystemClock>()),
+    : store_(options.store ? std::move(options.store) : std::make_shared<MemoryStore>()),
+      clock_(options.clock ? std::move(options.clock) : std::make_shared<SystemClock>()),
       random_(options.seed),
       log_(options.logLevel),
       routines_(frame_, time_,

@@ -41,8 +41,9 @@ struct SceneLoad {
 class World {
  public:
   struct Options {
-    std::unique_ptr<SettingsStore> store;  // a MemoryStore when empty
-    std::unique_ptr<Clock> clock;          // the system clock when empty
+    // Shared, so that the app can reopen the game on the same save and clock after a restart.
+    std::shared_ptr<SettingsStore> store;  // a MemoryStore when empty
+    std::shared_ptr<Clock> clock;          // the system clock when empty
     std::uint64_t seed = 0x1a4e5d;
     LogLevel logLevel = LogLevel::Info;
   };
@@ -58,6 +59,7 @@ class World {
   static World* CurrentOrNull();
 
   SettingsStore& store() { return *store_; }
+  const SettingsStore& store() const { return *store_; }
   Clock& clock() { return *clock_; }
   Random& random() { return random_; }
   Log& log() { return log_; }
@@ -193,8 +195,8 @@ class World {
   static std::size_t NextServiceSlot();
   World* previous_ = nullptr;
 
-  std::unique_ptr<SettingsStore> store_;
-  std::unique_ptr<Clock> clock_;
+  std::shared_ptr<SettingsStore> store_;
+  std::shared_ptr<Clock> clock_;
   Random random_;
   Log log_;
 
