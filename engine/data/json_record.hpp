@@ -70,7 +70,11 @@ Json ToJsonValue(const T& value, std::string_view where) {
     for (const auto& element : value) array.push_back(ToJsonValue(element, where));
     return array;
   } else {
-    return Json(value);  // a record, through its to_json
+    // A record, through its to_json. Filled in place rather than built by Json(value): a
+    // to_json that throws inside Json's constructor would leak what it had made so far.
+    Json json;
+    nlohmann::adl_serializer<T>::to_json(json, value);
+    return json;
   }
 }
 
