@@ -1,0 +1,35 @@
+#pragma once
+// Shows both balances and turns every rise of a shown balance into a collection notification.
+
+#include "engine/core/component.hpp"
+#include "engine/data/big_amount.hpp"
+
+namespace eng {
+class Text;
+}
+
+namespace game {
+
+class ScalingText;
+
+class BankUI : public eng::Component {
+  LK_COMPONENT(BankUI)
+  LK_FIELDS(coinsText, scalingCoinsText, crystalsText, scalingCrystalsText, previousCoins,
+            previousCrystals)
+
+ public:
+  eng::Ref<eng::Text> coinsText;
+  eng::Ref<ScalingText> scalingCoinsText;
+  eng::Ref<eng::Text> crystalsText;
+  eng::Ref<ScalingText> scalingCrystalsText;
+  eng::BigAmount previousCoins;
+  eng::BigAmount previousCrystals;
+
+  void UpdateCoinsText();
+  void UpdateCrystalsText();
+
+ protected:
+  void Start() override;
+};
+
+}  // namespace game

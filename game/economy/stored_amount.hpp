@@ -1,0 +1,22 @@
+#pragma once
+// Amounts in the store are their decimal text. A strict read of a malformed text throws an
+// error naming the key and the text, which ends the operation that read it.
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/data/big_amount.hpp"
+
+namespace game {
+
+class StoredAmountError : public std::runtime_error {
+ public:
+  StoredAmountError(std::string_view key, std::string_view text);
+};
+
+eng::BigAmount ReadAmount(std::string_view key, std::string_view defaultText);
+void WriteAmount(std::string_view key, const eng::BigAmount& value);
+void WriteAmountAndSave(std::string_view key, const eng::BigAmount& value);
+
+}  // namespace game
