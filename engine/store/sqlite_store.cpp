@@ -30,7 +30,7 @@ constexpr const char* kCreateSchema = R"sql(
     fvalue REAL,
     tvalue TEXT
   ) WITHOUT ROWID;
-  PRAGMA user_version = 1;
+  PRAGMA user_version = 1;  -- kSchemaVersion
   COMMIT;
 )sql";
 
