@@ -1,1 +1,0 @@
-// The headless backend's pieces live in this folder.

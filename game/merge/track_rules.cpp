@@ -1,0 +1,24 @@
+#include "game/merge/track_rules.hpp"
+
+#include <algorithm>
+
+namespace game {
+
+TrackDrop DecideTrackDrop(bool sameFamily, int shownLevel, int carriedLevel) {
+  const int L = shownLevel;
+  const int k = carriedLevel;
+  using Kind = TrackDrop::Kind;
+  if (sameFamily && L == k + 1) return {Kind::UsedUp, L, false};
+  if (!sameFamily || L > k + 1) return {Kind::GoesBack, 0, false};
+  if (k == 0 && L == 0) return {Kind::UsedUp, 0, true};
+  if (L == 0) return {Kind::UsedUp, k + 1, false};
+  // 1 <= L <= k: the object jumps past the item, which comes back smaller.
+  return {Kind::ReturnsSmaller, 2 * k - L, false};
+}
+
+int RaisedTrackLevel(int storedLevel, int value, int lastLevel) {
+  const int raised = storedLevel + 1 < value ? value : storedLevel + 1;
+  return std::min(raised, lastLevel);
+}
+
+}  // namespace game
