@@ -1,0 +1,44 @@
+#pragma once
+// A task record of a list-driven task manager; the managers change its progress while they run.
+
+#include <string>
+
+#include "engine/data/big_amount.hpp"
+#include "game/tasks/task_type.hpp"
+
+namespace game {
+
+class BaseTask {
+ public:
+  virtual ~BaseTask() = default;
+
+  std::string taskName;
+  TaskType taskType = TaskType::CoinCollection;
+  eng::BigAmount minValue = 0;
+  eng::BigAmount requiredAmount;
+  std::string taskIcon;  // sprite name; empty when not set
+  int pondId = 0;
+
+  const eng::BigAmount& CurrentProgress() const { return currentProgress_; }
+  void setCurrentProgress(const eng::BigAmount& value) { currentProgress_ = value; }
+  const eng::BigAmount& TargetProgress() const { return targetProgress_; }
+
+  // Prepares the record to be the current task; `taskNumber` counts from 1.
+  virtual void InitializeTask(int taskNumber);
+  virtual std::string GetTaskDescription() const;
+  // Adds `value` when `updateActivation` holds; true once the target is reached.
+  virtual bool UpdateProgress(const eng::BigAmount& value, bool updateActivation);
+  virtual eng::BigAmount GetMaxValue() const;
+  void SetProgress(const eng::BigAmount& progress) { currentProgress_ = progress; }
+
+  std::string ToString() const { return taskName; }
+
+ protected:
+  void setTargetProgress(const eng::BigAmount& value) { targetProgress_ = value; }
+
+ private:
+  eng::BigAmount currentProgress_;
+  eng::BigAmount targetProgress_;
+};
+
+}  // namespace game

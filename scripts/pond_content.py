@@ -1,0 +1,82 @@
+#!/usr/bin/env python3
+"""Writes content/ponds/inventory.json and content/ponds/fishing_areas.json.
+
+The six stands share one shape, scaled to each pond's purchase price; content/README.md explains
+the curve and tests/game/ponds/curve_test.cpp plays it with the game's own formulas.
+"""
+import json
+import pathlib
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+PRODUCTS = ["Fish", "Octopus", "Scallop", "Shrimp", "Crab", "Fishhuga"]
+PURCHASE = [3, 10**8, 2 * 10**11, 3 * 10**15, 3 * 10**15, 5 * 10**17]
+# Income scale of each pond: pond k's stand alone earns as fast, relative to this scale, as
+# pond 1 does, so the scale is set by the price of the pond that follows.
+SCALE = [1, 2000, 3 * 10**7, 3 * 10**7, 5 * 10**9, 8 * 10**9]
+STEP_UPGRADES = [10, 10, 10, 10, 15, 15, 15, 20, 20, 20, 20, 25, 25, 25, 30, 30, 30, 30]
+STEP_CRYSTALS = [0, 0, 2, 3, 5, 5, 8, 10, 12, 15, 20, 25, 30, 40, 50, 60, 70, 80]
+CYCLE = [3, 2.5, 2, 1.5]          # seconds at pond levels 0 (by hand) .. 3
+RATE = [1, 1, 2, 4, 6]            # income factor at pond levels 0 .. 3, and one past the top
+FISH_CRYSTALS = [0, 5, 10, 15, 25, 40, 60, 90, 130, 180, 250]
+FISH_RATE = [1, 1, 1.1, 1.25, 1.5, 1.75, 2, 2.5, 3, 4, 5]
+DESCRIPTIONS = [
+    "Silver lake fish, the first catch of every angler.",
+    "Clever octopus from the reed bank; it hides in old pots.",
+    "Scallops raked from the sandy shallows.",
+    "Sweet river shrimp, netted at dusk.",
+    "Stone crabs that guard the far pier.",
+    "The giant fishhuga, pride of the deep pond.",
+]
+
+
+def renovation_coins(k):
+    if k == 1:
+        return [100, 5000, 2_000_000, 0]
+    price = PURCHASE[k - 1]
+    return [price // 10, price, price * 40, 0]
+
+
+def stand(k):
+    scale = SCALE[k - 1]
+    slower = 1 + 0.2 * (k - 1)  # later ponds have longer cycles and bigger catches
+    return {
+        "_id": k,
+        "nameProduct": PRODUCTS[k - 1],
+        "_priceBase": str(4 * scale),
+        "_multiplPrice": 1.075,
+        "_multiplPriceTwo": 1.085,
+        "_multiplPriceThree": 1.095,
+        "_intervalLevelTwo": 30,
+        "_intervalLevelThree": 100,
+        "_updateBase": str(round(scale * slower)),
+        "_multiplUpdate": 1.0,
+        "bonusInventories": [
+            {"xBonusInventory": 1 if i == 0 else 2, "crystalsBonus": STEP_CRYSTALS[i],
+             "counterStepBonus": STEP_UPGRADES[i]}
+            for i in range(len(STEP_UPGRADES))
+        ],
+        "_pondIcon": "pond_icon",
+        "_priceCoinPond": [str(c) for c in renovation_coins(k)],
+        "_priceCrystalsPond": [5 * k, 10 * k, 25 * k, 0],
+        "_delayTimerPond": [round(c * slower, 2) for c in CYCLE],
+        "_rateX": RATE,
+        "_spriteIcon": "product_" + PRODUCTS[k - 1].lower(),
+        "_descriptionFish": DESCRIPTIONS[k - 1],
+        "_priceCrystalsFish": [c * k for c in FISH_CRYSTALS],
+        "_rateXFish": FISH_RATE,
+    }
+
+
+def area(k):
+    sprite = "product_" + PRODUCTS[k - 1].lower()
+    return {"_id": k, "_arealName": PRODUCTS[k - 1], "_spriteIcon": sprite, "_iconFish": sprite,
+            "_priceAreal": str(PURCHASE[k - 1])}
+
+
+def write(name, records):
+    path = ROOT / "content" / "ponds" / name
+    path.write_text(json.dumps({"records": records}, indent=1) + "\n")
+
+
+write("inventory.json", [stand(k) for k in range(1, 7)])
+write("fishing_areas.json", [area(k) for k in range(1, 7)])
