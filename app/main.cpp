@@ -1,6 +1,12 @@
-#include <cstdio>
+#include "app/headless_mode.hpp"
+#include "app/options.hpp"
+#include "app/screenshot.hpp"
+#include "app/window_mode.hpp"
 
-int main() {
-  std::puts("lakeside: work in progress");
-  return 0;
+int main(int argc, char** argv) {
+  app::AppOptions options;
+  if (auto code = app::ParseOptions(argc, argv, options)) return *code;
+  if (options.headless) return app::RunHeadless(options);
+  if (!options.screenshot.empty()) return app::RunScreenshot(options);
+  return app::RunWindow(options);
 }

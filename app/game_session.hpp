@@ -1,0 +1,42 @@
+#pragma once
+// One run of the game: the save, the clock and the current world. Closing and reopening the
+// game (a restart) makes a new world on the same save and clock.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/world.hpp"
+
+namespace app {
+
+struct SessionSettings {
+  std::shared_ptr<eng::SettingsStore> store;
+  std::shared_ptr<eng::Clock> clock;
+  std::uint64_t seed = 1;
+  std::filesystem::path contentDir;  // empty: the built-in content
+  eng::LogLevel logLevel = eng::LogLevel::Info;
+};
+
+class GameSession {
+ public:
+  explicit GameSession(SessionSettings settings);
+  ~GameSession();
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  // A new world with the game's scenes and content, and `scene` loaded and woken.
+  eng::World& Open(const std::string& scene);
+  // Ends the current world (the caller has run its quit hooks).
+  void Close();
+  eng::World* world() { return world_.get(); }
+  eng::SettingsStore& store() { return *settings_.store; }
+  const SessionSettings& settings() const { return settings_; }
+
+ private:
+  SessionSettings settings_;
+  std::unique_ptr<eng::World> world_;
+};
+
+}  // namespace app

@@ -1,0 +1,63 @@
+#include "app/headless_mode.hpp"
+
+#include <atomic>
+#include <csignal>
+#include <fstream>
+#include <iostream>
+
+#include "app/screenshot.hpp"
+#include "app/script_runner.hpp"
+#include "app/startup.hpp"
+#include "game/scenes/scene_names.hpp"
+
+namespace app {
+namespace {
+
+std::atomic<bool> interrupted{false};
+
+void OnSignal(int) {
+  interrupted = true;
+}
+
+}  // namespace
+
+int RunHeadless(const AppOptions& options) {
+  // Headless time is simulated: the wall clock moves with the frames, and `clock` moves it on.
+  auto clock = std::make_shared<eng::ManualClock>(eng::ManualClock::StartingNow());
+  auto settings = PrepareSession(options, clock);
+  if (!settings) return 1;
+  GameSession session(std::move(*settings));
+  const std::string scene = options.scene.empty() ? std::string(game::kFirstScene) : options.scene;
+
+  try {
+    if (!options.script.empty()) {
+      ScriptRunner runner(session, *clock, options.dt, scene, std::cout, std::cerr,
+                          OffscreenScreenshot());
+      if (options.script == "-") return runner.Run(std::cin, "stdin");
+      std::ifstream file(options.script);
+      if (!file) {
+        std::cerr << "lakeside: cannot read the script " << options.script << "\n";
+        return 2;
+      }
+      return runner.Run(file, options.script);
+    }
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    eng::World& world = session.Open(scene);
+    for (long long frame = 0;
+         !interrupted && !world.quitRequested() && (options.frames == 0 || frame < options.frames);
+         ++frame) {
+      clock->AdvanceSeconds(options.dt);
+      world.Step(static_cast<float>(options.dt));
+    }
+    world.SendApplicationQuit();
+  } catch (const std::exception& e) {
+    // Content that breaks its rules, or a scene that cannot be built, stops the start.
+    std::cerr << "lakeside: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace app

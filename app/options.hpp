@@ -1,0 +1,27 @@
+#pragma once
+// The command line of the executable.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct AppOptions {
+  bool headless = false;
+  double dt = 1.0 / 60.0;
+  std::uint64_t seed = 0;
+  bool seedGiven = false;
+  std::string save;    // empty: the user's data folder
+  std::string script;  // file, or "-" for standard input
+  std::string scene;   // empty: the first scene
+  std::string screenshot;
+  int frames = 0;
+  std::string content;  // empty: the built-in content folder
+  std::string logLevel = "info";
+};
+
+// Parses argv; on --help or an error prints and returns the exit code to use.
+std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out);
+
+}  // namespace app

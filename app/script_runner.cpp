@@ -1,0 +1,320 @@
+#include "app/script_runner.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+#include "app/target.hpp"
+#include "engine/core/world.hpp"
+#include "game/scenes/scene_names.hpp"
+
+namespace app {
+namespace {
+
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+// The text after the first `count` words, as written (inner spaces kept, outer ones trimmed).
+std::string RestAfter(const std::string& line, std::size_t count) {
+  std::size_t pos = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    pos = line.find_first_not_of(" \t", pos);
+    if (pos == std::string::npos) return {};
+    pos = line.find_first_of(" \t", pos);
+    if (pos == std::string::npos) return {};
+  }
+  const auto begin = line.find_first_not_of(" \t", pos);
+  if (begin == std::string::npos) return {};
+  const auto end = line.find_last_not_of(" \t\r");
+  return line.substr(begin, end - begin + 1);
+}
+
+[[noreturn]] void Misuse(const std::string& message) {
+  throw ScriptFailure(2, message);
+}
+
+double ParseNumber(const std::string& text, const std::string& what) {
+  double value = 0;
+  const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(value)) {
+    Misuse(what + " must be a number, not \"" + text + "\"");
+  }
+  return value;
+}
+
+long long ParseCount(const std::string& text, const std::string& what) {
+  long long value = 0;
+  const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (r.ec != std::errc() || r.ptr != text.data() + text.size() || value < 0) {
+    Misuse(what + " must be a whole number of zero or more, not \"" + text + "\"");
+  }
+  return value;
+}
+
+// "+30" or "30": seconds forward; the clock never runs backwards here.
+double ParseSecondsForward(const std::string& text) {
+  const std::string digits = !text.empty() && text.front() == '+' ? text.substr(1) : text;
+  const double s = ParseNumber(digits, "the seconds");
+  if (s < 0) Misuse("the clock only moves forward: \"" + text + "\"");
+  return s;
+}
+
+void Expect(bool condition, const std::string& usage) {
+  if (!condition) Misuse("usage: " + usage);
+}
+
+void PrintTree(std::ostream& out, const eng::GameObject& o, int depth) {
+  out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << o.name();
+  if (!o.activeSelf()) out << " [inactive]";
+  if (o.tag() != "Untagged") out << " #" << o.tag();
+  if (o.componentCount() > 0) {
+    out << " (";
+    for (std::size_t i = 0; i < o.componentCount(); ++i)
+      out << (i ? ", " : "") << o.component(i).TypeName();
+    out << ")";
+  }
+  out << "\n";
+  for (std::size_t i = 0; i < o.childCount(); ++i) PrintTree(out, o.child(i), depth + 1);
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(GameSession& session, eng::ManualClock& clock, double dt,
+                           std::string firstScene, std::ostream& out, std::ostream& err,
+                           ScreenshotFunction screenshot)
+    : session_(session),
+      clock_(clock),
+      dt_(dt),
+      firstScene_(firstScene.empty() ? std::string(game::kFirstScene) : std::move(firstScene)),
+      out_(out),
+      err_(err),
+      screenshot_(std::move(screenshot)) {}
+
+int ScriptRunner::Run(std::istream& script, std::string_view scriptName) {
+  std::string line;
+  int number = 0;
+  while (std::getline(script, line)) {
+    ++number;
+    const auto hash = line.find('#');
+    // '#' starts a comment only at the start of a word: "#Inventory_1" is a target.
+    if (hash != std::string::npos &&
+        (hash == 0 || line[hash - 1] == ' ' || line[hash - 1] == '\t')) {
+      const auto first = line.find_first_not_of(" \t");
+      if (first == hash) line.clear();
+    }
+    if (Words(line).empty()) continue;
+    try {
+      if (!Execute(line)) return 0;
+    } catch (const ScriptFailure& f) {
+      out_.flush();
+      err_ << scriptName << ":" << number << ": " << f.what() << "\n";
+      return f.code;
+    } catch (const TargetError& e) {
+      out_.flush();
+      err_ << scriptName << ":" << number << ": " << e.what() << "\n";
+      return 2;
+    }
+    out_.flush();
+  }
+  return 0;
+}
+
+eng::World& ScriptRunner::World() {
+  eng::World* w = session_.world();
+  if (!w) Misuse("no game is running yet: use start first");
+  return *w;
+}
+
+void ScriptRunner::StepFrame() {
+  eng::World& w = World();
+  clock_.AdvanceSeconds(dt_);
+  w.Step(static_cast<float>(dt_));
+}
+
+void ScriptRunner::StepFrames(long long count) {
+  for (long long i = 0; i < count; ++i) StepFrame();
+}
+
+void ScriptRunner::StepSeconds(double seconds) {
+  StepFrames(static_cast<long long>(std::ceil(seconds / dt_ - 1e-9)));
+}
+
+void ScriptRunner::StartWorld(const std::string& scene) {
+  try {
+    session_.Open(scene);
+  } catch (const std::invalid_argument& e) {
+    Misuse(e.what());
+  }
+  startedScene_ = scene;
+}
+
+void ScriptRunner::Restart(double seconds) {
+  if (eng::World* w = session_.world()) w->SendApplicationQuit();
+  session_.Close();
+  clock_.AdvanceSeconds(seconds);
+  StartWorld(startedScene_.empty() ? firstScene_ : startedScene_);
+}
+
+bool ScriptRunner::Execute(const std::string& line) {
+  const std::vector<std::string> words = Words(line);
+  const std::string& command = words[0];
+  const auto arg = [&](std::size_t i) -> const std::string& { return words.at(i); };
+
+  if (command == "set") {
+    CommandSet(words, line);
+  } else if (command == "get") {
+    Expect(words.size() == 2, "get KEY");
+    CommandGet(arg(1));
+  } else if (command == "del") {
+    Expect(words.size() == 2, "del KEY");
+    session_.store().DeleteKey(arg(1));
+    session_.store().Save();
+  } else if (command == "dump") {
+    CommandDump();
+  } else if (command == "start") {
+    Expect(words.size() <= 2, "start [SCENE]");
+    if (session_.world()) Misuse("the game is already running (use restart or scene)");
+    StartWorld(words.size() == 2 ? arg(1) : firstScene_);
+  } else if (command == "wait") {
+    Expect(words.size() == 2, "wait SECONDS");
+    StepSeconds(ParseNumber(arg(1), "the seconds"));
+  } else if (command == "frames") {
+    Expect(words.size() == 2, "frames N");
+    StepFrames(ParseCount(arg(1), "the frame count"));
+  } else if (command == "tap" || command == "down" || command == "hold") {
+    const bool hold = command == "hold";
+    Expect(words.size() == (hold ? 3u : 2u), hold ? "hold TARGET SECONDS" : command + " TARGET");
+    eng::World& w = World();
+    const ResolvedTarget t = ResolveTarget(w, ParseTarget(arg(1)));
+    const eng::Vec2 point = pointer_.TouchPoint(w, *t.object);
+    const auto step = [this](long long n) { StepFrames(n); };
+    pointer_.Down(w, point, step);
+    if (hold) StepSeconds(ParseNumber(arg(2), "the seconds"));
+    if (command != "down") pointer_.Up(w, step);
+  } else if (command == "up") {
+    Expect(words.size() == 1, "up");
+    pointer_.Up(World(), [this](long long n) { StepFrames(n); });
+  } else if (command == "drag") {
+    Expect(words.size() == 3, "drag FROM TO");
+    eng::World& w = World();
+    const eng::Vec2 from = pointer_.TouchPoint(w, *ResolveTarget(w, ParseTarget(arg(1))).object);
+    const eng::Vec2 to = pointer_.TouchPoint(w, *ResolveTarget(w, ParseTarget(arg(2))).object);
+    const auto step = [this](long long n) { StepFrames(n); };
+    pointer_.Down(w, from, step);
+    pointer_.MoveTo(w, to, 12, step);
+    pointer_.Up(w, step);
+  } else if (command == "show") {
+    Expect(words.size() == 2, "show TARGET");
+    pointer_.ShowOnScreen(World(), *ResolveTarget(World(), ParseTarget(arg(1))).object);
+  } else if (command == "pause" || command == "resume") {
+    Expect(words.size() == 1, command);
+    World().SendApplicationPause(command == "pause");
+  } else if (command == "quit") {
+    Expect(words.size() == 1, "quit");
+    World().SendApplicationQuit();
+    session_.Close();
+    return false;
+  } else if (command == "restart") {
+    Expect(words.size() <= 2, "restart [+SECONDS]");
+    if (!session_.world()) Misuse("no game is running yet: use start first");
+    Restart(words.size() == 2 ? ParseSecondsForward(arg(1)) : 0.0);
+  } else if (command == "clock") {
+    Expect(words.size() == 2, "clock +SECONDS");
+    clock_.AdvanceSeconds(ParseSecondsForward(arg(1)));
+  } else if (command == "print") {
+    Expect(words.size() == 2, "print TARGET");
+    CommandPrint(arg(1));
+  } else if (command == "expect") {
+    CommandExpect(line);
+  } else if (command == "tree") {
+    CommandTree();
+  } else if (command == "scene") {
+    Expect(words.size() == 2, "scene NAME");
+    try {
+      World().LoadScene(arg(1));
+    } catch (const std::invalid_argument& e) {
+      Misuse(e.what());
+    }
+  } else if (command == "screenshot") {
+    Expect(words.size() == 2, "screenshot FILE");
+    if (!screenshot_) Misuse("screenshots need the window backend, which could not start here");
+    screenshot_(World(), arg(1));
+  } else {
+    Misuse("unknown command \"" + command + "\"");
+  }
+  return true;
+}
+
+void ScriptRunner::CommandSet(const std::vector<std::string>& words, const std::string& line) {
+  Expect(words.size() >= 3, "set KEY int|float|text VALUE");
+  const std::string& key = words[1];
+  const std::string& kind = words[2];
+  const std::string value = RestAfter(line, 3);
+  eng::SettingsStore& store = session_.store();
+  if (kind == "int") {
+    long long v = 0;
+    const auto r = std::from_chars(value.data(), value.data() + value.size(), v);
+    if (value.empty() || r.ec != std::errc() || r.ptr != value.data() + value.size() ||
+        v < INT32_MIN || v > INT32_MAX) {
+      Misuse("set " + key + ": \"" + value + "\" is not a 32-bit integer");
+    }
+    store.SetInt(key, static_cast<std::int32_t>(v));
+  } else if (kind == "float") {
+    store.SetFloat(key, static_cast<float>(ParseNumber(value, "set " + key + ": the value")));
+  } else if (kind == "text") {
+    store.SetString(key, value);
+  } else {
+    Misuse("set " + key + ": the kind must be int, float or text, not \"" + kind + "\"");
+  }
+  store.Save();
+}
+
+void ScriptRunner::CommandGet(const std::string& key) {
+  const auto value = session_.store().Get(key);
+  out_ << key;
+  if (value) out_ << "=" << eng::StoredValueText(*value);
+  out_ << "\n";
+}
+
+void ScriptRunner::CommandDump() {
+  for (const auto& [key, value] : session_.store().All())
+    out_ << key << "=" << eng::StoredValueText(value) << "\n";
+}
+
+void ScriptRunner::CommandPrint(const std::string& target) {
+  const ResolvedTarget t = ResolveTarget(World(), ParseTarget(target));
+  std::string value;
+  if (t.fieldText) {
+    value = *t.fieldText;
+  } else {
+    try {
+      value = ReadProperty(t, "text");
+    } catch (const TargetError&) {
+      value = t.object->Path();
+    }
+  }
+  out_ << target << "=" << value << "\n";
+}
+
+void ScriptRunner::CommandExpect(const std::string& line) {
+  const std::vector<std::string> words = Words(line);
+  Expect(words.size() >= 3, "expect TARGET text|active|interactable|value VALUE");
+  const std::string& target = words[1];
+  const std::string& property = words[2];
+  const std::string expected = RestAfter(line, 3);
+  const std::string actual = ReadProperty(ResolveTarget(World(), ParseTarget(target)), property);
+  if (actual != expected) {
+    throw ScriptFailure(1, "expect " + target + " " + property + ": expected \"" + expected +
+                               "\", got \"" + actual + "\"");
+  }
+}
+
+void ScriptRunner::CommandTree() {
+  for (eng::GameObject* root : World().Roots()) PrintTree(out_, *root, 0);
+}
+
+}  // namespace app

@@ -1,0 +1,65 @@
+#pragma once
+// The automation runner: one command a line, '#' starts a comment. Drives a game session
+// headless for tests, bots, benchmarks and screenshots.
+
+#include <functional>
+#include <istream>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/game_session.hpp"
+#include "app/pointer_driver.hpp"
+#include "engine/data/clock.hpp"
+
+namespace app {
+
+// Ends a script: exit code 1 for a failed expectation, 2 for a command or target not understood.
+struct ScriptFailure : std::runtime_error {
+  ScriptFailure(int exitCode, const std::string& message)
+      : std::runtime_error(message), code(exitCode) {}
+  int code;
+};
+
+// Renders the session's current frame to a PNG (needs the window backend, offscreen or not).
+using ScreenshotFunction = std::function<void(eng::World&, const std::string& path)>;
+
+class ScriptRunner {
+ public:
+  ScriptRunner(GameSession& session, eng::ManualClock& clock, double dt, std::string firstScene,
+               std::ostream& out, std::ostream& err, ScreenshotFunction screenshot);
+
+  // Runs every line; returns the exit code (0 when every line ran, or after `quit`).
+  int Run(std::istream& script, std::string_view scriptName);
+
+ private:
+  // Returns false when the script should stop (quit).
+  bool Execute(const std::string& line);
+  eng::World& World();
+  void StepFrame();
+  void StepFrames(long long count);
+  void StepSeconds(double seconds);
+  void StartWorld(const std::string& scene);
+  void Restart(double seconds);
+
+  void CommandSet(const std::vector<std::string>& words, const std::string& line);
+  void CommandGet(const std::string& key);
+  void CommandDump();
+  void CommandPrint(const std::string& target);
+  void CommandExpect(const std::string& line);
+  void CommandTree();
+
+  GameSession& session_;
+  eng::ManualClock& clock_;
+  const double dt_;
+  std::string firstScene_;
+  std::string startedScene_;
+  std::ostream& out_;
+  std::ostream& err_;
+  ScreenshotFunction screenshot_;
+  PointerDriver pointer_;
+};
+
+}  // namespace app

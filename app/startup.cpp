@@ -1,0 +1,39 @@
+#include "app/startup.hpp"
+
+#include <chrono>
+#include <iostream>
+
+#include "engine/store/save_file.hpp"
+#include "engine/store/store_error.hpp"
+
+namespace app {
+
+eng::LogLevel ParseLogLevel(const std::string& text) {
+  if (text == "warning") return eng::LogLevel::Warning;
+  if (text == "error") return eng::LogLevel::Error;
+  return eng::LogLevel::Info;
+}
+
+std::optional<SessionSettings> PrepareSession(const AppOptions& options,
+                                              std::shared_ptr<eng::Clock> clock) {
+  SessionSettings settings;
+  settings.logLevel = ParseLogLevel(options.logLevel);
+  settings.clock = std::move(clock);
+  settings.seed =
+      options.seedGiven
+          ? options.seed
+          : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  settings.contentDir = options.content;
+  eng::Log log(settings.logLevel);
+  try {
+    const std::filesystem::path path =
+        options.save.empty() ? eng::DefaultSavePath() : std::filesystem::path(options.save);
+    settings.store = eng::OpenSaveStore(path, log, *settings.clock);
+  } catch (const eng::StoreError& e) {
+    std::cerr << "lakeside: cannot open the save: " << e.what() << "\n";
+    return std::nullopt;
+  }
+  return settings;
+}
+
+}  // namespace app

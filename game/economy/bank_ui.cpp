@@ -1,0 +1,43 @@
+#include "game/economy/bank_ui.hpp"
+
+#include <algorithm>
+
+#include "engine/ui/text.hpp"
+#include "game/economy/bank_data.hpp"
+#include "game/economy/global_event_manager.hpp"
+#include "game/economy/number_formatter.hpp"
+#include "game/economy/restaurant_opening.hpp"
+
+namespace game {
+
+void BankUI::Start() {
+  GlobalEventManager::OnCoinsUpdated().AddListener(this, &BankUI::UpdateCoinsText);
+  GlobalEventManager::OnCrystalsUpdated().AddListener(this, &BankUI::UpdateCrystalsText);
+  // A negative balance shows as 0 and rises count from 0, so the base starts there too.
+  previousCoins = std::max(BankData::GetCoins(), eng::BigAmount(0));
+  previousCrystals = std::max(BankData::GetCrystals(), eng::BigAmount(0));
+  UpdateCoinsText();
+  UpdateCrystalsText();
+}
+
+void BankUI::UpdateCoinsText() {
+  const eng::BigAmount coins = std::max(BankData::GetCoins(), eng::BigAmount(0));
+  const eng::BigAmount rise = coins - previousCoins;
+  coinsText->setText(NumberFormatter::FormatBigNumber(coins));
+  if (rise > 0) {
+    if (RestaurantOpeningProgress* bar = CurrentRestaurantOpening())
+      bar->OpenRestaurantProgress(rise);
+    GlobalEventManager::SendCoinCollectionTask(rise);
+  }
+  previousCoins = coins;
+}
+
+void BankUI::UpdateCrystalsText() {
+  const eng::BigAmount crystals = std::max(BankData::GetCrystals(), eng::BigAmount(0));
+  const eng::BigAmount rise = crystals - previousCrystals;
+  crystalsText->setText(NumberFormatter::FormatBigNumber(crystals));
+  if (rise > 0) GlobalEventManager::SendCrystalsCollectionTask(rise);
+  previousCrystals = crystals;
+}
+
+}  // namespace game

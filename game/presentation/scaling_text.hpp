@@ -1,0 +1,23 @@
+#pragma once
+// A short pulse of a currency label: up to 1.2 times its size and back.
+
+#include "engine/core/component.hpp"
+#include "engine/core/math.hpp"
+
+namespace game {
+
+class ScalingText : public eng::Component {
+  LK_COMPONENT(ScalingText)
+  LK_FIELDS(restScale, targetScale)
+
+ public:
+  eng::Vec3 restScale{1, 1, 1};    // recorded when it starts
+  eng::Vec3 targetScale{1, 1, 1};  // 1.2 x the rest scale
+
+  void OnScale();
+
+ protected:
+  void Start() override;
+};
+
+}  // namespace game
