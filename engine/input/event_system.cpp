@@ -1,0 +1,208 @@
+#include "engine/input/event_system.hpp"
+
+#include "engine/core/world.hpp"
+#include "engine/input/collider_2d.hpp"
+#include "engine/input/input.hpp"
+#include "engine/input/physics_2d.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_registry.hpp"
+
+namespace eng {
+namespace {
+
+bool HasReceiver(const GameObject& object) {
+  for (std::size_t i = 0; i < object.componentCount(); ++i) {
+    const Component& c = object.component(i);
+    if (c.isActiveAndEnabled() && c.ReceivesPointer()) return true;
+  }
+  return false;
+}
+
+Component* DragHandlerAbove(GameObject* hit) {
+  for (GameObject* o = hit; o; o = o->parent()) {
+    for (std::size_t i = 0; i < o->componentCount(); ++i) {
+      Component& c = o->component(i);
+      const auto* handler = dynamic_cast<const DragHandler*>(&c);
+      if (handler && c.isActiveAndEnabled() && handler->WantsDrag()) return &c;
+    }
+  }
+  return nullptr;
+}
+
+float ReferenceScale(World& world) {
+  const Screen& screen = world.Service<Screen>();
+  return Canvas::ScaleFor(Canvas::kReferenceResolution, screen.width(), screen.height());
+}
+
+}  // namespace
+
+EventSystem::EventSystem(World& world) : world_(world), input_(world.Service<Input>()) {
+  world.Service<CanvasRegistry>();
+  // Input made its hook first, so the frame's transition is applied when this one runs.
+  world.AddFrameHook(FramePhase::Input, [this] { Route(); });
+}
+
+void EventSystem::Route() {
+  world_.Service<CanvasRegistry>().LayoutAll();
+  if (input_.GetMouseButtonDown(0)) {
+    Press();
+  } else if (input_.GetMouseButton(0)) {
+    FollowDrag();
+  } else if (input_.GetMouseButtonUp(0)) {
+    FollowDrag();  // the release may come with a last move
+    Release();
+  }
+}
+
+EventSystem::Target EventSystem::TargetAt(Vec2 screenPoint, Component** dragHandler) const {
+  Target target;
+  hits_.clear();
+  if (world_.Service<CanvasRegistry>().Raycast(screenPoint, hits_, true)) {
+    GameObject* hit = hits_.front().gameObject;
+    target.overUi = true;
+    for (GameObject* o = hit; o; o = o->parent()) {
+      if (HasReceiver(*o)) {
+        target.object = o;
+        break;
+      }
+    }
+    if (dragHandler) *dragHandler = DragHandlerAbove(hit);
+    return target;
+  }
+  if (GameObject* hit = WorldHitAt(screenPoint); hit && HasReceiver(*hit)) target.object = hit;
+  return target;
+}
+
+PointerEvent EventSystem::MakeEvent(Vec2 screenPoint) const {
+  PointerEvent event;
+  event.screenPosition = screenPoint;
+  event.canvasPosition = screenPoint / ReferenceScale(world_);
+  if (const Camera* camera = Camera::Main(world_)) {
+    event.worldPosition = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0});
+  }
+  return event;
+}
+
+template <class F>
+void EventSystem::SendToReceivers(GameObject& object, const char* what, PointerEvent& event,
+                                  F&& handler) {
+  // Taken first: a handler may add components or destroy this very object.
+  std::vector<Ref<Component>> receivers;
+  for (std::size_t i = 0; i < object.componentCount(); ++i) {
+    Component& c = object.component(i);
+    if (c.isActiveAndEnabled() && c.ReceivesPointer()) receivers.emplace_back(&c);
+  }
+  for (const Ref<Component>& ref : receivers) {
+    Component* c = ref.get();
+    if (!c || !c->isActiveAndEnabled()) continue;
+    world_.Guard(*c, what, [&] { handler(*c, event); });
+    if (event.used) break;
+  }
+}
+
+PointerDrag EventSystem::MakeDrag() const {
+  const Vec2 position = input_.mousePosition();
+  return {pressPosition_, position, position - lastDragPosition_};
+}
+
+void EventSystem::Press() {
+  const Vec2 point = input_.mousePosition();
+  Component* dragHandler = nullptr;
+  const Target target = TargetAt(point, &dragHandler);
+  pressed_ = target.object;
+  dragTarget_ = dragHandler;
+  pressOverUi_ = target.overUi;
+  clickable_ = target.object != nullptr;
+  dragging_ = false;
+  pressPosition_ = lastDragPosition_ = point;
+  if (!target.object) return;
+  PointerEvent event = MakeEvent(point);
+  SendToReceivers(*target.object, "OnPointerDown", event,
+                  [](Component& c, PointerEvent& e) { c.OnPointerDown(e); });
+}
+
+void EventSystem::FollowDrag() {
+  Component* target = dragTarget_.get();
+  if (!target) return;
+  auto* handler = dynamic_cast<DragHandler*>(target);
+  const Vec2 point = input_.mousePosition();
+  if (!dragging_) {
+    const float threshold = dragThreshold * ReferenceScale(world_);
+    if ((point - pressPosition_).Length() < threshold) return;
+    if (!target->isActiveAndEnabled() || !handler->WantsDrag()) {
+      dragTarget_.reset();
+      return;
+    }
+    dragging_ = true;
+    // The drag takes over: a press on something else below it ends without a click.
+    if (GameObject* pressed = pressed_.get(); pressed && pressed != &target->gameObject()) {
+      PointerEvent event = MakeEvent(point);
+      SendToReceivers(*pressed, "OnPointerUp", event,
+                      [](Component& c, PointerEvent& e) { c.OnPointerUp(e); });
+      pressed_.reset();
+      clickable_ = false;
+    }
+    lastDragPosition_ = point;
+    const PointerDrag begin = MakeDrag();
+    world_.Guard(*target, "OnBeginDrag", [&] { handler->OnBeginDrag(begin); });
+    return;
+  }
+  if (point == lastDragPosition_ || !target->isActiveAndEnabled()) return;
+  const PointerDrag drag = MakeDrag();
+  lastDragPosition_ = point;
+  world_.Guard(*target, "OnDrag", [&] { handler->OnDrag(drag); });
+}
+
+void EventSystem::Release() {
+  const Vec2 point = input_.mousePosition();
+  // What is under the pointer is decided before any handler can change it.
+  const Target over = clickable_ ? TargetAt(point, nullptr) : Target{};
+  if (GameObject* pressed = pressed_.get()) {
+    PointerEvent event = MakeEvent(point);
+    SendToReceivers(*pressed, "OnPointerUp", event,
+                    [](Component& c, PointerEvent& e) { c.OnPointerUp(e); });
+  }
+  if (GameObject* pressed = pressed_.get(); pressed && clickable_ && over.object == pressed) {
+    PointerEvent event = MakeEvent(point);
+    SendToReceivers(*pressed, "OnPointerClick", event,
+                    [](Component& c, PointerEvent& e) { c.OnPointerClick(e); });
+  }
+  if (Component* target = dragTarget_.get(); target && dragging_) {
+    auto* handler = dynamic_cast<DragHandler*>(target);
+    const PointerDrag end = MakeDrag();
+    world_.Guard(*target, "OnEndDrag", [&] { handler->OnEndDrag(end); });
+  }
+  pressed_.reset();
+  dragTarget_.reset();
+  pressOverUi_ = false;
+  clickable_ = false;
+  dragging_ = false;
+}
+
+bool EventSystem::IsPointerOverUI() const {
+  hits_.clear();
+  return world_.Service<CanvasRegistry>().Raycast(input_.mousePosition(), hits_, true);
+}
+
+GameObject* EventSystem::UiHitAt(Vec2 screenPoint) const {
+  CanvasRegistry& registry = world_.Service<CanvasRegistry>();
+  registry.LayoutAll();  // asked between frames: what the next frame will see
+  hits_.clear();
+  return registry.Raycast(screenPoint, hits_, true) ? hits_.front().gameObject : nullptr;
+}
+
+GameObject* EventSystem::WorldHitAt(Vec2 screenPoint) const {
+  const Camera* camera = Camera::Main(world_);
+  if (!camera) return nullptr;
+  const Vec3 point = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0});
+  Collider2D* collider = Physics2D::OverlapPoint(world_, point.xy());
+  return collider ? &collider->gameObject() : nullptr;
+}
+
+void EventSystem::RaycastAll(Vec2 screenPoint, std::vector<UiHit>& hits) const {
+  world_.Service<CanvasRegistry>().Raycast(screenPoint, hits, false);
+}
+
+}  // namespace eng

@@ -1,0 +1,163 @@
+#include "engine/ui/canvas.hpp"
+
+#include <algorithm>
+
+#include "engine/core/world.hpp"
+#include "engine/input/event_system.hpp"
+#include "engine/render/draw_list.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/canvas_registry.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_geometry.hpp"
+#include "engine/ui/ui_layout.hpp"
+
+namespace eng {
+
+void Canvas::InspectFields(Inspector& inspector) const {
+  inspector.Field("sortingOrder", sortingOrder_);
+  inspector.Field("referenceResolution", referenceResolution);
+}
+
+float Canvas::ScaleFor(Vec2 reference, int screenWidth, int screenHeight) {
+  if (screenWidth <= 0 || screenHeight <= 0 || reference.x <= 0 || reference.y <= 0) {
+    return 1;  // nothing to fit into yet
+  }
+  return std::min(static_cast<float>(screenWidth) / reference.x,
+                  static_cast<float>(screenHeight) / reference.y);
+}
+
+float Canvas::scaleFactor() const {
+  const Screen& screen = world().Service<Screen>();
+  return ScaleFor(referenceResolution, screen.width(), screen.height());
+}
+
+Vec2 Canvas::size() const {
+  const Screen& screen = world().Service<Screen>();
+  const float scale = ScaleFor(referenceResolution, screen.width(), screen.height());
+  return {static_cast<float>(screen.width()) / scale, static_cast<float>(screen.height()) / scale};
+}
+
+void Canvas::Awake() {
+  UiBehaviour::Awake();
+  FitToScreen();
+}
+
+void Canvas::OnEnable() {
+  World& w = world();
+  w.Service<CanvasRegistry>().Add(*this);
+  w.Service<RenderPipeline>().Add(*this, *this);
+  w.Service<EventSystem>();  // a canvas is of no use without pointer routing
+  FitToScreen();
+}
+
+void Canvas::OnDisable() {
+  World& w = world();
+  if (auto* registry = w.FindService<CanvasRegistry>()) registry->Remove(*this);
+  if (auto* pipeline = w.FindService<RenderPipeline>()) pipeline->Remove(*this);
+}
+
+void Canvas::FitToScreen() {
+  const Screen& screen = world().Service<Screen>();
+  const float scale = ScaleFor(referenceResolution, screen.width(), screen.height());
+  const float width = static_cast<float>(screen.width());
+  const float height = static_cast<float>(screen.height());
+  Transform& t = transform();
+  t.setPosition({width / 2, height / 2, t.position().z});
+  const Transform* parent = t.parent();
+  const Vec3 parentScale = parent ? parent->lossyScale() : Vec3{1, 1, 1};
+  t.setLocalScale({parentScale.x != 0 ? scale / parentScale.x : scale,
+                   parentScale.y != 0 ? scale / parentScale.y : scale, 1});
+  rectTransform().DriveAsCanvas({width / scale, height / scale});
+}
+
+Affine Canvas::ParentMatrix() const {
+  const Transform* parent = transform().parent();
+  return parent ? parent->WorldMatrix() : Affine{};
+}
+
+void Canvas::LayoutNow() {
+  FitToScreen();
+  const RectTransform& rect = rectTransform();
+  LayoutTree(gameObject(), rect.ParentRect(), LayoutStateAbove(gameObject()), false);
+}
+
+void Canvas::Draw(DrawContext& context) {
+  LayoutNow();
+  PaintTree(gameObject(), ParentMatrix(), rectTransform().ParentRect(), 1.0f, nullptr,
+            context.list);
+}
+
+void Canvas::PaintTree(const GameObject& object, const Affine& parentMatrix, const Rect& parentRect,
+                       float alpha, const Rect* clip, DrawList& list) const {
+  if (!object.activeInHierarchy()) return;
+  const UiParts parts(object);
+  bool masks = false;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const UiBehaviour& part = parts[i];
+    if (!part.isActiveAndEnabled()) continue;
+    if (part.uiRoles() & kUiGroup) alpha *= static_cast<const CanvasGroup&>(part).alpha();
+    if (part.uiRoles() & kUiMask) masks = true;
+  }
+  if (alpha <= 0) return;
+
+  const Affine matrix = parentMatrix * object.transform().LocalMatrix();
+  const Rect rect = parts.rect() ? parts.rect()->RectIn(parentRect) : Rect{};
+  Rect clipRect;
+  if (masks) {
+    clipRect = BoundsThrough(matrix, rect);
+    if (clip) clipRect = Intersection(clipRect, *clip);
+    if (clipRect.width <= 0 || clipRect.height <= 0) return;  // nothing below can show
+    list.PushClip(clipRect);
+    clip = &clipRect;
+  }
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const UiBehaviour& part = parts[i];
+    if ((part.uiRoles() & kUiGraphic) && part.isActiveAndEnabled()) {
+      static_cast<const Graphic&>(part).Paint(UiPaint{list, matrix, rect, alpha, clip});
+    }
+  }
+  for (std::size_t i = 0; i < object.childCount(); ++i) {
+    PaintTree(object.child(i), matrix, rect, alpha, clip, list);
+  }
+  if (masks) list.PopClip();
+}
+
+bool Canvas::Raycast(Vec2 screenPoint, std::vector<UiHit>& hits, bool topmostOnly) const {
+  const std::size_t before = hits.size();
+  HitTree(gameObject(), ParentMatrix(), rectTransform().ParentRect(), screenPoint, hits,
+          topmostOnly);
+  return hits.size() > before;
+}
+
+bool Canvas::HitTree(const GameObject& object, const Affine& parentMatrix, const Rect& parentRect,
+                     Vec2 point, std::vector<UiHit>& hits, bool topmostOnly) const {
+  if (!object.activeInHierarchy()) return false;
+  const UiParts parts(object);
+  const Affine matrix = parentMatrix * object.transform().LocalMatrix();
+  const Rect rect = parts.rect() ? parts.rect()->RectIn(parentRect) : Rect{};
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const UiBehaviour& part = parts[i];
+    if (!part.isActiveAndEnabled()) continue;
+    if ((part.uiRoles() & kUiGroup) && !static_cast<const CanvasGroup&>(part).blocksRaycasts) {
+      return false;  // the whole subtree lets hits through
+    }
+    if ((part.uiRoles() & kUiMask) && !ContainsThrough(matrix, rect, point)) return false;
+  }
+  // Topmost first: what is drawn last is hit first.
+  for (std::size_t i = object.childCount(); i-- > 0;) {
+    if (HitTree(object.child(i), matrix, rect, point, hits, topmostOnly)) return true;
+  }
+  for (std::size_t i = parts.size(); i-- > 0;) {
+    UiBehaviour& part = parts[i];
+    if (!(part.uiRoles() & kUiGraphic) || !part.isActiveAndEnabled()) continue;
+    auto& graphic = static_cast<Graphic&>(part);
+    if (!graphic.raycastTarget || !ContainsThrough(matrix, rect, point)) continue;
+    hits.push_back(UiHit{&const_cast<GameObject&>(object), &graphic, this});
+    if (topmostOnly) return true;
+  }
+  return false;
+}
+
+}  // namespace eng

@@ -1,0 +1,28 @@
+#pragma once
+// A fading group: its alpha multiplies the alpha of everything at and below its object; it can
+// make the widgets below it non-interactable and let hits pass through its whole subtree.
+
+#include "engine/ui/ui_behaviour.hpp"
+
+namespace eng {
+
+class CanvasGroup : public UiBehaviour {
+  LK_COMPONENT(CanvasGroup)
+ public:
+  bool interactable = true;
+  bool blocksRaycasts = true;
+
+  unsigned uiRoles() const override { return kUiGroup; }
+  void InspectFields(Inspector& inspector) const override;
+
+  float alpha() const { return alpha_; }
+  void setAlpha(float alpha) { alpha_ = Clamp01(alpha); }
+
+ private:
+  float alpha_ = 1;
+};
+
+// Whether every active fading group at and above `object` allows interaction.
+bool GroupsAllowInteraction(const GameObject& object);
+
+}  // namespace eng

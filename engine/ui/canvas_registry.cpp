@@ -1,0 +1,43 @@
+#include "engine/ui/canvas_registry.hpp"
+
+#include <algorithm>
+
+#include "engine/ui/canvas.hpp"
+
+namespace eng {
+
+void CanvasRegistry::Add(Canvas& canvas) {
+  Remove(canvas);
+  canvases_.emplace_back(&canvas);
+}
+
+void CanvasRegistry::Remove(const Canvas& canvas) {
+  std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c.get() == &canvas; });
+}
+
+void CanvasRegistry::LayoutAll() {
+  for (std::size_t i = 0; i < canvases_.size(); ++i) {
+    if (Canvas* canvas = canvases_[i].get()) canvas->LayoutNow();
+  }
+}
+
+bool CanvasRegistry::Raycast(Vec2 screenPoint, std::vector<UiHit>& hits, bool topmostOnly) const {
+  order_.clear();
+  for (const Ref<Canvas>& ref : canvases_) {
+    if (Canvas* canvas = ref.get(); canvas && canvas->isActiveAndEnabled()) {
+      order_.push_back(canvas);
+    }
+  }
+  // The pipeline draws by order, then by registration: the reverse of that is topmost first.
+  std::stable_sort(order_.begin(), order_.end(), [](const Canvas* a, const Canvas* b) {
+    return a->sortingOrder() < b->sortingOrder();
+  });
+  bool any = false;
+  for (std::size_t i = order_.size(); i-- > 0;) {
+    any = order_[i]->Raycast(screenPoint, hits, topmostOnly) || any;
+    if (any && topmostOnly) break;
+  }
+  return any;
+}
+
+}  // namespace eng

@@ -1,0 +1,105 @@
+#include "engine/ui/image.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/world.hpp"
+#include "engine/render/draw_list.hpp"
+#include "engine/ui/sprite_aspects.hpp"
+#include "engine/ui/ui_geometry.hpp"
+
+namespace eng {
+namespace {
+// Sprites cannot be drained of colour by a tint, only darkened.
+constexpr Color kDisabledSpriteTint(0.6f, 0.6f, 0.6f, 1);
+}  // namespace
+
+void Image::InspectFields(Inspector& inspector) const {
+  inspector.Field("sprite", sprite);
+  InspectGraphicFields(inspector);
+  inspector.Field("preserveAspect", preserveAspect);
+  inspector.Field("type", type);
+  inspector.Field("fillAmount", fillAmount);
+  inspector.Field("cornerRadius", cornerRadius);
+  inspector.Field("outlineColor", outlineColor);
+  inspector.Field("outlineWidth", outlineWidth);
+}
+
+void Image::Paint(const UiPaint& paint) const {
+  const float fill = type == ImageType::Filled ? Clamp01(fillAmount) : 1.0f;
+  if (fill <= 0) return;
+  if (sprite.empty()) {
+    PaintRectangle(paint, paint.rect, fill);
+  } else {
+    PaintSprite(paint, preserveAspect ? AspectFitted(paint.rect) : paint.rect, fill);
+  }
+}
+
+Rect Image::AspectFitted(const Rect& rect) const {
+  const SpriteAspects* aspects = world().FindService<SpriteAspects>();
+  const float ratio = aspects ? aspects->Find(sprite) : 0.0f;
+  if (ratio <= 0 || rect.width <= 0 || rect.height <= 0) return rect;
+  // Shrinks along one axis and keeps the pivot where it was, as the anchoring expects.
+  const Vec2 pivot{-rect.x / rect.width, -rect.y / rect.height};
+  Rect fitted = rect;
+  if (rect.width / rect.height > ratio) {
+    fitted.width = rect.height * ratio;
+    fitted.x += (rect.width - fitted.width) * pivot.x;
+  } else {
+    fitted.height = rect.width / ratio;
+    fitted.y += (rect.height - fitted.height) * pivot.y;
+  }
+  return fitted;
+}
+
+void Image::PaintSprite(const UiPaint& paint, const Rect& local, float fill) const {
+  Color tint = color();
+  if (disabledLook()) {
+    tint = {tint.r * kDisabledSpriteTint.r, tint.g * kDisabledSpriteTint.g,
+            tint.b * kDisabledSpriteTint.b, tint.a};
+  }
+  tint.a *= paint.alpha;
+  if (tint.a <= 0) return;
+
+  const Affine& m = paint.matrix;
+  const float rotation = RotationOf(m);
+  const float scaleX = std::sqrt(m.a * m.a + m.b * m.b);
+  const float determinant = m.a * m.d - m.b * m.c;
+  const float scaleY = scaleX > 0 ? determinant / scaleX : 0.0f;  // negative when mirrored
+  const Vec2 centre = m.Apply(local.center()).xy();
+  const float width = local.width * scaleX;
+  const float height = local.height * std::abs(scaleY);
+  const Rect dest{centre.x - width / 2, centre.y - height / 2, width, height};
+  const Rect bounds = BoundsThrough(m, local);
+  if (paint.clip && !bounds.Overlaps(*paint.clip)) return;
+
+  SpriteCommand command{sprite, dest,  std::abs(rotation) < 1e-3f ? 0.0f : rotation,
+                        tint,   false, scaleY < 0};
+  if (fill >= 1) {
+    paint.list.Sprite(std::move(command));
+    return;
+  }
+  // A partly filled sprite is the whole sprite seen through the filled part.
+  Rect shown = BoundsThrough(m, {local.x, local.y, local.width * fill, local.height});
+  if (paint.clip) shown = Intersection(shown, *paint.clip);
+  paint.list.PushClip(shown);
+  paint.list.Sprite(std::move(command));
+  paint.list.PopClip();
+}
+
+void Image::PaintRectangle(const UiPaint& paint, const Rect& local, float fill) const {
+  const Color fillColor = PaintColor(color(), paint.alpha);
+  const Color outline = PaintColor(outlineColor, paint.alpha);
+  const bool showsOutline = outlineWidth > 0 && outline.a > 0;
+  if (fillColor.a <= 0 && !showsOutline) return;
+
+  const Rect dest =
+      BoundsThrough(paint.matrix, {local.x, local.y, local.width * fill, local.height});
+  if (paint.clip && !dest.Overlaps(*paint.clip)) return;
+  const float scale = VerticalScale(paint.matrix);
+  const float radius = std::min({cornerRadius * scale, dest.width / 2, dest.height / 2});
+  paint.list.Rectangle(RectCommand{dest, fillColor, std::max(0.0f, radius), outline,
+                                   showsOutline ? outlineWidth * scale : 0.0f});
+}
+
+}  // namespace eng

@@ -1,0 +1,41 @@
+#pragma once
+// A picture: a named sprite tinted by its colour, or, without a sprite, a rounded rectangle
+// (fill colour, corner radius, outline) so panels and buttons look right before art exists.
+// A filled image shows the left `fillAmount` of itself.
+
+#include <string>
+#include <string_view>
+
+#include "engine/ui/graphic.hpp"
+
+namespace eng {
+
+enum class ImageType { Simple, Filled };
+
+inline std::string_view EnumName(ImageType type) {
+  return type == ImageType::Filled ? "Filled" : "Simple";
+}
+
+class Image : public Graphic {
+  LK_COMPONENT(Image)
+ public:
+  Image() : Graphic(Color::White()) {}
+
+  std::string sprite;           // name of an SVG under content/art; empty: a rounded rectangle
+  bool preserveAspect = false;  // keep the sprite's shape inside the rectangle
+  ImageType type = ImageType::Simple;
+  float fillAmount = 1;    // 0..1 of the width, from the left, when Filled
+  float cornerRadius = 0;  // canvas units, without a sprite
+  Color outlineColor = Color::Clear();
+  float outlineWidth = 0;  // canvas units, without a sprite
+
+  void InspectFields(Inspector& inspector) const override;
+  void Paint(const UiPaint& paint) const override;
+
+ private:
+  Rect AspectFitted(const Rect& rect) const;
+  void PaintSprite(const UiPaint& paint, const Rect& local, float fill) const;
+  void PaintRectangle(const UiPaint& paint, const Rect& local, float fill) const;
+};
+
+}  // namespace eng

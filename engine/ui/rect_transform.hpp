@@ -1,0 +1,78 @@
+#pragma once
+// A user-interface rectangle: anchors in the parent's rectangle, a pivot, an anchored position
+// and a size delta. These numbers are the truth; the layout pass writes the object's transform
+// from them. Game code may also place the object through its transform (a screen point under
+// a canvas): the next layout adopts that position as the new anchored position.
+
+#include "engine/core/math.hpp"
+#include "engine/ui/ui_behaviour.hpp"
+
+namespace eng {
+
+class RectTransform : public UiBehaviour {
+  LK_COMPONENT(RectTransform)
+ public:
+  enum class Axis { Horizontal, Vertical };
+
+  unsigned uiRoles() const override { return kUiRect; }
+  void InspectFields(Inspector& inspector) const override;
+
+  Vec2 anchorMin() const { return anchorMin_; }
+  Vec2 anchorMax() const { return anchorMax_; }
+  Vec2 pivot() const { return pivot_; }
+  Vec2 sizeDelta() const { return sizeDelta_; }
+  // The pivot relative to the anchors' reference point, in the parent's units.
+  Vec2 anchoredPosition() const;
+
+  void setAnchorMin(Vec2 anchor);
+  void setAnchorMax(Vec2 anchor);
+  void SetAnchors(Vec2 min, Vec2 max);
+  void setPivot(Vec2 pivot);
+  void setSizeDelta(Vec2 size);
+  // Moves the transform at once, so positions read back right away.
+  void setAnchoredPosition(Vec2 position);
+  // Gives the rectangle this size along `axis` whatever its anchors stretch over.
+  void SetSizeWithCurrentAnchors(Axis axis, float size);
+
+  // In the object's own units, relative to its pivot.
+  Rect rect() const;
+  float width() const { return rect().width; }
+  float height() const { return rect().height; }
+  // The rectangle on the screen, in pixels (its bounding box when turned).
+  Rect ScreenRect() const;
+  // The point of this rectangle's own space under a screen point; false when the rectangle is
+  // collapsed (zero scale) and has no such point.
+  bool ScreenPointToLocalPoint(Vec2 screenPoint, Vec2& local) const;
+  // Lays this rectangle and everything below it out now.
+  void ForceLayout();
+
+  // --- for the layout pass and layout groups ---
+  // The parent's rectangle, or an empty one at the origin when the parent has none.
+  Rect ParentRect() const;
+  Rect RectIn(const Rect& parentRect) const;
+  // Adopts a position set on the transform since the last write, then writes the position.
+  void ApplyIn(const Rect& parentRect);
+  // Sets the numbers a layout group drives without laying anything out; they win over a
+  // position set on the transform.
+  void SetDriven(Vec2 anchorMin, Vec2 anchorMax, Vec2 anchoredPosition, Vec2 sizeDelta);
+  // The rectangle of a screen canvas: `size` canvas units, centred on the transform.
+  void DriveAsCanvas(Vec2 size);
+
+ protected:
+  void Awake() override {}
+
+ private:
+  Vec2 AnchorReference(const Rect& parentRect) const;
+  bool MovedOnTransform() const;
+  void AdoptDirectMove();
+  void WritePosition(const Rect& parentRect);
+
+  Vec2 anchorMin_{0.5f, 0.5f};
+  Vec2 anchorMax_{0.5f, 0.5f};
+  Vec2 pivot_{0.5f, 0.5f};
+  Vec2 anchoredPosition_{};
+  Vec2 sizeDelta_{100, 100};
+  Vec2 written_{};  // the local position last written to the transform
+};
+
+}  // namespace eng

@@ -1,0 +1,33 @@
+#include "engine/ui/text.hpp"
+
+#include "engine/ui/ui_geometry.hpp"
+
+namespace eng {
+
+void Text::InspectFields(Inspector& inspector) const {
+  inspector.Field("text", text_);
+  InspectGraphicFields(inspector);
+  inspector.Field("fontSize", fontSize);
+  inspector.Field("alignment", alignment);
+  inspector.Field("verticalAlignment", verticalAlignment);
+  inspector.Field("bold", bold);
+  inspector.Field("outlineColor", outlineColor);
+  inspector.Field("outlineWidth", outlineWidth);
+  inspector.Field("wrap", wrap);
+}
+
+void Text::Paint(const UiPaint& paint) const {
+  if (text_.empty()) return;
+  const Color shown = PaintColor(color(), paint.alpha);
+  if (shown.a <= 0) return;
+  const Rect dest = BoundsThrough(paint.matrix, paint.rect);
+  if (paint.clip && !dest.Overlaps(*paint.clip)) return;
+  const float scale = VerticalScale(paint.matrix);
+  const Color outline = PaintColor(outlineColor, paint.alpha);
+  const bool showsOutline = outlineWidth > 0 && outline.a > 0;
+  paint.list.Text(TextCommand{text_, dest, fontSize * scale, shown, alignment, verticalAlignment,
+                              bold, showsOutline ? outline : Color::Clear(),
+                              showsOutline ? outlineWidth * scale : 0.0f, wrap});
+}
+
+}  // namespace eng

@@ -1,0 +1,69 @@
+#pragma once
+// Base of the user-interface components. The canvas passes find them with one cast per
+// component and then ask what part each plays.
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "engine/core/component.hpp"
+
+namespace eng {
+
+class GameObject;
+class RectTransform;
+
+// What a user-interface component takes part in.
+enum UiRole : unsigned {
+  kUiRect = 1u << 0,     // the RectTransform
+  kUiGraphic = 1u << 1,  // draws and can be hit
+  kUiGroup = 1u << 2,    // a CanvasGroup: alpha, interaction, hit blocking
+  kUiMask = 1u << 3,     // clips its subtree to its rectangle
+  kUiLayout = 1u << 4,   // wants OnCanvasLayout
+};
+
+// Carried down the layout pass.
+struct UiLayoutState {
+  bool interactable = true;  // no fading group above forbids interaction
+};
+
+class UiBehaviour : public Component {
+ public:
+  virtual unsigned uiRoles() const = 0;
+  // Called by the layout pass on an active, enabled component before its object's children are
+  // laid out (layout groups place them here; sliders and buttons refresh their looks).
+  virtual void OnCanvasLayout(const UiLayoutState&) {}
+
+  // The rectangle of this object (every user-interface object has one; see Awake).
+  RectTransform& rectTransform() const;
+
+ protected:
+  // Adds the RectTransform this object needs when the scene did not.
+  void Awake() override;
+};
+
+// The object's RectTransform, added when it has none.
+RectTransform& EnsureRectTransform(GameObject& object);
+
+// The user-interface components of one object in component order, found with one cast each.
+class UiParts {
+ public:
+  explicit UiParts(const GameObject& object);
+  UiParts(const UiParts&) = delete;
+  UiParts& operator=(const UiParts&) = delete;
+
+  std::size_t size() const { return count_; }
+  UiBehaviour& operator[](std::size_t i) const {
+    return i < kInline ? *inline_[i] : *more_[i - kInline];
+  }
+  RectTransform* rect() const { return rect_; }
+
+ private:
+  static constexpr std::size_t kInline = 12;  // more on one object is unheard of
+  std::array<UiBehaviour*, kInline> inline_{};
+  std::vector<UiBehaviour*> more_;
+  std::size_t count_ = 0;
+  RectTransform* rect_ = nullptr;
+};
+
+}  // namespace eng
