@@ -1,8 +1,11 @@
 #include "game/scenes/pond_scene.hpp"
 
 #include "engine/core/world.hpp"
+#include "engine/ui/canvas.hpp"
 #include "game/scenes/scene_common.hpp"
 #include "game/scenes/scene_names.hpp"
+#include "game/scenes/top_bar.hpp"
+#include "game/scenes/ui_kit.hpp"
 
 namespace game {
 
@@ -10,6 +13,8 @@ void RegisterPondScene(eng::World& world) {
   world.RegisterScene(kPondScene, [](eng::World& w) {
     BuildGameSystems(w);
     BuildMainCamera(w, 0, 0, 8);
+    eng::Canvas& canvas = ui::MakeCanvas(w, "Canvas");
+    BuildTopBar(canvas.gameObject());
   });
 }
 

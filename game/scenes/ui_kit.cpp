@@ -1,0 +1,181 @@
+#include "game/scenes/ui_kit.hpp"
+
+#include "engine/core/world.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/slider.hpp"
+#include "engine/ui/text.hpp"
+
+namespace game::ui {
+namespace {
+
+struct AnchorShape {
+  eng::Vec2 min, max, pivot;
+};
+
+AnchorShape ShapeOf(Anchor anchor) {
+  switch (anchor) {
+    case Anchor::TopLeft:
+      return {{0, 1}, {0, 1}, {0, 1}};
+    case Anchor::Top:
+      return {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}};
+    case Anchor::TopRight:
+      return {{1, 1}, {1, 1}, {1, 1}};
+    case Anchor::Left:
+      return {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}};
+    case Anchor::Center:
+      return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}};
+    case Anchor::Right:
+      return {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}};
+    case Anchor::BottomLeft:
+      return {{0, 0}, {0, 0}, {0, 0}};
+    case Anchor::Bottom:
+      return {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}};
+    case Anchor::BottomRight:
+      return {{1, 0}, {1, 0}, {1, 0}};
+    case Anchor::TopStretch:
+      return {{0, 1}, {1, 1}, {0.5f, 1}};
+    case Anchor::BottomStretch:
+      return {{0, 0}, {1, 0}, {0.5f, 0}};
+    case Anchor::Stretch:
+      return {{0, 0}, {1, 1}, {0.5f, 0.5f}};
+  }
+  return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}};
+}
+
+}  // namespace
+
+eng::RectTransform& Place(eng::GameObject& object, Anchor anchor, eng::Vec2 position,
+                          eng::Vec2 size) {
+  eng::RectTransform& rect = eng::EnsureRectTransform(object);
+  const AnchorShape shape = ShapeOf(anchor);
+  rect.SetAnchors(shape.min, shape.max);
+  rect.setPivot(shape.pivot);
+  // A stretched axis takes the size as a change of the parent's size: 0 fills it.
+  const bool stretchX = shape.min.x != shape.max.x;
+  const bool stretchY = shape.min.y != shape.max.y;
+  rect.setSizeDelta({stretchX ? 0 : size.x, stretchY ? 0 : size.y});
+  rect.setAnchoredPosition(position);
+  return rect;
+}
+
+eng::GameObject& Node(eng::GameObject& parent, const std::string& name, Anchor anchor,
+                      eng::Vec2 position, eng::Vec2 size) {
+  eng::GameObject& object = parent.CreateChild(name);
+  Place(object, anchor, position, size);
+  return object;
+}
+
+eng::Canvas& MakeCanvas(eng::World& world, const std::string& name, int order) {
+  eng::GameObject& object = world.CreateObject(name);
+  eng::EnsureRectTransform(object);
+  eng::Canvas& canvas = object.AddComponent<eng::Canvas>();
+  canvas.setSortingOrder(order);
+  return canvas;
+}
+
+eng::Image& Panel(eng::GameObject& parent, const std::string& name, Anchor anchor,
+                  eng::Vec2 position, eng::Vec2 size, eng::Color fill, float cornerRadius) {
+  eng::Image& image = Node(parent, name, anchor, position, size).AddComponent<eng::Image>();
+  image.setColor(fill);
+  image.cornerRadius = cornerRadius;
+  image.outlineColor = palette::kInk;
+  image.outlineWidth = kOutlineWidth;
+  return image;
+}
+
+eng::Image& Picture(eng::GameObject& parent, const std::string& name, const std::string& sprite,
+                    Anchor anchor, eng::Vec2 position, eng::Vec2 size) {
+  eng::Image& image = Node(parent, name, anchor, position, size).AddComponent<eng::Image>();
+  image.sprite = sprite;
+  image.preserveAspect = true;
+  image.raycastTarget = false;
+  return image;
+}
+
+eng::Text& Label(eng::GameObject& parent, const std::string& name, const std::string& text,
+                 Anchor anchor, eng::Vec2 position, eng::Vec2 size, float fontSize,
+                 eng::Color color) {
+  eng::Text& label = Node(parent, name, anchor, position, size).AddComponent<eng::Text>();
+  label.setText(text);
+  label.fontSize = fontSize;
+  label.setColor(color);
+  label.raycastTarget = false;
+  return label;
+}
+
+eng::Text& NumberLabel(eng::GameObject& parent, const std::string& name, const std::string& text,
+                       Anchor anchor, eng::Vec2 position, eng::Vec2 size, float fontSize) {
+  eng::Text& label = Label(parent, name, text, anchor, position, size, fontSize, palette::kWhite);
+  label.bold = true;
+  label.outlineColor = palette::kInk;
+  label.outlineWidth = 4;
+  return label;
+}
+
+eng::Button& MakeButton(eng::GameObject& parent, const std::string& name, const std::string& label,
+                        Anchor anchor, eng::Vec2 position, eng::Vec2 size, eng::Color fill) {
+  eng::Image& back = Panel(parent, name, anchor, position, size, fill);
+  eng::Button& button = back.gameObject().AddComponent<eng::Button>();
+  button.targetGraphic = &back;
+  eng::Text& text = NumberLabel(back.gameObject(), "Label", label, Anchor::Stretch, {0, 0}, {0, 0});
+  text.fontSize = std::min(kBodyText, size.y * 0.45f);
+  return button;
+}
+
+eng::Text& ButtonLabel(eng::Button& button) {
+  eng::GameObject* label = button.gameObject().Find("Label");
+  return *eng::Ref<eng::Text>(label ? label->GetComponent<eng::Text>() : nullptr);
+}
+
+eng::Slider& ProgressBar(eng::GameObject& parent, const std::string& name, Anchor anchor,
+                         eng::Vec2 position, eng::Vec2 size, eng::Color fill, eng::Color back) {
+  eng::Image& background = Panel(parent, name, anchor, position, size, back, size.y / 2);
+  background.raycastTarget = false;
+  eng::Slider& slider = background.gameObject().AddComponent<eng::Slider>();
+  eng::Image& bar =
+      Panel(background.gameObject(), "Fill", Anchor::Stretch, {0, 0}, {0, 0}, fill, size.y / 2);
+  bar.raycastTarget = false;
+  slider.fillRect = &bar.rectTransform();
+  return slider;
+}
+
+eng::GameObject& NotificationDot(eng::GameObject& button) {
+  eng::Image& dot =
+      Panel(button, "NotificationDot", Anchor::TopRight, {16, 16}, {44, 44}, palette::kAlert, 22);
+  dot.raycastTarget = false;
+  dot.outlineWidth = 4;
+  dot.gameObject().SetActive(false);
+  return dot.gameObject();
+}
+
+Popup MakePopup(eng::GameObject& canvas, const std::string& name, const std::string& title,
+                eng::Vec2 panelSize, bool closeOnDim) {
+  eng::GameObject& root = Node(canvas, name, Anchor::Stretch, {0, 0}, {0, 0});
+  eng::Image& dim = Panel(root, "Dim", Anchor::Stretch, {0, 0}, {0, 0}, palette::kDim, 0);
+  dim.outlineWidth = 0;
+  eng::Ref<eng::GameObject> rootRef(root);
+  if (closeOnDim) {
+    dim.gameObject().AddComponent<eng::Button>().AddClickAction(root, "Popup.Close", [rootRef] {
+      if (rootRef) rootRef->SetActive(false);
+    });
+  }
+  eng::Image& panel = Panel(root, "Panel", Anchor::Center, {0, 0}, panelSize, palette::kSand);
+  eng::Text& heading =
+      Label(panel.gameObject(), "Title", title, Anchor::TopStretch, {0, -24}, {0, 90}, kTitleText);
+  heading.bold = true;
+  eng::Button& close = MakeButton(panel.gameObject(), "Close", "X", Anchor::TopRight, {30, 30},
+                                  {kMinTouch, kMinTouch}, palette::kAlert);
+  close.AddClickAction(root, "Popup.Close", [rootRef] {
+    if (rootRef) rootRef->SetActive(false);
+  });
+  eng::GameObject& content = Node(panel.gameObject(), "Content", Anchor::Stretch, {0, -60}, {0, 0});
+  eng::RectTransform& contentRect = eng::EnsureRectTransform(content);
+  contentRect.setSizeDelta({-48, -168});  // inside the panel, below the title
+  root.SetActive(false);
+  return Popup{root, panel.gameObject(), heading, close, content};
+}
+
+}  // namespace game::ui
