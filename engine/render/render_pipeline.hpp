@@ -2,6 +2,7 @@
 // Builds a frame's draw list: the world's drawables through the main camera, sorted by layer
 // and order, then the overlays (user-interface canvases) in their order.
 
+#include <string_view>
 #include <vector>
 
 #include "engine/core/object.hpp"
@@ -13,6 +14,9 @@ class Camera;
 class World;
 
 enum class DrawSpace { World, Overlay };
+inline std::string_view EnumName(DrawSpace space) {
+  return space == DrawSpace::World ? "World" : "Overlay";
+}
 
 struct DrawContext {
   DrawList& list;
