@@ -1,0 +1,86 @@
+#include "engine/audio/sound_player.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/core/world.hpp"
+#include "tests/support/world_fixture.hpp"
+
+namespace eng {
+namespace {
+
+class RecordingOutput : public AudioOutput {
+ public:
+  std::vector<std::string> played;
+  void Play(const std::string& clipName, const SoundClip&, float) override {
+    played.push_back(clipName);
+  }
+};
+
+class SoundPlayerTest : public testing_support::WorldTest {
+ protected:
+  SoundPlayer& sound() { return world().Service<SoundPlayer>(); }
+  int InfoLinesAboutSilence() {
+    int n = 0;
+    for (const LogLine& line : log().lines()) {
+      n += line.level == LogLevel::Info && line.text.find("plays silently") != std::string::npos;
+    }
+    return n;
+  }
+};
+
+TEST_F(SoundPlayerTest, TheSynthesisedEffectsAreShortAndWithinRange) {
+  for (const char* name : {"button", "coin", "win", "pop", "merge", "crystal", "error", "whoosh"}) {
+    const SoundClip* clip = sound().FindClip(name);
+    ASSERT_NE(clip, nullptr) << name;
+    EXPECT_GT(clip->duration(), 0.05f) << name;
+    EXPECT_LT(clip->duration(), 1.0f) << name;
+    float peak = 0;
+    for (const float s : clip->samples) peak = std::max(peak, std::abs(s));
+    EXPECT_GT(peak, 0.1f) << name << " is audible";
+    EXPECT_LE(peak, 1.0f) << name << " does not clip";
+    EXPECT_LT(std::abs(clip->samples.back()), 0.01f) << name << " ends without a click";
+  }
+}
+
+TEST_F(SoundPlayerTest, WithoutAnOutputTheGamePlaysSilentlyAndSaysSoOnce) {
+  sound().PlayOneShot("coin");
+  sound().PlayOneShot("coin");
+  sound().PlayOneShot("button");
+  EXPECT_EQ(sound().PlayCount("coin"), 2);
+  EXPECT_EQ(sound().totalPlays(), 3);
+  EXPECT_EQ(InfoLinesAboutSilence(), 1);
+  EXPECT_EQ(log().Count(LogLevel::Warning), 0);
+}
+
+TEST_F(SoundPlayerTest, PlaysReachTheOutputWhileItLives) {
+  auto output = std::make_shared<RecordingOutput>();
+  sound().SetOutput(output);
+  sound().PlayOneShot("coin");
+  sound().PlayOneShot("coin");
+  EXPECT_EQ(output->played, (std::vector<std::string>{"coin", "coin"}));
+  sound().setMuted(true);
+  sound().PlayOneShot("win");
+  EXPECT_EQ(output->played.size(), 2u);
+  EXPECT_EQ(sound().PlayCount("win"), 1);
+  sound().setMuted(false);
+  output.reset();  // the backend went away: silence, not a crash
+  sound().PlayOneShot("win");
+  EXPECT_EQ(InfoLinesAboutSilence(), 1);
+}
+
+TEST_F(SoundPlayerTest, UnknownClipsWarnOncePerNameAndRegisteredOnesPlay) {
+  sound().PlayOneShot("fanfare");
+  sound().PlayOneShot("fanfare");
+  EXPECT_EQ(log().CountText("Sound: no clip named 'fanfare'"), 1);
+  EXPECT_EQ(sound().PlayCount("fanfare"), 0);
+  sound().RegisterClip("fanfare", SoundClip{{0.1f, 0.2f}, 8000});
+  sound().PlayOneShot("fanfare");
+  EXPECT_EQ(sound().PlayCount("fanfare"), 1);
+}
+
+}  // namespace
+}  // namespace eng
