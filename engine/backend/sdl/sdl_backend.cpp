@@ -1,0 +1,269 @@
+#include "engine/backend/sdl/sdl_backend.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <chrono>
+#include <string_view>
+#include <thread>
+
+#include "engine/audio/sound_player.hpp"
+#include "engine/backend/sdl/draw_list_executor.hpp"
+#include "engine/backend/sdl/font_set.hpp"
+#include "engine/backend/sdl/frame_pacer.hpp"
+#include "engine/backend/sdl/sdl_audio_output.hpp"
+#include "engine/backend/sdl/sdl_event_router.hpp"
+#include "engine/backend/sdl/sdl_handles.hpp"
+#include "engine/backend/sdl/sdl_library.hpp"
+#include "engine/backend/sdl/sprite_texture_cache.hpp"
+#include "engine/backend/sdl/text_texture_cache.hpp"
+#include "engine/core/world.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/render_pipeline.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/render/sprite_library.hpp"
+
+namespace eng::sdl {
+namespace {
+
+WindowPtr MakeWindow(const SdlBackend::Options& o) {
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  flags |= o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+  WindowPtr window(SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    o.width, o.height, flags));
+  if (!window) throw BackendError(SdlErrorText("cannot open the window"));
+  SDL_SetWindowMinimumSize(window.get(), 180, 320);
+  return window;
+}
+
+bool OffscreenDriver() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && std::string_view(driver) == "offscreen";
+}
+
+RendererPtr MakeRenderer(SDL_Window* window, const SdlBackend::Options& o) {
+  if (!o.forceSoftware && !OffscreenDriver()) {
+    Uint32 flags = SDL_RENDERER_ACCELERATED;
+    if (o.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags)) return RendererPtr(r);
+  }
+  SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!r) throw BackendError(SdlErrorText("cannot make a renderer for the window"));
+  return RendererPtr(r);
+}
+
+Uint8 Channel(float v) {
+  return static_cast<Uint8>(Clamp01(v) * 255 + 0.5f);
+}
+
+}  // namespace
+
+// Declared in the order they are made; destroyed the other way round.
+struct SdlBackend::Parts {
+  explicit Parts(const Options& o)
+      : options(o),
+        window(MakeWindow(options)),
+        renderer(MakeRenderer(window.get(), options)),
+        sprites(renderer.get()),
+        texts(renderer.get(), fonts),
+        executor(renderer.get(), sprites, texts) {}
+
+  Options options;
+  SdlLibrary library;
+  WindowPtr window;
+  RendererPtr renderer;
+  FontSet fonts;
+  SpriteTextureCache sprites;
+  TextTextureCache texts;
+  DrawListExecutor executor;
+  std::shared_ptr<SdlAudioOutput> audio;
+  std::string audioProblem;
+  std::string rendererName;
+  bool software = false;
+  SdlEventRouter router;
+  FramePacer pacer;
+  DrawList drawList;
+  int pixelWidth = 0;
+  int pixelHeight = 0;
+};
+
+SdlBackend::SdlBackend() : SdlBackend(Options{}) {}
+
+SdlBackend::SdlBackend(Options options) : parts_(std::make_unique<Parts>(options)) {
+  Parts& p = *parts_;
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(p.renderer.get(), &info) == 0) {
+    p.rendererName = info.name;
+    p.software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  }
+  SDL_SetRenderDrawBlendMode(p.renderer.get(), SDL_BLENDMODE_BLEND);
+  UpdateSurfaceSize();
+  if (p.options.audio) {
+    try {
+      p.audio = std::make_shared<SdlAudioOutput>();
+    } catch (const BackendError& e) {
+      p.audioProblem = e.what();
+    }
+  } else {
+    p.audioProblem = "sound is off";
+  }
+}
+
+SdlBackend::~SdlBackend() = default;
+
+void SdlBackend::UpdateSurfaceSize() {
+  Parts& p = *parts_;
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(p.window.get(), &ww, &wh);
+  if (SDL_GetRendererOutputSize(p.renderer.get(), &p.pixelWidth, &p.pixelHeight) != 0) {
+    p.pixelWidth = ww;
+    p.pixelHeight = wh;
+  }
+  const Vec2 density{ww > 0 ? static_cast<float>(p.pixelWidth) / static_cast<float>(ww) : 1,
+                     wh > 0 ? static_cast<float>(p.pixelHeight) / static_cast<float>(wh) : 1};
+  p.router.SetSurface(density, p.pixelWidth, p.pixelHeight);
+}
+
+void SdlBackend::Attach(World& world) {
+  Parts& p = *parts_;
+  Screen& screen = world.Service<Screen>();
+  screen.SetSize(p.pixelWidth, p.pixelHeight);
+  screen.SetSafeArea(Rect{0, 0, float(p.pixelWidth), float(p.pixelHeight)});
+  SoundPlayer& sound = world.Service<SoundPlayer>();
+  if (p.audio) {
+    sound.SetOutput(p.audio);
+  } else {
+    sound.SetSilent(p.audioProblem);
+  }
+}
+
+bool SdlBackend::PumpEvents(World& world) {
+  Attach(world);
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    switch (parts_->router.Handle(event, world)) {
+      case SdlEventRouter::Outcome::Closed:
+        return false;
+      case SdlEventRouter::Outcome::Resized:
+        UpdateSurfaceSize();
+        Attach(world);
+        break;
+      case SdlEventRouter::Outcome::Handled:
+        break;
+    }
+  }
+  return true;
+}
+
+void SdlBackend::RenderFrame(World& world) {
+  Attach(world);
+  Parts& p = *parts_;
+  const Camera* camera = Camera::Main(world);
+  const Color background = camera ? camera->backgroundColor : Color::Black();
+  SDL_RenderSetClipRect(p.renderer.get(), nullptr);
+  SDL_SetRenderDrawColor(p.renderer.get(), Channel(background.r), Channel(background.g),
+                         Channel(background.b), 255);
+  SDL_RenderClear(p.renderer.get());
+  world.Service<RenderPipeline>().BuildFrame(world, p.drawList);
+  p.executor.Execute(p.drawList, world.Service<SpriteLibrary>(), p.pixelHeight);
+}
+
+void SdlBackend::SetWindowSize(int width, int height) {
+  SDL_SetWindowSize(parts_->window.get(), width, height);
+}
+
+void SdlBackend::Present() {
+  SDL_RenderPresent(parts_->renderer.get());
+}
+
+bool SdlBackend::SavePng(const std::filesystem::path& path, std::string* error) {
+  Parts& p = *parts_;
+  const SurfacePtr surface(
+      SDL_CreateRGBSurfaceWithFormat(0, p.pixelWidth, p.pixelHeight, 24, SDL_PIXELFORMAT_RGB24));
+  if (!surface ||
+      SDL_RenderReadPixels(p.renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels,
+                           surface->pitch) != 0 ||
+      IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+    if (error) *error = SdlErrorText("cannot save " + path.string());
+    return false;
+  }
+  return true;
+}
+
+bool SdlBackend::Screenshot(World& world, const std::filesystem::path& path, std::string* error) {
+  RenderFrame(world);
+  return SavePng(path, error);
+}
+
+void SdlBackend::RunLoop(World& world) {
+  using Clock = std::chrono::steady_clock;
+  const auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
+  Parts& p = *parts_;
+  p.pacer.Reset();
+  auto last = Clock::now();
+  while (true) {
+    if (!PumpEvents(world)) return;
+    if (world.quitRequested()) {
+      world.SendApplicationQuit();
+      return;
+    }
+    if (p.router.paused()) {
+      // Suspended, as on a phone: no steps until the window comes back, and no catching up.
+      SDL_WaitEventTimeout(nullptr, 100);
+      p.pacer.Reset();
+      last = Clock::now();
+      continue;
+    }
+    const int fps = world.targetFrameRate() > 0 ? world.targetFrameRate() : 60;
+    const double step = 1.0 / fps;
+    const auto now = Clock::now();
+    const int steps = p.pacer.Advance(seconds(now - last), step);
+    last = now;
+    for (int i = 0; i < steps && !world.quitRequested(); ++i) world.Step(static_cast<float>(step));
+    if (steps > 0 && !world.quitRequested()) {
+      RenderFrame(world);
+      Present();
+    }
+    const double wait = p.pacer.UntilNextStep(step) - seconds(Clock::now() - last);
+    if (wait > 0.0005) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+  }
+}
+
+int SdlBackend::pixelWidth() const {
+  return parts_->pixelWidth;
+}
+int SdlBackend::pixelHeight() const {
+  return parts_->pixelHeight;
+}
+const std::string& SdlBackend::rendererName() const {
+  return parts_->rendererName;
+}
+bool SdlBackend::software() const {
+  return parts_->software;
+}
+bool SdlBackend::paused() const {
+  return parts_->router.paused();
+}
+bool SdlBackend::hasAudio() const {
+  return parts_->audio != nullptr;
+}
+int SdlBackend::playingSounds() const {
+  return parts_->audio ? parts_->audio->playingChannels() : 0;
+}
+int SdlBackend::textRasterCount() const {
+  return parts_->texts.rasterCount();
+}
+int SdlBackend::textCacheHits() const {
+  return parts_->texts.hitCount();
+}
+int SdlBackend::spriteRasterCount() const {
+  return parts_->sprites.rasterCount();
+}
+int SdlBackend::spriteCacheHits() const {
+  return parts_->sprites.hitCount();
+}
+const DrawList& SdlBackend::lastDrawList() const {
+  return parts_->drawList;
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,86 @@
+#pragma once
+// The window backend: a resizable portrait window, its renderer (accelerated with vsync, else
+// software; software under SDL's offscreen driver), the fonts, the sprite and text texture
+// caches and the sound mixer. Runs a world's frame loop, draws single frames and saves them as
+// PNG files. SDL stays inside: this header can be used without SDL's.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/backend/sdl/backend_error.hpp"
+#include "engine/render/draw_list.hpp"
+
+namespace eng {
+class World;
+}
+
+namespace eng::sdl {
+
+class SdlBackend {
+ public:
+  struct Options {
+    int width = 540;
+    int height = 960;
+    std::string title = "Lakeside Tycoon";
+    bool hidden = false;  // no window on the desktop (screenshots, tests)
+    bool vsync = true;
+    bool forceSoftware = false;  // also chosen under the offscreen video driver
+    bool audio = true;
+  };
+
+  // Throws BackendError when the window, the renderer or a font cannot be had. Without an
+  // audio device it runs silently (the world's log says so once).
+  SdlBackend();
+  explicit SdlBackend(Options options);
+  ~SdlBackend();
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  // Steps and draws `world` at its target frame rate until the window closes or the game asks
+  // to quit; the quit hooks run first. While the window is minimised or unfocused the game is
+  // paused (its pause hooks run once) and does not step, as a phone suspends the app.
+  void RunLoop(World& world);
+
+  // Handles the waiting window events for `world`; false once the window was closed (the quit
+  // hooks have run).
+  bool PumpEvents(World& world);
+
+  // Draws the world's current frame into the back buffer (not shown until Present).
+  void RenderFrame(World& world);
+  void Present();
+  // Writes the back buffer (the frame last rendered, before Present) as a PNG; false, with
+  // SDL's reason in `error`, when it cannot.
+  bool SavePng(const std::filesystem::path& path, std::string* error = nullptr);
+  // RenderFrame, then SavePng.
+  bool Screenshot(World& world, const std::filesystem::path& path, std::string* error = nullptr);
+
+  // Resizes the window (in window coordinates); the screen follows with the resize event.
+  void SetWindowSize(int width, int height);
+
+  // Gives the world this backend's screen size and sound output (the calls above do it too).
+  void Attach(World& world);
+
+  int pixelWidth() const;
+  int pixelHeight() const;
+  const std::string& rendererName() const;
+  bool software() const;
+  // Minimised or unfocused: the game is paused.
+  bool paused() const;
+  bool hasAudio() const;
+  // Sounds playing now (plays of one clip overlap on several channels).
+  int playingSounds() const;
+  // Texts rasterised into textures so far, and text draws served from the cache.
+  int textRasterCount() const;
+  int textCacheHits() const;
+  int spriteRasterCount() const;
+  int spriteCacheHits() const;
+  const DrawList& lastDrawList() const;
+
+ private:
+  struct Parts;
+  void UpdateSurfaceSize();
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace eng::sdl

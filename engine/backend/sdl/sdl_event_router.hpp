@@ -1,0 +1,48 @@
+#pragma once
+// Turns SDL's events into the game's: the mouse and fingers into the pointer, minimising or
+// losing focus into the application pause (once), closing into the application quit.
+
+#include <SDL.h>
+
+#include <set>
+
+#include "engine/core/math.hpp"
+
+namespace eng {
+class World;
+}
+
+namespace eng::sdl {
+
+class SdlEventRouter {
+ public:
+  enum class Outcome { Handled, Resized, Closed };
+
+  // Pixels of the drawing surface per window coordinate (above 1 on high-density screens) and
+  // the surface's size, to turn SDL's top-left coordinates into the game's bottom-left ones.
+  void SetSurface(Vec2 pixelsPerPoint, int pixelWidth, int pixelHeight);
+
+  Outcome Handle(const SDL_Event& event, World& world);
+
+  // Paused by the window (minimised or not focused): the loop stops stepping the game.
+  bool paused() const { return paused_; }
+
+ private:
+  void UpdatePause(World& world);
+  void ReleasePointer(World& world);
+  Vec2 MousePixels(int x, int y) const;
+  Vec2 FingerPixels(float x, float y) const;
+
+  Vec2 pixelsPerPoint_{1, 1};
+  int pixelWidth_ = 0;
+  int pixelHeight_ = 0;
+  bool minimised_ = false;
+  bool focused_ = true;
+  bool paused_ = false;
+  bool mouseDown_ = false;
+  std::set<SDL_FingerID> fingers_;
+  SDL_FingerID primaryFinger_ = 0;
+  bool primaryFingerDown_ = false;
+};
+
+}  // namespace eng::sdl

@@ -1,0 +1,90 @@
+#include "engine/backend/sdl/sprite_texture_cache.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/sprite_library.hpp"
+
+namespace eng::sdl {
+namespace {
+
+constexpr int kMinRaster = 8;
+constexpr int kMaxRaster = 2048;
+constexpr float kStepsPerOctave = 8;
+
+// Magenta and ink squares: plainly not art.
+TexturePtr MakePlaceholder(SDL_Renderer* renderer) {
+  constexpr int kCells = 4;
+  constexpr int kSize = 8 * kCells;
+  const SurfacePtr surface(
+      SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!surface) throw BackendError(SdlErrorText("cannot make the placeholder sprite"));
+  const Uint32 magenta = SDL_MapRGBA(surface->format, 0xff, 0x00, 0xff, 0xff);
+  const Uint32 ink = SDL_MapRGBA(surface->format, 0x1b, 0x26, 0x31, 0xff);
+  for (int cy = 0; cy < kCells; ++cy) {
+    for (int cx = 0; cx < kCells; ++cx) {
+      SDL_Rect cell{cx * 8, cy * 8, 8, 8};
+      SDL_FillRect(surface.get(), &cell, (cx + cy) % 2 == 0 ? magenta : ink);
+    }
+  }
+  TexturePtr texture(SDL_CreateTextureFromSurface(renderer, surface.get()));
+  if (!texture) throw BackendError(SdlErrorText("cannot make the placeholder texture"));
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  return texture;
+}
+
+}  // namespace
+
+SpriteTextureCache::SpriteTextureCache(SDL_Renderer* renderer, std::size_t byteBudget)
+    : renderer_(renderer), placeholder_(MakePlaceholder(renderer)), textures_(4096, byteBudget) {}
+
+int SpriteTextureCache::RasterSize(float pixels) {
+  if (!(pixels > kMinRaster)) return kMinRaster;
+  const float steps = std::ceil(kStepsPerOctave * std::log2(pixels / kMinRaster) - 1e-4f);
+  const float size = std::ceil(kMinRaster * std::exp2(steps / kStepsPerOctave) - 1e-3f);
+  return std::min(kMaxRaster, static_cast<int>(size));
+}
+
+TexturePtr SpriteTextureCache::Rasterise(const std::string& file, int width, int height) const {
+  SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
+  if (!source) return nullptr;
+  const SurfacePtr surface(IMG_LoadSizedSVG_RW(source, width, height));
+  SDL_RWclose(source);
+  if (!surface || surface->w <= 0 || surface->h <= 0) return nullptr;
+  TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  if (!texture) return nullptr;
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  return texture;
+}
+
+SDL_Texture* SpriteTextureCache::Get(SpriteLibrary& library, const std::string& name, float width,
+                                     float height) {
+  const SpriteInfo& info = library.Find(name);
+  if (!info.available) return placeholder_.get();
+  // The sprite is rasterised keeping its aspect, large enough for the longer drawn side.
+  const float scale = std::max(width / info.nativeSize.x, height / info.nativeSize.y);
+  const float longest = std::max(info.nativeSize.x, info.nativeSize.y);
+  const int raster = RasterSize(longest * scale);
+  const std::string key = info.file.string() + '#' + std::to_string(raster);
+  if (TexturePtr* found = textures_.Find(key)) {
+    ++hitCount_;
+    return found->get();
+  }
+  const float k = static_cast<float>(raster) / longest;
+  const int w = std::max(1, static_cast<int>(std::lround(info.nativeSize.x * k)));
+  const int h = std::max(1, static_cast<int>(std::lround(info.nativeSize.y * k)));
+  TexturePtr texture = Rasterise(info.file.string(), w, h);
+  if (!texture) {
+    library.MarkBroken(name, std::string("does not rasterise: ") + IMG_GetError());
+    return placeholder_.get();
+  }
+  ++rasterCount_;
+  const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+  return textures_.Insert(key, std::move(texture), bytes).get();
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,144 @@
+// Window events reaching the game: pause and quit hooks, the mouse as the pointer, resizing.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/input/input.hpp"
+#include "engine/render/screen.hpp"
+#include "tests/engine/backend/sdl_fixture.hpp"
+
+namespace backend_test {
+namespace {
+
+// Records the application hooks it receives.
+class AppHooks : public eng::Component {
+  LK_COMPONENT(AppHooks)
+ public:
+  std::vector<bool> pauses;
+  int quits = 0;
+  int updates = 0;
+  int quitAfterUpdates = -1;  // asks the world to quit after this many frames
+
+ protected:
+  void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+  void OnApplicationQuit() override { ++quits; }
+  void Update() override {
+    if (++updates == quitAfterUpdates) world().RequestQuit();
+  }
+};
+
+void PushWindowEvent(Uint8 which) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = which;
+  ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+}
+
+void PushMouseButton(Uint32 type, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  e.button.x = x;
+  e.button.y = y;
+  ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+}
+
+class SdlEventsTest : public SdlBackendTest {
+ protected:
+  SdlEventsTest() {
+    Backend();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // whatever opening the window queued
+    hooks = &world().CreateObject("Hooks").AddComponent<AppHooks>();
+    Frames(1);
+  }
+  AppHooks* hooks = nullptr;
+};
+
+TEST_F(SdlEventsTest, FocusLossAndMinimisingPauseOnceAndComingBackResumes) {
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);  // still paused: no second pause
+  EXPECT_TRUE(Backend().PumpEvents(world()));
+  EXPECT_EQ(hooks->pauses, (std::vector<bool>{true}));
+  EXPECT_TRUE(Backend().paused());
+
+  PushWindowEvent(SDL_WINDOWEVENT_RESTORED);  // shown but not focused yet: still paused
+  Backend().PumpEvents(world());
+  EXPECT_EQ(hooks->pauses, (std::vector<bool>{true}));
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  Backend().PumpEvents(world());
+  EXPECT_EQ(hooks->pauses, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(Backend().paused());
+
+  PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+  PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+  Backend().PumpEvents(world());
+  EXPECT_EQ(hooks->pauses, (std::vector<bool>{true, false, true, false}));
+  EXPECT_EQ(hooks->quits, 0);
+}
+
+TEST_F(SdlEventsTest, ClosingRunsTheQuitHooksOnceAndEndsTheLoop) {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  const int before = hooks->updates;
+  Backend().RunLoop(world());
+  EXPECT_EQ(hooks->quits, 1);
+  EXPECT_EQ(hooks->updates, before) << "the loop ends before stepping again";
+}
+
+TEST_F(SdlEventsTest, TheLoopStepsAtTheTargetRateUntilTheGameAsksToQuit) {
+  world().setTargetFrameRate(120);
+  hooks->quitAfterUpdates = hooks->updates + 12;
+  const double start = world().time();
+  Backend().RunLoop(world());
+  EXPECT_EQ(hooks->quits, 1);
+  EXPECT_NEAR(world().time() - start, 12.0 / 120, 1e-4) << "fixed steps of 1/120 s";
+}
+
+TEST_F(SdlEventsTest, TheMouseIsThePointerWithYFromTheBottom) {
+  eng::Input& input = world().Service<eng::Input>();
+  PushMouseButton(SDL_MOUSEBUTTONDOWN, 100, 160);
+  Backend().PumpEvents(world());
+  Frames(1);
+  EXPECT_TRUE(input.GetMouseButtonDown(0));
+  EXPECT_EQ(input.mousePosition(), (eng::Vec2{100, 800}));
+  EXPECT_EQ(input.touchCount(), 1);
+
+  SDL_Event move{};
+  move.type = SDL_MOUSEMOTION;
+  move.motion.x = 120;
+  move.motion.y = 60;
+  SDL_PushEvent(&move);
+  PushMouseButton(SDL_MOUSEBUTTONUP, 120, 60);
+  Backend().PumpEvents(world());
+  Frames(1);
+  EXPECT_TRUE(input.GetMouseButtonUp(0));
+  EXPECT_EQ(input.mousePosition(), (eng::Vec2{120, 900}));
+  EXPECT_EQ(input.touchCount(), 0);
+}
+
+TEST_F(SdlEventsTest, APauseLiftsAHeldPointerAndIgnoresInputUntilResumed) {
+  eng::Input& input = world().Service<eng::Input>();
+  PushMouseButton(SDL_MOUSEBUTTONDOWN, 10, 10);
+  Backend().PumpEvents(world());
+  Frames(1);
+  ASSERT_TRUE(input.GetMouseButton(0));
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  PushMouseButton(SDL_MOUSEBUTTONDOWN, 10, 10);
+  Backend().PumpEvents(world());
+  Frames(2);
+  EXPECT_FALSE(input.GetMouseButton(0));
+  EXPECT_EQ(input.touchCount(), 0);
+}
+
+TEST_F(SdlEventsTest, ResizingTheWindowResizesTheScreen) {
+  Backend().SetWindowSize(600, 800);
+  Backend().PumpEvents(world());
+  EXPECT_EQ(world().Service<eng::Screen>().width(), 600);
+  EXPECT_EQ(world().Service<eng::Screen>().height(), 800);
+  EXPECT_EQ(Backend().pixelHeight(), 800);
+}
+
+}  // namespace
+}  // namespace backend_test
