@@ -39,6 +39,7 @@ class Probe : public Component {
 
 class LifecycleTest : public WorldTest {
  protected:
+  ~LifecycleTest() override { EndWorld(); }  // the probes write into the journal as they die
   std::vector<std::string> journal;
   std::vector<std::string> Take() { return std::exchange(journal, {}); }
 };
