@@ -144,10 +144,10 @@ void EventSystem::FollowDrag() {
       pressed_.reset();
       clickable_ = false;
     }
-    lastDragPosition_ = point;
-    const PointerDrag begin = MakeDrag();
+    // The drag starts where the press did, so the point grabbed stays under the finger.
+    lastDragPosition_ = pressPosition_;
+    const PointerDrag begin{pressPosition_, pressPosition_, {}};
     world_.Guard(*target, "OnBeginDrag", [&] { handler->OnBeginDrag(begin); });
-    return;
   }
   if (point == lastDragPosition_ || !target->isActiveAndEnabled()) return;
   const PointerDrag drag = MakeDrag();

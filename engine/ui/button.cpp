@@ -36,6 +36,7 @@ void Button::setInteractable(bool interactable) {
 }
 
 void Button::ShowLook(bool usable) {
+  if (!targetGraphic) targetGraphic = GetComponent<Image>();  // added after the button
   if (Graphic* graphic = targetGraphic.get()) graphic->setDisabledLook(!usable);
 }
 

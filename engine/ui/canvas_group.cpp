@@ -10,11 +10,17 @@ void CanvasGroup::InspectFields(Inspector& inspector) const {
   inspector.Field("blocksRaycasts", blocksRaycasts);
 }
 
+bool ForbidsInteraction(const GameObject& object) {
+  for (std::size_t i = 0; i < object.componentCount(); ++i) {
+    const auto* group = dynamic_cast<const CanvasGroup*>(&object.component(i));
+    if (group && group->isActiveAndEnabled() && !group->interactable) return true;
+  }
+  return false;
+}
+
 bool GroupsAllowInteraction(const GameObject& object) {
   for (const GameObject* o = &object; o; o = o->parent()) {
-    for (const CanvasGroup* group : o->GetComponents<CanvasGroup>()) {
-      if (group->isActiveAndEnabled() && !group->interactable) return false;
-    }
+    if (ForbidsInteraction(*o)) return false;
   }
   return true;
 }

@@ -22,6 +22,8 @@ class CanvasGroup : public UiBehaviour {
   float alpha_ = 1;
 };
 
+// Whether an active fading group on `object` itself forbids interaction.
+bool ForbidsInteraction(const GameObject& object);
 // Whether every active fading group at and above `object` allows interaction.
 bool GroupsAllowInteraction(const GameObject& object);
 

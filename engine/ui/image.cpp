@@ -5,7 +5,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/render/draw_list.hpp"
-#include "engine/ui/sprite_aspects.hpp"
+#include "engine/render/sprite_library.hpp"
 #include "engine/ui/ui_geometry.hpp"
 
 namespace eng {
@@ -36,9 +36,10 @@ void Image::Paint(const UiPaint& paint) const {
 }
 
 Rect Image::AspectFitted(const Rect& rect) const {
-  const SpriteAspects* aspects = world().FindService<SpriteAspects>();
-  const float ratio = aspects ? aspects->Find(sprite) : 0.0f;
-  if (ratio <= 0 || rect.width <= 0 || rect.height <= 0) return rect;
+  const SpriteInfo& info = world().Service<SpriteLibrary>().Find(sprite);
+  if (!info.available || info.nativeSize.x <= 0 || info.nativeSize.y <= 0) return rect;
+  if (rect.width <= 0 || rect.height <= 0) return rect;
+  const float ratio = info.nativeSize.x / info.nativeSize.y;
   // Shrinks along one axis and keeps the pivot where it was, as the anchoring expects.
   const Vec2 pivot{-rect.x / rect.width, -rect.y / rect.height};
   Rect fitted = rect;

@@ -22,7 +22,7 @@ class Image : public Graphic {
   Image() : Graphic(Color::White()) {}
 
   std::string sprite;           // name of an SVG under content/art; empty: a rounded rectangle
-  bool preserveAspect = false;  // keep the sprite's shape inside the rectangle
+  bool preserveAspect = false;  // keep the sprite's shape (from its file) inside the rectangle
   ImageType type = ImageType::Simple;
   float fillAmount = 1;    // 0..1 of the width, from the left, when Filled
   float cornerRadius = 0;  // canvas units, without a sprite

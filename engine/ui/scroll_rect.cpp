@@ -99,7 +99,7 @@ bool ScrollRect::WantsDrag() const {
 void ScrollRect::OnBeginDrag(const PointerDrag& drag) {
   Span span;
   Vec2 local;
-  if (!Measure(span) || !ViewportPoint(drag.position, local)) return;
+  if (!Measure(span) || !ViewportPoint(drag.pressPosition, local)) return;
   dragging_ = true;
   dragStartContentMin_ = span.contentMin;
   dragStartPointer_ = local.x;

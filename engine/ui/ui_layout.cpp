@@ -34,11 +34,8 @@ void LayoutChildren(GameObject& object, const Rect& rect, const UiLayoutState& s
 
 UiLayoutState LayoutStateAbove(const GameObject& object) {
   UiLayoutState state;
-  for (const GameObject* o = object.parent(); o && state.interactable; o = o->parent()) {
-    for (const CanvasGroup* group : o->GetComponents<CanvasGroup>()) {
-      if (group->isActiveAndEnabled() && !group->interactable) state.interactable = false;
-    }
-  }
+  const GameObject* parent = object.parent();
+  state.interactable = !parent || GroupsAllowInteraction(*parent);
   return state;
 }
 
