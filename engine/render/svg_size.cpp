@@ -157,18 +157,19 @@ SvgSizeResult ParseSvgSize(std::string_view document) {
       return result;
     }
   }
-  std::optional<float> width = root.width ? ParseLength(*root.width) : std::nullopt;
-  std::optional<float> height = root.height ? ParseLength(*root.height) : std::nullopt;
-  if ((width && *width <= 0) || (height && *height <= 0)) {
+  // 0 stands for a length that is absent or relative (the viewBox decides).
+  const float width = root.width ? ParseLength(*root.width).value_or(0.0f) : 0.0f;
+  const float height = root.height ? ParseLength(*root.height).value_or(0.0f) : 0.0f;
+  if (width < 0 || height < 0) {
     result.error = "width and height must be positive";
     return result;
   }
-  if (width && height) {
-    result.size = Vec2{*width, *height};
-  } else if (box && width) {
-    result.size = Vec2{*width, *width * box->y / box->x};
-  } else if (box && height) {
-    result.size = Vec2{*height * box->x / box->y, *height};
+  if (width > 0 && height > 0) {
+    result.size = Vec2{width, height};
+  } else if (box && width > 0) {
+    result.size = Vec2{width, width * box->y / box->x};
+  } else if (box && height > 0) {
+    result.size = Vec2{height * box->x / box->y, height};
   } else if (box) {
     result.size = box;
   } else {

@@ -85,9 +85,18 @@ void DrawListExecutor::ApplyClip() {
 void DrawListExecutor::DrawSprite(const SpriteCommand& c, SpriteLibrary& library) {
   if (c.dest.width <= 0 || c.dest.height <= 0 || c.tint.a <= 0) return;
   SDL_Texture* texture = sprites_.Get(library, c.sprite, c.dest.width, c.dest.height);
-  SDL_SetTextureColorMod(texture, Channel(c.tint.r), Channel(c.tint.g), Channel(c.tint.b));
-  SDL_SetTextureAlphaMod(texture, Channel(c.tint.a));
   const SDL_FRect dest = ToSdl(c.dest);
+  const SDL_Color tint{Channel(c.tint.r), Channel(c.tint.g), Channel(c.tint.b), Channel(c.tint.a)};
+  if (c.rotation == 0 && !c.flipX && !c.flipY) {
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_RenderCopyF(renderer_, texture, nullptr, &dest);
+    return;
+  }
+  // SDL's software renderer turns a sprite by making a smoothed, turned copy of it for each
+  // draw: slower than mapping two triangles, but the triangles would be sampled unfiltered.
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
   const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
   // The list turns counter-clockwise with y up; SDL turns clockwise with y down.
   SDL_RenderCopyExF(renderer_, texture, nullptr, &dest, -static_cast<double>(c.rotation), nullptr,
