@@ -1,0 +1,145 @@
+#include "game/economy/offline_earnings.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+
+#include "engine/core/world.hpp"
+#include "engine/data/time_text.hpp"
+#include "engine/ui/text.hpp"
+#include "game/economy/bank_data.hpp"
+#include "game/economy/global_event_manager.hpp"
+#include "game/economy/metagame_event_manager.hpp"
+#include "game/economy/number_formatter.hpp"
+#include "game/economy/offline_keys.hpp"
+#include "game/economy/stored_amount.hpp"
+
+namespace game {
+namespace {
+
+constexpr const char* kStandsIncomeKey = "INVENTORY_SUM_RPM";
+constexpr const char* kRestaurantIncomeKey = "RESTAURANT_SUM_RPM";
+constexpr const char* kRestaurantLevelKey = "RESTAURANT_LEVEL";
+constexpr const char* kTutorialStepKey = "TutorialStep";
+constexpr int kTutorialFinished = 100;
+
+}  // namespace
+
+void OfflineEarnings::Start() {
+  eng::SettingsStore& store = world().store();
+  bool offer = false;
+  if (!store.HasKey(kLastExitTimeKey)) {
+    panelOfflineEarnings->SetActive(false);
+    world().log().Info("Игра запускается впервые или данные о выходе отсутствуют.");
+  } else {
+    // A text that does not parse ends the start here: nothing is offered or paid.
+    const eng::TimePoint exit = eng::ParseTime(store.GetString(kLastExitTimeKey));
+    const auto away = world().clock().UtcNow() - exit;
+    minutesPassed = std::chrono::duration<double, std::ratio<60>>(away).count();
+    world().log().Info(fmt::format("Пользователь был вне игры {} минут", minutesPassed));
+    // A clock that went backwards gives negative minutes, which pay nothing.
+    if (minutesPassed < minTime) {
+      panelOfflineEarnings->SetActive(false);
+      world().log().Info("Недостаточно времени для начисления награды.");
+      PurchaseEarnings();
+      return;
+    }
+    offer = true;
+  }
+  CountingEarnings();
+  // Shown only once the amount is known, so a malformed income text never shows a stale offer.
+  if (offer) {
+    panelOfflineEarnings->SetActive(true);
+    offerOpen_ = true;
+  }
+}
+
+double OfflineEarnings::CalculateRewardPercentage(double minutes) const {
+  if (minutes <= FULL_REWARD_MINUTES) return FULL_REWARD_PERCENT;
+  if (minutes <= REDUCED_REWARD_MINUTES) return REDUCED_REWARD_PERCENT;
+  return MIN_REWARD_PERCENT;
+}
+
+eng::BigAmount OfflineEarnings::RewardedMinutesPercent(const eng::BigAmount& wholeMinutes) const {
+  // Like tax brackets: each minute at the factor of its place in the absence, so a longer
+  // absence never pays less than a shorter one.
+  struct Tier {
+    eng::BigAmount end;  // minutes; the last tier has no end
+    bool open;
+  };
+  const std::array<Tier, 3> tiers{
+      {{FULL_REWARD_MINUTES, false}, {REDUCED_REWARD_MINUTES, false}, {0, true}}};
+  eng::BigAmount total = 0;
+  eng::BigAmount from = 0;
+  for (const Tier& tier : tiers) {
+    const eng::BigAmount to = tier.open ? wholeMinutes : std::min(wholeMinutes, tier.end);
+    if (to <= from) break;
+    const double factor = CalculateRewardPercentage((from + 1).ToDouble());
+    total += (to - from) * static_cast<std::int64_t>(std::lround(factor * 100));
+    from = to;
+  }
+  return total;
+}
+
+void OfflineEarnings::CountingEarnings() {
+  const eng::BigAmount minutes = eng::BigAmount::FromDouble(minutesPassed);
+  const eng::BigAmount percentMinutes = RewardedMinutesPercent(minutes);
+  const eng::BigAmount stands = ReadAmount(kStandsIncomeKey, "0") * percentMinutes / 100;
+  profitRestaurantLong = 0;
+  if (world().store().GetInt(kRestaurantLevelKey) != 0) {
+    profitRestaurantLong = ReadAmount(kRestaurantIncomeKey, "0") / 2 * percentMinutes / 100;
+  }
+  earningsCaunt = stands + profitRestaurantLong;
+  earningsText->setText(NumberFormatter::FormatBigNumber(earningsCaunt));
+}
+
+void OfflineEarnings::PurchaseEarnings() {
+  const eng::BigAmount paid = earningsCaunt;
+  BankData::SetCoins(BankData::GetCoins() + paid);
+  // Cleared before anyone hears of it: a second call, or a listener that fails, pays nothing.
+  earningsCaunt = 0;
+  offerOpen_ = false;
+  GlobalEventManager::SendCoinsUpdated();
+  eng::SettingsStore& store = world().store();
+  store.SetInt(kRewardGivenKey, 1);
+  // The absence is accounted for up to now: if the game dies before its next pause or quit,
+  // the next start does not pay the same minutes again.
+  WriteExitTime();
+  store.Save();
+  MetagameEventManager::SendnOfflineEarnings();
+}
+
+void OfflineEarnings::WriteExitTime() {
+  world().store().SetString(kLastExitTimeKey, eng::FormatTime(world().clock().UtcNow()));
+}
+
+void OfflineEarnings::OnApplicationPause(bool paused) {
+  if (!paused) {
+    world().log().Info("Игра возвращена из паузы.");
+    return;
+  }
+  eng::SettingsStore& store = world().store();
+  // An offer still on the screen keeps its start: the next start measures the whole absence
+  // again instead of dropping coins the player has not collected.
+  if (!offerOpen_) WriteExitTime();
+  store.SetInt(kRewardGivenKey, 0);
+  store.Save();
+  world().log().Info("Игра приостановлена. Время выхода сохранено.");
+}
+
+void OfflineEarnings::OnApplicationQuit() {
+  eng::SettingsStore& store = world().store();
+  if (!offerOpen_) WriteExitTime();
+  store.SetInt(kRewardGivenKey, 0);
+  // Quitting ends the tutorial for good.
+  if (store.HasKey(kTutorialStepKey)) {
+    store.SetInt(kTutorialStepKey, kTutorialFinished);
+    store.Save();
+  }
+  store.Save();
+}
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#include "game/scenes/offline_panel.hpp"
+
+#include <string>
+
+#include "engine/core/world.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "game/economy/number_formatter.hpp"
+#include "game/economy/offline_earnings.hpp"
+#include "game/economy/popup_remove.hpp"
+#include "game/scenes/ui_kit.hpp"
+
+namespace game {
+
+OfflineEarnings& BuildOfflineEarningsPanel(eng::World& world) {
+  using ui::Anchor;
+  eng::Canvas& canvas = ui::MakeCanvas(world, "OfflineEarningsCanvas", kOfflineCanvasOrder);
+  eng::GameObject& root = canvas.gameObject();
+  // Stays active: the pause and quit hooks must run while the panel is hidden.
+  OfflineEarnings& offline = root.AddComponent<OfflineEarnings>();
+
+  // Only collecting closes the panel, so an offer cannot be dismissed and lost.
+  ui::Popup popup = ui::MakePopup(root, "PanelOfflineEarnings", "Welcome back!", {880, 760}, false);
+  popup.close.gameObject().SetActive(false);
+  offline.panelOfflineEarnings = popup.root;
+
+  eng::Text& note = ui::Label(popup.content, "Note", "Your ponds kept earning while you were away",
+                              Anchor::TopStretch, {0, -10}, {0, 130});
+  note.wrap = true;
+  ui::Picture(popup.content, "Coin", "coin_icon", Anchor::Center, {-230, 40}, {150, 150});
+  eng::Text& amount = ui::NumberLabel(popup.content, "EarningsText", "0", Anchor::Center, {70, 40},
+                                      {440, 150}, 110);
+  amount.alignment = eng::TextAlign::Left;
+  offline.earningsText = &amount;
+
+  eng::Text& toastText = ui::NumberLabel(root, "OfflineCollected", "+0", Anchor::Top, {0, -200},
+                                         {700, 110}, ui::kBarNumberText);
+  toastText.setColor(palette::kGold);
+  eng::GameObject& toast = toastText.gameObject();
+  toast.AddComponent<PopupRemove>();
+  toast.SetActive(false);
+
+  eng::Button& collect = ui::MakeButton(popup.content, "CollectButton", "Collect", Anchor::Bottom,
+                                        {0, 10}, {440, 150}, palette::kGrassDark);
+  eng::Ref<OfflineEarnings> offlineRef(offline);
+  eng::Ref<eng::GameObject> panelRef(popup.root);
+  eng::Ref<eng::Text> toastRef(toastText);
+  collect.AddClickAction(
+      offline, "OfflineEarnings.PurchaseEarnings", [offlineRef, panelRef, toastRef] {
+        const std::string shown = "+" + NumberFormatter::FormatBigNumber(offlineRef->earningsCaunt);
+        offlineRef->PurchaseEarnings();
+        panelRef->SetActive(false);
+        toastRef->setText(shown);
+        toastRef->gameObject().SetActive(true);
+      });
+  return offline;
+}
+
+}  // namespace game
