@@ -23,7 +23,11 @@ eng::World& GameSession::Open(const std::string& scene) {
   world_ = std::make_unique<eng::World>(std::move(options));
   if (!settings_.contentDir.empty()) game::SetContentDir(*world_, settings_.contentDir);
   world_->Service<eng::SpriteLibrary>().SetArtFolder(game::ContentDir(*world_) / "art");
-  game::RegisterGameScenes(*world_);
+  if (settings_.registerScenes) {
+    settings_.registerScenes(*world_);
+  } else {
+    game::RegisterGameScenes(*world_);
+  }
   RegisterGalleryScene(*world_);
   world_->LoadScene(scene);
   return *world_;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,8 @@ struct SessionSettings {
   std::uint64_t seed = 1;
   std::filesystem::path contentDir;  // empty: the built-in content
   eng::LogLevel logLevel = eng::LogLevel::Info;
+  // Registers the scenes and templates of a new world; the game's own when empty.
+  std::function<void(eng::World&)> registerScenes;
 };
 
 class GameSession {

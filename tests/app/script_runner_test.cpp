@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/game_session.hpp"
+#include "app/script_runner.hpp"
+#include "engine/core/world.hpp"
+#include "engine/input/box_collider_2d.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+
+namespace {
+
+// Counts presses on its object (a world collider's or a button's).
+class Presses : public eng::Component {
+  LK_COMPONENT(Presses)
+  LK_FIELDS(count, label)
+ public:
+  int count = 0;
+  eng::Ref<eng::Text> label;
+  bool ReceivesPointer() const override { return true; }
+  void OnPointerClick(eng::PointerEvent&) override {
+    ++count;
+    if (label) label->setText("pressed " + std::to_string(count));
+  }
+};
+
+eng::RectTransform& Rect(eng::GameObject& o, eng::Vec2 position, eng::Vec2 size) {
+  auto& r = eng::EnsureRectTransform(o);
+  r.setSizeDelta(size);
+  r.setAnchoredPosition(position);
+  return r;
+}
+
+// A camera over a tappable box, and a canvas with a button, a label and a panel that hides
+// a second button.
+void BuildTestScene(eng::World& w) {
+  eng::GameObject& cam = w.CreateObject("Camera");
+  cam.setTag("MainCamera");
+  cam.transform().setLocalPosition({0, 0, -10});
+  cam.AddComponent<eng::Camera>();
+  eng::GameObject& box = w.CreateObject("Box");
+  box.AddComponent<eng::BoxCollider2D>().size = {1, 1};
+  box.AddComponent<Presses>();
+  eng::GameObject& far = w.CreateObject("FarBox");
+  far.transform().setLocalPosition({50, 0, 0});
+  far.AddComponent<eng::BoxCollider2D>().size = {1, 1};
+
+  eng::GameObject& canvas = w.CreateObject("Canvas");
+  eng::EnsureRectTransform(canvas);
+  canvas.AddComponent<eng::Canvas>();
+  eng::GameObject& label = canvas.CreateChild("Label");
+  Rect(label, {0, 600}, {400, 100});
+  label.AddComponent<eng::Text>().setText("idle");
+  eng::GameObject& button = canvas.CreateChild("Button");
+  Rect(button, {0, 300}, {300, 150});
+  button.AddComponent<eng::Image>();
+  button.AddComponent<eng::Button>();
+  button.AddComponent<Presses>().label = label.GetComponent<eng::Text>();
+  eng::GameObject& hidden = canvas.CreateChild("Hidden");
+  Rect(hidden, {0, -300}, {300, 150});
+  hidden.AddComponent<eng::Image>();
+  hidden.AddComponent<eng::Button>();
+  eng::GameObject& cover = canvas.CreateChild("Cover");
+  Rect(cover, {0, -300}, {500, 400});
+  cover.AddComponent<eng::Image>();
+}
+
+class ScriptRunnerTest : public ::testing::Test {
+ protected:
+  ScriptRunnerTest() : clock_(eng::TimePoint{std::chrono::seconds(1'800'000'000)}) {}
+
+  // Runs a script on a fresh session; the output lands in out and err.
+  int Run(const std::string& script) {
+    app::SessionSettings settings;
+    settings.store = store_;
+    settings.clock = std::shared_ptr<eng::Clock>(&clock_, [](eng::Clock*) {});
+    settings.registerScenes = [](eng::World& w) { w.RegisterScene("Test", BuildTestScene); };
+    app::GameSession session(std::move(settings));
+    app::ScriptRunner runner(session, clock_, 1.0 / 60.0, "Test", out, err, nullptr);
+    std::istringstream in(script);
+    return runner.Run(in, "script");
+  }
+
+  std::shared_ptr<eng::MemoryStore> store_ = std::make_shared<eng::MemoryStore>();
+  eng::ManualClock clock_;
+  std::ostringstream out, err;
+};
+
+TEST_F(ScriptRunnerTest, StoreCommandsShapeTheSaveBeforeStartAndDumpSorts) {
+  EXPECT_EQ(Run("set B int 7\nset A text hello world\nset C float 0.5\nget A\nget Missing\ndel "
+                "B\ndump\n"),
+            0)
+      << err.str();
+  EXPECT_EQ(out.str(), "A=hello world\nMissing\nA=hello world\nC=0.5\n");
+  EXPECT_FALSE(store_->HasPendingWrites());
+}
+
+TEST_F(ScriptRunnerTest, TapsReachButtonsAndCollidersAndExpectReadsTheResult) {
+  const int code =
+      Run("start\n"
+          "frames 1\n"
+          "expect Label text idle\n"
+          "tap Button\n"
+          "expect Label text pressed 1\n"
+          "expect Button:Presses.count value 1\n"
+          "expect Button:Presses.label text pressed 1\n"
+          "tap Box\n"
+          "expect Box:Presses.count value 1\n"
+          "expect Button interactable true\n"
+          "expect Hidden active true\n"
+          "print Button:Presses.count\n");
+  EXPECT_EQ(code, 0) << err.str();
+  EXPECT_EQ(out.str(), "Button:Presses.count=1\n");
+}
+
+TEST_F(ScriptRunnerTest, AFailedExpectationExitsOneWithExpectedAndActual) {
+  EXPECT_EQ(Run("start\nframes 1\nexpect Label text busy\nexpect Label text idle\n"), 1);
+  EXPECT_EQ(err.str(), "script:3: expect Label text: expected \"busy\", got \"idle\"\n");
+}
+
+TEST_F(ScriptRunnerTest, WhatItCannotDoExitsTwoAndSaysWhy) {
+  const struct {
+    const char* script;
+    const char* says;
+  } cases[] = {
+      {"jump\n", "unknown command \"jump\""},
+      {"frames 1\n", "no game is running yet"},
+      {"start\ntap Nobody\n", "no object matches \"Nobody\""},
+      {"start\nexpect Label:Text.nope value 1\n", "Text has no field \"nope\""},
+      {"start\nframes 1\ntap Hidden\n", "'Canvas/Hidden' is covered by 'Canvas/Cover'"},
+      {"start\nframes 1\ntap FarBox\n", "'FarBox' is off the screen"},
+      {"start\nexpect Label colour red\n", "unknown property \"colour\""},
+      {"set K int 1.5\n", "is not a 32-bit integer"},
+      {"start\nclock -5\n", "the clock only moves forward"},
+      {"start\nup\n", "no finger is down"},
+  };
+  for (const auto& c : cases) {
+    err.str("");
+    EXPECT_EQ(Run(c.script), 2) << c.script;
+    EXPECT_NE(err.str().find(c.says), std::string::npos) << c.script << " said: " << err.str();
+  }
+}
+
+TEST_F(ScriptRunnerTest, RestartReopensTheSameSaveLaterAndQuitStopsTheScript) {
+  EXPECT_EQ(Run("start\nset Seen int 1\nrestart +120\nget Seen\nquit\nget Seen\n"), 0) << err.str();
+  EXPECT_EQ(out.str(), "Seen=1\n") << "nothing after quit runs";
+  EXPECT_EQ(clock_.UtcNow(), eng::TimePoint{std::chrono::seconds(1'800'000'120)})
+      << "restart moved the clock by exactly its seconds (no frames ran)";
+}
+
+TEST_F(ScriptRunnerTest, CommentsAndTagsAreToldApart) {
+  EXPECT_EQ(Run("# a comment line\n  # an indented one\nstart\nexpect #MainCamera active true\n"),
+            0)
+      << err.str();
+}
+
+}  // namespace
