@@ -3,6 +3,7 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 
 namespace eng {
 
@@ -26,7 +27,7 @@ void Button::OnDisable() {
 }
 
 bool Button::IsInteractable() const {
-  return interactable_ && GroupsAllowInteraction(gameObject());
+  return interactable_ && GroupsAllowInteraction(rectTransform());
 }
 
 void Button::setInteractable(bool interactable) {

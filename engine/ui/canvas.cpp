@@ -79,31 +79,38 @@ Affine Canvas::ParentMatrix() const {
 
 void Canvas::LayoutNow() {
   FitToScreen();
-  const RectTransform& rect = rectTransform();
-  LayoutTree(gameObject(), rect.ParentRect(), LayoutStateAbove(gameObject()), false);
+  RectTransform& rect = rectTransform();
+  LayoutTree(gameObject(), &rect, rect.ParentRect(), LayoutStateAbove(rect), false);
 }
 
 void Canvas::Draw(DrawContext& context) {
-  LayoutNow();
-  PaintTree(gameObject(), ParentMatrix(), rectTransform().ParentRect(), 1.0f, nullptr,
-            context.list);
+  FitToScreen();
+  RectTransform& rect = rectTransform();
+  Paint paint{context.list, LayoutStateAbove(rect), 1.0f, nullptr};
+  DrawTree(gameObject(), &rect, ParentMatrix(), rect.ParentRect(), paint);
 }
 
-void Canvas::PaintTree(const GameObject& object, const Affine& parentMatrix, const Rect& parentRect,
-                       float alpha, const Rect* clip, DrawList& list) const {
+// Lays out and draws in one walk: an object is placed, and its layout hooks arrange what lies
+// below it, before it is drawn and before its children are visited.
+void Canvas::DrawTree(GameObject& object, RectTransform* rectTransform, const Affine& parentMatrix,
+                      const Rect& parentRect, Paint paint) {
   if (!object.activeInHierarchy()) return;
-  const UiParts parts(object);
+  static const std::vector<UiBehaviour*> kNoParts;
+  const std::vector<UiBehaviour*>& parts = rectTransform ? rectTransform->Parts() : kNoParts;
+  if (rectTransform) LayOutObject(*rectTransform, parts, parentRect, paint.state);
+  float alpha = paint.alpha;
+  const Rect* clip = paint.clip;
+  DrawList& list = paint.list;
   bool masks = false;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    const UiBehaviour& part = parts[i];
-    if (!part.isActiveAndEnabled()) continue;
-    if (part.uiRoles() & kUiGroup) alpha *= static_cast<const CanvasGroup&>(part).alpha();
-    if (part.uiRoles() & kUiMask) masks = true;
+  for (const UiBehaviour* part : parts) {
+    if (!part->isActiveAndEnabled()) continue;
+    if (part->uiRoles() & kUiGroup) alpha *= static_cast<const CanvasGroup*>(part)->alpha();
+    if (part->uiRoles() & kUiMask) masks = true;
   }
   if (alpha <= 0) return;
 
   const Affine matrix = parentMatrix * object.transform().LocalMatrix();
-  const Rect rect = parts.rect() ? parts.rect()->RectIn(parentRect) : Rect{};
+  const Rect rect = rectTransform ? rectTransform->RectIn(parentRect) : Rect{};
   Rect clipRect;
   if (masks) {
     clipRect = BoundsThrough(matrix, rect);
@@ -112,49 +119,53 @@ void Canvas::PaintTree(const GameObject& object, const Affine& parentMatrix, con
     list.PushClip(clipRect);
     clip = &clipRect;
   }
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    const UiBehaviour& part = parts[i];
-    if ((part.uiRoles() & kUiGraphic) && part.isActiveAndEnabled()) {
-      static_cast<const Graphic&>(part).Paint(UiPaint{list, matrix, rect, alpha, clip});
+  for (const UiBehaviour* part : parts) {
+    if ((part->uiRoles() & kUiGraphic) && part->isActiveAndEnabled()) {
+      static_cast<const Graphic*>(part)->Paint(UiPaint{list, matrix, rect, alpha, clip});
     }
   }
+  const Paint below{list, paint.state, alpha, clip};
   for (std::size_t i = 0; i < object.childCount(); ++i) {
-    PaintTree(object.child(i), matrix, rect, alpha, clip, list);
+    DrawTree(object.child(i), RectOfChild(object, rectTransform, i), matrix, rect, below);
   }
   if (masks) list.PopClip();
 }
 
 bool Canvas::Raycast(Vec2 screenPoint, std::vector<UiHit>& hits, bool topmostOnly) const {
   const std::size_t before = hits.size();
-  HitTree(gameObject(), ParentMatrix(), rectTransform().ParentRect(), screenPoint, hits,
-          topmostOnly);
+  const RectTransform& rect = rectTransform();
+  HitTree(gameObject(), &rect, ParentMatrix(), rect.ParentRect(), screenPoint, hits, topmostOnly);
   return hits.size() > before;
 }
 
-bool Canvas::HitTree(const GameObject& object, const Affine& parentMatrix, const Rect& parentRect,
-                     Vec2 point, std::vector<UiHit>& hits, bool topmostOnly) const {
+bool Canvas::HitTree(const GameObject& object, const RectTransform* rectTransform,
+                     const Affine& parentMatrix, const Rect& parentRect, Vec2 point,
+                     std::vector<UiHit>& hits, bool topmostOnly) const {
   if (!object.activeInHierarchy()) return false;
-  const UiParts parts(object);
+  static const std::vector<UiBehaviour*> kNoParts;
+  const std::vector<UiBehaviour*>& parts = rectTransform ? rectTransform->Parts() : kNoParts;
   const Affine matrix = parentMatrix * object.transform().LocalMatrix();
-  const Rect rect = parts.rect() ? parts.rect()->RectIn(parentRect) : Rect{};
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    const UiBehaviour& part = parts[i];
-    if (!part.isActiveAndEnabled()) continue;
-    if ((part.uiRoles() & kUiGroup) && !static_cast<const CanvasGroup&>(part).blocksRaycasts) {
+  const Rect rect = rectTransform ? rectTransform->RectIn(parentRect) : Rect{};
+  for (const UiBehaviour* part : parts) {
+    if (!part->isActiveAndEnabled()) continue;
+    if ((part->uiRoles() & kUiGroup) && !static_cast<const CanvasGroup*>(part)->blocksRaycasts) {
       return false;  // the whole subtree lets hits through
     }
-    if ((part.uiRoles() & kUiMask) && !ContainsThrough(matrix, rect, point)) return false;
+    if ((part->uiRoles() & kUiMask) && !ContainsThrough(matrix, rect, point)) return false;
   }
   // Topmost first: what is drawn last is hit first.
   for (std::size_t i = object.childCount(); i-- > 0;) {
-    if (HitTree(object.child(i), matrix, rect, point, hits, topmostOnly)) return true;
+    if (HitTree(object.child(i), RectOfChild(object, rectTransform, i), matrix, rect, point, hits,
+                topmostOnly)) {
+      return true;
+    }
   }
   for (std::size_t i = parts.size(); i-- > 0;) {
-    UiBehaviour& part = parts[i];
-    if (!(part.uiRoles() & kUiGraphic) || !part.isActiveAndEnabled()) continue;
-    auto& graphic = static_cast<Graphic&>(part);
-    if (!graphic.raycastTarget || !ContainsThrough(matrix, rect, point)) continue;
-    hits.push_back(UiHit{&const_cast<GameObject&>(object), &graphic, this});
+    UiBehaviour* part = parts[i];
+    if (!(part->uiRoles() & kUiGraphic) || !part->isActiveAndEnabled()) continue;
+    auto* graphic = static_cast<Graphic*>(part);
+    if (!graphic->raycastTarget || !ContainsThrough(matrix, rect, point)) continue;
+    hits.push_back(UiHit{&const_cast<GameObject&>(object), graphic, this});
     if (topmostOnly) return true;
   }
   return false;

@@ -51,10 +51,18 @@ class Canvas : public UiBehaviour, public DrawSource {
  private:
   void FitToScreen();
   Affine ParentMatrix() const;
-  void PaintTree(const GameObject& object, const Affine& parentMatrix, const Rect& parentRect,
-                 float alpha, const Rect* clip, DrawList& list) const;
-  bool HitTree(const GameObject& object, const Affine& parentMatrix, const Rect& parentRect,
-               Vec2 point, std::vector<UiHit>& hits, bool topmostOnly) const;
+  // What the draw walk carries down the tree.
+  struct Paint {
+    DrawList& list;
+    UiLayoutState state;
+    float alpha;
+    const Rect* clip;  // the clip in force, or null
+  };
+  void DrawTree(GameObject& object, RectTransform* rectTransform, const Affine& parentMatrix,
+                const Rect& parentRect, Paint paint);
+  bool HitTree(const GameObject& object, const RectTransform* rectTransform,
+               const Affine& parentMatrix, const Rect& parentRect, Vec2 point,
+               std::vector<UiHit>& hits, bool topmostOnly) const;
 
   int sortingOrder_ = 0;
 };

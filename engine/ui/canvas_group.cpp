@@ -1,6 +1,6 @@
 #include "engine/ui/canvas_group.hpp"
 
-#include "engine/core/game_object.hpp"
+#include "engine/ui/rect_transform.hpp"
 
 namespace eng {
 
@@ -10,17 +10,14 @@ void CanvasGroup::InspectFields(Inspector& inspector) const {
   inspector.Field("blocksRaycasts", blocksRaycasts);
 }
 
-bool ForbidsInteraction(const GameObject& object) {
-  for (std::size_t i = 0; i < object.componentCount(); ++i) {
-    const auto* group = dynamic_cast<const CanvasGroup*>(&object.component(i));
-    if (group && group->isActiveAndEnabled() && !group->interactable) return true;
-  }
-  return false;
-}
-
-bool GroupsAllowInteraction(const GameObject& object) {
-  for (const GameObject* o = &object; o; o = o->parent()) {
-    if (ForbidsInteraction(*o)) return false;
+bool GroupsAllowInteraction(const RectTransform& rect) {
+  for (const RectTransform* r = &rect; r; r = r->ParentRectTransform()) {
+    for (const UiBehaviour* part : r->Parts()) {
+      if ((part->uiRoles() & kUiGroup) && part->isActiveAndEnabled() &&
+          !static_cast<const CanvasGroup*>(part)->interactable) {
+        return false;
+      }
+    }
   }
   return true;
 }

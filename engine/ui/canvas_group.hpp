@@ -22,9 +22,9 @@ class CanvasGroup : public UiBehaviour {
   float alpha_ = 1;
 };
 
-// Whether an active fading group on `object` itself forbids interaction.
-bool ForbidsInteraction(const GameObject& object);
-// Whether every active fading group at and above `object` allows interaction.
-bool GroupsAllowInteraction(const GameObject& object);
+class RectTransform;
+
+// Whether every active fading group at and above `rect` allows interaction.
+bool GroupsAllowInteraction(const RectTransform& rect);
 
 }  // namespace eng

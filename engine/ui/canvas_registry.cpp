@@ -1,6 +1,7 @@
 #include "engine/ui/canvas_registry.hpp"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "engine/ui/canvas.hpp"
 
@@ -29,9 +30,15 @@ bool CanvasRegistry::Raycast(Vec2 screenPoint, std::vector<UiHit>& hits, bool to
     }
   }
   // The pipeline draws by order, then by registration: the reverse of that is topmost first.
-  std::stable_sort(order_.begin(), order_.end(), [](const Canvas* a, const Canvas* b) {
-    return a->sortingOrder() < b->sortingOrder();
-  });
+  // A stable insertion sort: there are few canvases, and it needs no buffer.
+  for (std::size_t i = 1; i < order_.size(); ++i) {
+    Canvas* const moving = order_[i];
+    std::size_t j = i;
+    for (; j > 0 && order_[j - 1]->sortingOrder() > moving->sortingOrder(); --j) {
+      order_[j] = order_[j - 1];
+    }
+    order_[j] = moving;
+  }
   bool any = false;
   for (std::size_t i = order_.size(); i-- > 0;) {
     any = order_[i]->Raycast(screenPoint, hits, topmostOnly) || any;

@@ -14,11 +14,55 @@ void RectTransform::InspectFields(Inspector& inspector) const {
   inspector.Field("sizeDelta", sizeDelta_);
 }
 
-Rect RectTransform::ParentRect() const {
+const std::vector<UiBehaviour*>& RectTransform::Parts() const {
+  const GameObject& object = gameObject();
+  const std::size_t count = object.componentCount();
+  bool same = seenComponents_.size() == count;
+  for (std::size_t i = 0; same && i < count; ++i) {
+    same = seenComponents_[i].get() == object.component(i).anchor().get();
+  }
+  if (!same) {
+    seenComponents_.clear();
+    parts_.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+      Component& c = object.component(i);
+      seenComponents_.push_back(c.anchor());
+      if (auto* part = dynamic_cast<UiBehaviour*>(&c)) parts_.push_back(part);
+    }
+  }
+  return parts_;
+}
+
+RectTransform* RectTransform::ParentRectTransform() const {
   const GameObject* parent = gameObject().parent();
-  if (!parent) return {};
-  const RectTransform* parentRect = parent->GetComponent<RectTransform>();
-  return parentRect ? parentRect->rect() : Rect{};
+  if (!parent) return nullptr;
+  // A component never changes owner: alive and on the parent means still the parent's.
+  if (RectTransform* cached = parentRect_.get(); cached && &cached->gameObject() == parent) {
+    return cached;
+  }
+  RectTransform* found = parent->GetComponent<RectTransform>();
+  parentRect_ = found;
+  return found;
+}
+
+RectTransform* RectTransform::ChildRect(std::size_t index) const {
+  const GameObject& child = gameObject().child(index);
+  if (childRects_.size() < gameObject().childCount()) childRects_.resize(gameObject().childCount());
+  if (RectTransform* cached = childRects_[index].get(); cached && &cached->gameObject() == &child) {
+    return cached;
+  }
+  RectTransform* found = child.GetComponent<RectTransform>();
+  childRects_[index] = found;
+  return found;
+}
+
+RectTransform* RectOfChild(const GameObject& object, const RectTransform* rect, std::size_t index) {
+  return rect ? rect->ChildRect(index) : object.child(index).GetComponent<RectTransform>();
+}
+
+Rect RectTransform::ParentRect() const {
+  const RectTransform* parent = ParentRectTransform();
+  return parent ? parent->rect() : Rect{};
 }
 
 Rect RectTransform::RectIn(const Rect& parentRect) const {
@@ -141,7 +185,7 @@ bool RectTransform::ScreenPointToLocalPoint(Vec2 screenPoint, Vec2& local) const
 }
 
 void RectTransform::ForceLayout() {
-  LayoutTree(gameObject(), ParentRect(), LayoutStateAbove(gameObject()), true);
+  LayoutTree(gameObject(), this, ParentRect(), LayoutStateAbove(*this), true);
 }
 
 }  // namespace eng

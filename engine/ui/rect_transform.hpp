@@ -4,7 +4,12 @@
 // from them. Game code may also place the object through its transform (a screen point under
 // a canvas): the next layout adopts that position as the new anchored position.
 
+#include <cstddef>
+#include <memory>
+#include <vector>
+
 #include "engine/core/math.hpp"
+#include "engine/core/object.hpp"
 #include "engine/ui/ui_behaviour.hpp"
 
 namespace eng {
@@ -58,6 +63,15 @@ class RectTransform : public UiBehaviour {
   // The rectangle of a screen canvas: `size` canvas units, centred on the transform.
   void DriveAsCanvas(Vec2 size);
 
+  // --- the structure the canvas passes walk, cached and checked against the hierarchy on
+  // every use, so that a frame needs no type casts once nothing changes ---
+  // The user-interface components of this object, in component order.
+  const std::vector<UiBehaviour*>& Parts() const;
+  // The parent object's rectangle, or null when it has none.
+  RectTransform* ParentRectTransform() const;
+  // The rectangle of this object's child `index`, or null when it has none.
+  RectTransform* ChildRect(std::size_t index) const;
+
  protected:
   void Awake() override {}
 
@@ -73,6 +87,16 @@ class RectTransform : public UiBehaviour {
   Vec2 anchoredPosition_{};
   Vec2 sizeDelta_{100, 100};
   Vec2 written_{};  // the local position last written to the transform
+
+  // The liveness anchors of the components last seen, held so that no new object can take
+  // their addresses: equal anchors mean the same components.
+  mutable std::vector<std::shared_ptr<detail::Anchor>> seenComponents_;
+  mutable std::vector<UiBehaviour*> parts_;
+  mutable Ref<RectTransform> parentRect_;
+  mutable std::vector<Ref<RectTransform>> childRects_;
 };
+
+// The rectangle of child `index` of `object`, whose own rectangle is `rect` (or null).
+RectTransform* RectOfChild(const GameObject& object, const RectTransform* rect, std::size_t index);
 
 }  // namespace eng

@@ -26,7 +26,7 @@ std::optional<std::string> Slider::InspectValue() const {
 }
 
 bool Slider::IsInteractable() const {
-  return interactable_ && isActiveAndEnabled() && GroupsAllowInteraction(gameObject());
+  return interactable_ && isActiveAndEnabled() && GroupsAllowInteraction(rectTransform());
 }
 
 float Slider::Clamped(float value) const {
@@ -84,7 +84,10 @@ void Slider::OnCanvasLayout(const UiLayoutState&) {
 void Slider::UpdateVisuals() {
   const float shown = normalizedValue();
   if (RectTransform* fill = fillRect.get()) {
-    Image* image = fill->GetComponent<Image>();
+    Image* image = nullptr;
+    for (UiBehaviour* part : fill->Parts()) {
+      if ((part->uiRoles() & kUiGraphic) && (image = dynamic_cast<Image*>(part))) break;
+    }
     if (image && image->type == ImageType::Filled) {
       image->fillAmount = shown;
     } else if (fill->anchorMin().x != 0 || fill->anchorMax().x != shown) {

@@ -2,10 +2,6 @@
 // Base of the user-interface components. The canvas passes find them with one cast per
 // component and then ask what part each plays.
 
-#include <array>
-#include <cstddef>
-#include <vector>
-
 #include "engine/core/component.hpp"
 
 namespace eng {
@@ -44,26 +40,5 @@ class UiBehaviour : public Component {
 
 // The object's RectTransform, added when it has none.
 RectTransform& EnsureRectTransform(GameObject& object);
-
-// The user-interface components of one object in component order, found with one cast each.
-class UiParts {
- public:
-  explicit UiParts(const GameObject& object);
-  UiParts(const UiParts&) = delete;
-  UiParts& operator=(const UiParts&) = delete;
-
-  std::size_t size() const { return count_; }
-  UiBehaviour& operator[](std::size_t i) const {
-    return i < kInline ? *inline_[i] : *more_[i - kInline];
-  }
-  RectTransform* rect() const { return rect_; }
-
- private:
-  static constexpr std::size_t kInline = 12;  // more on one object is unheard of
-  std::array<UiBehaviour*, kInline> inline_{};
-  std::vector<UiBehaviour*> more_;
-  std::size_t count_ = 0;
-  RectTransform* rect_ = nullptr;
-};
 
 }  // namespace eng

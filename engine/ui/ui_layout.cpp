@@ -6,35 +6,37 @@
 
 namespace eng {
 
-void LayoutTree(GameObject& object, const Rect& parentRect, UiLayoutState state,
-                bool includeInactive) {
-  if (!includeInactive && !object.activeInHierarchy()) return;
-  const UiParts parts(object);
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    const UiBehaviour& part = parts[i];
-    if ((part.uiRoles() & kUiGroup) && part.isActiveAndEnabled()) {
-      state.interactable = state.interactable && static_cast<const CanvasGroup&>(part).interactable;
+void LayOutObject(RectTransform& rect, const std::vector<UiBehaviour*>& parts,
+                  const Rect& parentRect, UiLayoutState& state) {
+  for (const UiBehaviour* part : parts) {
+    if ((part->uiRoles() & kUiGroup) && part->isActiveAndEnabled()) {
+      state.interactable =
+          state.interactable && static_cast<const CanvasGroup*>(part)->interactable;
     }
   }
-  RectTransform* rect = parts.rect();
-  if (rect) rect->ApplyIn(parentRect);
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    UiBehaviour& part = parts[i];
-    if ((part.uiRoles() & kUiLayout) && part.isActiveAndEnabled()) part.OnCanvasLayout(state);
+  rect.ApplyIn(parentRect);
+  for (UiBehaviour* part : parts) {
+    if ((part->uiRoles() & kUiLayout) && part->isActiveAndEnabled()) part->OnCanvasLayout(state);
   }
-  LayoutChildren(object, rect ? rect->RectIn(parentRect) : Rect{}, state, includeInactive);
 }
 
-void LayoutChildren(GameObject& object, const Rect& rect, const UiLayoutState& state,
-                    bool includeInactive) {
+void LayoutTree(GameObject& object, RectTransform* rect, const Rect& parentRect,
+                UiLayoutState state, bool includeInactive) {
+  if (!includeInactive && !object.activeInHierarchy()) return;
+  if (rect) LayOutObject(*rect, rect->Parts(), parentRect, state);
+  LayoutChildren(object, rect, rect ? rect->RectIn(parentRect) : Rect{}, state, includeInactive);
+}
+
+void LayoutChildren(GameObject& object, RectTransform* rect, const Rect& bounds,
+                    const UiLayoutState& state, bool includeInactive) {
   for (std::size_t i = 0; i < object.childCount(); ++i) {
-    LayoutTree(object.child(i), rect, state, includeInactive);
+    LayoutTree(object.child(i), RectOfChild(object, rect, i), bounds, state, includeInactive);
   }
 }
 
-UiLayoutState LayoutStateAbove(const GameObject& object) {
+UiLayoutState LayoutStateAbove(const RectTransform& rect) {
   UiLayoutState state;
-  const GameObject* parent = object.parent();
+  const RectTransform* parent = rect.ParentRectTransform();
   state.interactable = !parent || GroupsAllowInteraction(*parent);
   return state;
 }
