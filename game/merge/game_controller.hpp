@@ -1,0 +1,103 @@
+#pragma once
+// The merge board's controller: the slots and the upgrade track, the carried item, the list of
+// items on the board, drag and merge, the idle hint, item generation, and the saved board.
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/component.hpp"
+#include "engine/core/math.hpp"
+#include "game/merge/game_resources.hpp"
+#include "game/merge/item_data.hpp"
+
+namespace game {
+
+class BounceAnimation;
+class ItemInfo;
+class Slot;
+
+class GameController : public eng::Component {
+  LK_COMPONENT(GameController)
+  LK_FIELDS(slots, slotsScroll, gameResourcesList, currentResourcesIndex, bounceAnimation,
+            carryingItem, slotDictionary, itemDataList, slotReferences, idleTime, isGeneratingItems,
+            generationIndex, resourcesIndexes, itemCounts, cauntItemBox)
+
+ public:
+  static constexpr float idleThreshold = 10;
+
+  // The single board controller of the current world, or null.
+  static GameController* instance();
+
+  std::vector<eng::Ref<Slot>> slots;        // the board, in slot-number order
+  std::vector<eng::Ref<Slot>> slotsScroll;  // the track, by family position
+  std::vector<GameResourcesRef> gameResourcesList;
+  int currentResourcesIndex = 0;
+  eng::Ref<BounceAnimation> bounceAnimation;
+  eng::Ref<ItemInfo> carryingItem;
+  std::map<int, eng::Ref<Slot>> slotDictionary;
+  std::vector<ItemData> itemDataList;
+  std::vector<eng::Ref<Slot>> slotReferences;  // the full board slots, as itemDataList
+  float idleTime = 0;
+  bool isGeneratingItems = false;
+  int generationIndex = 0;
+  std::vector<int> resourcesIndexes{0, 1, 2, 3, 4, 5, 6, 0};
+  std::vector<int> itemCounts{1, 1, 1, 1, 1, 1, 1, 1};
+  int cauntItemBox = 0;
+
+  Slot* GetSlotById(int slotId) const;
+  bool AllSlotsOccupied() const;
+  void UpdateItemDataList();
+  void LoadSlotData();
+  void SaveSlotData();
+
+  // --- touch (the pointer's world position) ---
+  void SendRayCast();
+  void OnItemSelected();
+  void OnItemMergedWithTarget(int targetSlotId);
+  void OnItemCarryFail();
+  void OnItemCarryFailSlot(int value);
+  void HandleIdleTime();
+  void HighlightDuplicateItems();
+  void ResetIdleTimer() { idleTime = 0; }
+
+  // --- generation ---
+  void GenerateFiveRandomItems();
+  void GenerateFiveRandomItemsTest();
+  void PlaceRandomItem();
+  void PlaceItemInSlotTutorial(int specificSlotIndex);
+  void ChangeTwoRandomValuesToZero(std::vector<int>& array);
+  eng::Routine GenerateItemsWithConsistentDelay();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+
+ private:
+  // The carried item's data, kept while its copy is destroyed.
+  struct Carried {
+    int slotId;
+    int level;
+    ItemType type;
+    int familyPosition;
+  };
+  Carried TakeCarried();
+  void UseFamily(int familyPosition);
+  void Touch(Slot* hit);
+  void PickUp(Slot& slot);
+  void DropOnTrack(Slot& track);
+  void ResetTrackFrames(const Carried& carried);
+  void ReturnCarried(const Carried& carried, int level);
+  int LastMergeLevel() const;
+  eng::Vec3 PointerWorldPosition() const;
+  Slot* SlotUnderPointer() const;
+};
+
+// How a slot-number entry of slotDictionary reads in an inspected field.
+std::string FieldTextOf(const std::pair<const int, eng::Ref<Slot>>& entry);
+
+}  // namespace game

@@ -1,0 +1,70 @@
+#pragma once
+// A place for one item: a board slot, or a slot of the upgrade track that shows the level of
+// its family's restaurant object and takes items to raise it.
+
+#include "engine/core/component.hpp"
+#include "game/merge/game_resources.hpp"
+#include "game/merge/item_type.hpp"
+#include "game/merge/slot_state.hpp"
+
+namespace eng {
+class Image;
+class Text;
+}  // namespace eng
+
+namespace game {
+
+class Item;
+
+class Slot : public eng::Component {
+  LK_COMPONENT(Slot)
+  LK_FIELDS(id, currentItemIndex, currentItem, state, transformPoin, currentSlotIndex, slotType,
+            gameResources, position, levelScrollText, spriteItem, tileBase, tileEmpty, tileFull,
+            levelRestaurantObjects)
+
+ public:
+  int id = 0;
+  int currentItemIndex = 0;  // board: level of its item; track: the level shown
+  eng::Ref<Item> currentItem;
+  SlotState state = SlotState::Empty;
+  eng::Ref<eng::GameObject> transformPoin;  // where a generated item appears
+  int currentSlotIndex = 0;                 // family position of its item
+  ItemType slotType = ItemType::Table;
+  GameResourcesRef gameResources;  // track: the family it serves
+  SlotPosition position = SlotPosition::Standard;
+  eng::Ref<eng::Text> levelScrollText;
+  eng::Ref<eng::Image> spriteItem;
+  eng::Ref<eng::GameObject> tileBase;
+  eng::Ref<eng::GameObject> tileEmpty;
+  eng::Ref<eng::GameObject> tileFull;
+  int levelRestaurantObjects = 0;
+
+  // Items take their picture from the current family (Utils), which must be theirs.
+  void CreateItem(int itemId, int slotIndex, ItemType type, int valueAnim);
+  void CreateItemStart(int itemId, int slotIndex, ItemType type);
+  void ItemGrabbed();
+  void ChangeStateTo(SlotState newState) { state = newState; }
+  void ChangeIndexTypeTo(int slotIndex, ItemType type) {
+    currentSlotIndex = slotIndex;
+    slotType = type;
+  }
+
+  // --- the upgrade track ---
+  void CreateScrollSlot(int value);
+  void UpgradeScrollSlot();
+  void TileScrollActive(ItemType type, int valueId);
+  void TileScrollDeactivation(ItemType type);
+  // The family's last level (its number of pictures - 1); track slots only.
+  int lastLevel() const;
+
+  std::optional<std::string> InspectText() const override;
+
+ protected:
+  void Start() override;
+
+ private:
+  Item& MakeItem(int itemId, int slotIndex, ItemType type);
+  void TakeItem(int itemId, int slotIndex, ItemType type);
+};
+
+}  // namespace game
