@@ -1,0 +1,42 @@
+#include "game/merge/box_merge_controller.hpp"
+
+#include "engine/core/world.hpp"
+#include "engine/render/particle_system.hpp"
+#include "game/economy/metagame_event_manager.hpp"
+#include "game/merge/game_controller.hpp"
+#include "game/merge/timer_box.hpp"
+#include "game/restaurant/restaurant_background_manager.hpp"
+
+namespace game {
+
+void BoxMergeController::Start() {
+  maxLevel = backgroundManager->maxLevelRestaurant;
+  ActiveBoxTimer();
+}
+
+void BoxMergeController::ActiveBoxTimer() {
+  if (world().store().GetInt("RESTAURANT_LEVEL", 0) < maxLevel) return;
+  box->SetActive(false);
+  timerBox->gameObject().SetActive(false);
+  boxInactive->SetActive(false);
+}
+
+void BoxMergeController::OnPointerClick(eng::PointerEvent& /*event*/) {
+  OpenBox();
+}
+
+void BoxMergeController::OpenBox() {
+  gameController->GenerateFiveRandomItems();
+  boxOpen->SetActive(true);
+  box->SetActive(false);
+  particleSystem->Play();
+  timerBox->MinusCaunterBox();
+  if (world().store().GetInt("TutorialStep", 0) == 2) MetagameEventManager::SendTutorialStep(3);
+  if (world().store().GetInt("TutorialStep", 0) == 4) MetagameEventManager::SendTutorialStep(5);
+}
+
+std::optional<bool> BoxMergeController::InspectInteractable() const {
+  return gameObject().activeInHierarchy();
+}
+
+}  // namespace game

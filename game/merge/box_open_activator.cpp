@@ -1,0 +1,34 @@
+#include "game/merge/box_open_activator.hpp"
+
+#include "engine/core/world.hpp"
+#include "engine/render/particle_system.hpp"
+#include "game/merge/timer_box.hpp"
+#include "game/presentation/bounce_animation.hpp"
+#include "game/restaurant/restaurant_background_manager.hpp"
+
+namespace game {
+
+void BoxOpenActivator::Start() {
+  maxLevelRestaurant = backgroundManager->maxLevelRestaurant;
+}
+
+void BoxOpenActivator::OnEnable() {
+  bounceAnimation->setEnabled(true);
+  Invoke([this] { ActivateObject(); }, 1);
+}
+
+void BoxOpenActivator::ActivateObject() {
+  StartRoutine(DeactivateAfterDelay());
+}
+
+eng::Routine BoxOpenActivator::DeactivateAfterDelay() {
+  co_await eng::Wait(timeToDeactivate);
+  gameObject().SetActive(false);
+  if (world().store().GetInt("RESTAURANT_LEVEL", 0) >= maxLevelRestaurant) co_return;
+  timerBox->UpdateStateBox();
+  particleSystem->Play();
+  if (!timerBox->isRunning) timerBox->StartTimer();
+  timerBox->UpdateTimerText();
+}
+
+}  // namespace game

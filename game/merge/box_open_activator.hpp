@@ -1,0 +1,39 @@
+#pragma once
+// The opened box: it bounces, closes after a moment, and hands the stock back to the countdown.
+
+#include "engine/core/component.hpp"
+
+namespace eng {
+class ParticleSystem;
+}
+
+namespace game {
+
+class BounceAnimation;
+class RestaurantBackgroundManager;
+class TimerBox;
+
+class BoxOpenActivator : public eng::Component {
+  LK_COMPONENT(BoxOpenActivator)
+  LK_FIELDS(timeToDeactivate, particleSystem, backgroundManager, timerBox, bounceAnimation,
+            maxLevelRestaurant)
+
+ public:
+  float timeToDeactivate = 1;
+  eng::Ref<eng::ParticleSystem> particleSystem;
+  eng::Ref<RestaurantBackgroundManager> backgroundManager;
+  eng::Ref<TimerBox> timerBox;
+  eng::Ref<BounceAnimation> bounceAnimation;
+  int maxLevelRestaurant = 0;
+
+  void ActivateObject();
+
+ protected:
+  void Start() override;
+  void OnEnable() override;
+
+ private:
+  eng::Routine DeactivateAfterDelay();
+};
+
+}  // namespace game

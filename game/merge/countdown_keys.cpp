@@ -1,0 +1,36 @@
+#include "game/merge/countdown_keys.hpp"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cmath>
+
+#include "engine/core/world.hpp"
+#include "engine/data/time_text.hpp"
+
+namespace game {
+
+std::optional<double> SecondsSinceLastTimeMerge(eng::World& world) {
+  const eng::SettingsStore& store = world.store();
+  if (!store.HasKey(kLastTimeKey)) return std::nullopt;
+  const std::optional<eng::TimePoint> saved = eng::TryParseTime(store.GetString(kLastTimeKey));
+  if (!saved) return std::nullopt;
+  const auto away = world.clock().LocalNow() - *saved;
+  return std::chrono::duration<double>(away).count();
+}
+
+void SaveCountdown(eng::World& world, float currentTime, bool isRunning) {
+  eng::SettingsStore& store = world.store();
+  store.SetFloat(kTimerValueKey, currentTime);
+  store.SetInt(kTimerStateKey, isRunning ? 1 : 0);
+  store.SetString(kLastTimeKey, eng::FormatTime(world.clock().LocalNow()));
+  store.Save();
+}
+
+std::string CountdownText(float seconds) {
+  const int minutes = static_cast<int>(std::floor(seconds / 60));
+  const int rest = static_cast<int>(std::floor(std::fmod(seconds, 60.f)));
+  return fmt::format("{:02}:{:02}", minutes, rest);
+}
+
+}  // namespace game

@@ -1,0 +1,131 @@
+#include "game/merge/timer_box.hpp"
+
+#include <string>
+
+#include "engine/core/world.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/ui/text.hpp"
+#include "game/common/single_instance.hpp"
+#include "game/merge/countdown_keys.hpp"
+
+namespace game {
+
+TimerBox* TimerBox::Instance() {
+  return InstanceOf<TimerBox>();
+}
+
+void TimerBox::Awake() {
+  duplicate_ = !ClaimSingleInstance(*this);
+}
+
+void TimerBox::Start() {
+  if (duplicate_) return;
+  LoadTimer();
+  caunterBoxMerge = world().store().GetInt(kBoxStockKey, kDefaultBoxStock);
+  UpdateStateBox();
+  if (caunterBoxMerge >= cauntMaxBox) return;
+  if (!isRunning) {
+    if (world().store().GetInt("RESTAURANT_LEVEL", 0) >= levelRest) {
+      gameObject().SetActive(false);
+      return;
+    }
+    if (currentTime <= 0) currentTime = startTime;
+    isRunning = true;
+  }
+  UpdateTimerText();
+}
+
+void TimerBox::LoadTimer() {
+  const eng::SettingsStore& store = world().store();
+  currentTime = store.HasKey(kTimerValueKey) ? store.GetFloat(kTimerValueKey) : startTime;
+  isRunning = store.GetInt(kTimerStateKey, 0) == 1;
+  // Time away shortens the countdown only; it adds no box.
+  if (const auto away = SecondsSinceLastTimeMerge(world())) {
+    currentTime -= static_cast<float>(*away);
+    if (currentTime < 0) {
+      currentTime = 0;
+      isRunning = false;
+    }
+  }
+}
+
+void TimerBox::Update() {
+  if (duplicate_ || !isRunning || currentTime <= 0) return;
+  currentTime -= world().deltaTime();
+  // Landing exactly on zero ends the countdown too, or it would stay at 00:00 for good.
+  if (currentTime <= 0) {
+    currentTime = 0;
+    isRunning = false;
+    particleSystemBox->Play();
+    ++caunterBoxMerge;
+    world().store().SetInt(kBoxStockKey, caunterBoxMerge);
+    world().store().Save();
+    UpdateStateBox();
+    if (caunterBoxMerge < cauntMaxBox) {
+      if (world().store().GetInt("RESTAURANT_LEVEL", 0) < levelRest) {
+        currentTime = startTime;
+        isRunning = true;
+      } else {
+        gameObject().SetActive(false);
+      }
+    }
+  }
+  UpdateTimerText();
+}
+
+void TimerBox::UpdateStateBox() {
+  const bool inStock = caunterBoxMerge > 0;
+  boxInactive->SetActive(!inStock);
+  box->SetActive(inStock);
+  if (caunterBoxMerge == cauntMaxBox) {
+    maxBG->SetActive(true);
+    timerBG->SetActive(false);
+  } else {
+    maxBG->SetActive(false);
+    timerBG->SetActive(true);
+    ShowStockText();
+  }
+}
+
+void TimerBox::ShowStockText() {
+  caunterBoxText->setText(std::to_string(caunterBoxMerge) + "/" + std::to_string(cauntMaxBox));
+}
+
+void TimerBox::UpdateTimerText() {
+  if (timerText) timerText->setText(CountdownText(currentTime));
+}
+
+void TimerBox::MinusCaunterBox() {
+  --caunterBoxMerge;
+  world().store().SetInt(kBoxStockKey, caunterBoxMerge);
+  world().store().Save();
+  ShowStockText();
+}
+
+void TimerBox::StartTimer() {
+  if (currentTime <= 0) currentTime = startTime;
+  isRunning = true;
+  UpdateTimerText();
+}
+
+void TimerBox::SaveTimer() {
+  SaveCountdown(world(), currentTime, isRunning);
+}
+
+void TimerBox::ResetSavedTimer() {
+  eng::SettingsStore& store = world().store();
+  store.DeleteKey(kTimerValueKey);
+  store.DeleteKey(kTimerStateKey);
+  store.DeleteKey(kLastTimeKey);
+  store.Save();
+}
+
+void TimerBox::OnApplicationPause(bool paused) {
+  if (!paused) world().log().Info("Игра возвращена из паузы.");
+}
+
+std::optional<std::string> TimerBox::InspectText() const {
+  return CountdownText(currentTime);
+}
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#pragma once
+// The box countdown on the merge board: every 180 seconds a box, at most three in stock; the
+// boxes stop coming from restaurant level 4 on.
+
+#include "engine/core/component.hpp"
+
+namespace eng {
+class ParticleSystem;
+class Text;
+}  // namespace eng
+
+namespace game {
+
+class TimerBox : public eng::Component {
+  LK_COMPONENT(TimerBox)
+  LK_FIELDS(startTime, cauntMaxBox, levelRest, currentTime, isRunning, caunterBoxMerge, timerText,
+            caunterBoxText, timerBG, maxBG, box, boxInactive, particleSystemBox)
+
+ public:
+  // The single countdown of the current world, or null.
+  static TimerBox* Instance();
+
+  float startTime = 180;
+  int cauntMaxBox = 3;
+  int levelRest = 4;
+  float currentTime = 0;
+  bool isRunning = false;
+  int caunterBoxMerge = 0;
+  eng::Ref<eng::Text> timerText;
+  eng::Ref<eng::Text> caunterBoxText;
+  eng::Ref<eng::GameObject> timerBG;
+  eng::Ref<eng::GameObject> maxBG;
+  eng::Ref<eng::GameObject> box;
+  eng::Ref<eng::GameObject> boxInactive;
+  eng::Ref<eng::ParticleSystem> particleSystemBox;
+
+  void MinusCaunterBox();
+  void StartTimer();
+  void StopTimer() { isRunning = false; }
+  void UpdateStateBox();
+  void LoadTimer();
+  void SaveTimer();
+  void ResetSavedTimer();
+  void UpdateTimerText();
+
+  std::optional<std::string> InspectText() const override;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
+
+ private:
+  void ShowStockText();
+  bool duplicate_ = false;  // a second countdown, removing itself
+};
+
+}  // namespace game

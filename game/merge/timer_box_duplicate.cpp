@@ -1,0 +1,105 @@
+#include "game/merge/timer_box_duplicate.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/world.hpp"
+#include "game/merge/countdown_keys.hpp"
+
+namespace game {
+
+int TimerBoxDuplicate::restaurantLevel() const {
+  return world().store().GetInt("RESTAURANT_LEVEL", 0);
+}
+
+void TimerBoxDuplicate::Start() {
+  const eng::SettingsStore& store = world().store();
+  if (store.GetInt("RESTAURANT_OPEN", 0) == 0 || restaurantLevel() >= levelRest) return;
+  LoadTimer();
+  if (restaurantLevel() != 0) AddBoxesEarnedAway();
+  caunterBoxMerge = store.GetInt(kBoxStockKey, kDefaultBoxStock);
+  if (caunterBoxMerge <= 2 && !isRunning && restaurantLevel() < levelRest) StartTimer();
+  StateButtonUpgrade();
+}
+
+void TimerBoxDuplicate::LoadTimer() {
+  const eng::SettingsStore& store = world().store();
+  currentTime = store.HasKey(kTimerValueKey) ? store.GetFloat(kTimerValueKey) : startTime;
+  isRunning = store.GetInt(kTimerStateKey, 0) == 1;
+  if (const auto away = SecondsSinceLastTimeMerge(world())) {
+    currentTime -= static_cast<float>(*away);
+    if (currentTime < 0) {
+      currentTime = 0;
+      isRunning = false;
+    }
+  }
+}
+
+void TimerBoxDuplicate::AddBoxesEarnedAway() {
+  const auto away = SecondsSinceLastTimeMerge(world());
+  if (!away) return;
+  eng::SettingsStore& store = world().store();
+  const int stock = store.HasKey(kBoxStockKey) ? store.GetInt(kBoxStockKey) : caunterBoxMerge;
+  const int earned = static_cast<int>(std::floor(*away / startTime));
+  caunterBoxMerge = std::min(stock + std::max(earned, 0), cauntMaxBox);
+  SaveStock();
+}
+
+void TimerBoxDuplicate::Update() {
+  if (!isRunning || currentTime <= 0 || world().store().GetInt("RESTAURANT_OPEN", 0) == 0) return;
+  currentTime -= world().deltaTime();
+  // Landing exactly on zero ends the countdown too, or it would never pay out.
+  if (currentTime > 0) return;
+  currentTime = 0;
+  isRunning = false;
+  ++caunterBoxMerge;
+  SaveStock();
+  StateButtonUpgrade();
+  if (caunterBoxMerge <= 2 && restaurantLevel() < levelRest) {
+    currentTime = startTime;
+    isRunning = true;
+  }
+}
+
+void TimerBoxDuplicate::StartTimer() {
+  if (currentTime <= 0) currentTime = startTime;
+  isRunning = true;
+}
+
+void TimerBoxDuplicate::StateButtonUpgrade() {
+  buttonUpgrade->SetActive(caunterBoxMerge > 0);
+}
+
+void TimerBoxDuplicate::MinusCaunterBox() {
+  --caunterBoxMerge;
+  SaveStock();
+}
+
+void TimerBoxDuplicate::SaveStock() {
+  world().store().SetInt(kBoxStockKey, caunterBoxMerge);
+  world().store().Save();
+}
+
+void TimerBoxDuplicate::SaveTimer() {
+  SaveCountdown(world(), currentTime, isRunning);
+}
+
+void TimerBoxDuplicate::OnApplicationPause(bool paused) {
+  if (!paused) {
+    world().log().Info("Игра возвращена из паузы.");
+    return;
+  }
+  if (restaurantLevel() != 0) {
+    SaveTimer();
+    SaveStock();
+  }
+}
+
+void TimerBoxDuplicate::OnApplicationQuit() {
+  if (restaurantLevel() != 0) {
+    SaveTimer();
+    SaveStock();
+  }
+}
+
+}  // namespace game
