@@ -1,0 +1,276 @@
+#include "game/scenes/merge_board_builder.hpp"
+
+#include <string>
+
+#include "engine/core/world.hpp"
+#include "engine/input/box_collider_2d.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/horizontal_layout_group.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_mask.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/scroll_rect.hpp"
+#include "engine/ui/slider.hpp"
+#include "engine/ui/text.hpp"
+#include "game/merge/box_animation.hpp"
+#include "game/merge/box_merge_controller.hpp"
+#include "game/merge/box_open_activator.hpp"
+#include "game/merge/game_controller.hpp"
+#include "game/merge/merge_content.hpp"
+#include "game/merge/scroll_rect_controller.hpp"
+#include "game/merge/slider_level_merge.hpp"
+#include "game/merge/slot.hpp"
+#include "game/merge/star_particle.hpp"
+#include "game/merge/timer_box.hpp"
+#include "game/presentation/bounce_animation.hpp"
+#include "game/restaurant/restaurant_background_manager.hpp"
+#include "game/scenes/merge_templates.hpp"
+#include "game/scenes/ui_kit.hpp"
+
+namespace game {
+namespace {
+
+using ui::Anchor;
+
+// The board's world layout: slots two units apart around the board's centre.
+constexpr float kSlotPitch = 2;
+constexpr eng::Vec3 kBoardCentre{0, -0.8f, 0};
+constexpr eng::Vec3 kBoxPosition{0, -6.2f, 0};
+constexpr float kBoxScale = 0.4f;  // the box breathes up to 0.45
+constexpr float kBoxArt = 4;       // world units of the box picture at scale 1
+
+eng::SpriteRenderer& AddSprite(eng::GameObject& object, const std::string& sprite, eng::Vec2 size,
+                               int order) {
+  auto& renderer = object.AddComponent<eng::SpriteRenderer>();
+  renderer.setSprite(sprite);
+  renderer.setSize(size);
+  renderer.setSortingOrder(order);
+  return renderer;
+}
+
+eng::ParticleSystem& AddBurst(eng::GameObject& object, int count, eng::Color color) {
+  auto& burst = object.AddComponent<eng::ParticleSystem>();
+  burst.burstCount = count;
+  burst.lifetime = 0.7f;
+  burst.startSpeedMin = 3;
+  burst.startSpeedMax = 7;
+  burst.spreadAngle = 360;
+  burst.gravity = 6;
+  burst.startSize = 0.35f / kBoxScale;
+  burst.endSizeFactor = 0.3f;
+  burst.color = color;
+  burst.sprite = "merge_spark";
+  burst.sortingOrderValue = kCarriedOrder - 1;
+  return burst;
+}
+
+struct BoxParts {
+  eng::GameObject* closed;
+  eng::GameObject* open;
+  eng::GameObject* empty;
+  BounceAnimation* bounce;
+};
+
+BoxParts BuildBox(eng::World& world) {
+  auto makeBox = [&](const std::string& name, const std::string& sprite) -> eng::GameObject& {
+    eng::GameObject& box = world.CreateObject(name);
+    box.transform().setPosition(kBoxPosition);
+    box.transform().setLocalScale({kBoxScale, kBoxScale, 1});
+    AddSprite(box, sprite, {kBoxArt, kBoxArt}, kItemOrder - 2);
+    return box;
+  };
+  eng::GameObject& closed = makeBox("Box", "merge_box_closed");
+  closed.AddComponent<eng::BoxCollider2D>().size = {kBoxArt, kBoxArt};
+  closed.AddComponent<BoxAnimation>();
+  eng::GameObject& open = makeBox("BoxOpen", "merge_box_open");
+  auto& bounce = open.AddComponent<BounceAnimation>();
+  bounce.objectToBounce = open;
+  eng::GameObject& empty = makeBox("BoxInactive", "merge_box_empty");
+  return {&closed, &open, &empty, &bounce};
+}
+
+TimerBox& BuildCountdown(eng::GameObject& canvas, const BoxParts& box) {
+  eng::GameObject& node = ui::Node(canvas, "TimerBox", Anchor::Bottom, {270, 290}, {300, 130});
+  auto& timer = node.AddComponent<TimerBox>();
+  eng::Image& clockBack =
+      ui::Panel(node, "TimerBG", Anchor::Stretch, {0, 0}, {0, 0}, palette::kInk.WithAlpha(0.6f));
+  clockBack.raycastTarget = false;
+  timer.timerBG = clockBack.gameObject();
+  timer.timerText = ui::NumberLabel(clockBack.gameObject(), "Clock", "03:00", Anchor::Top, {0, -8},
+                                    {280, 64}, ui::kBarNumberText);
+  timer.caunterBoxText = ui::NumberLabel(clockBack.gameObject(), "Stock", "2/3", Anchor::Bottom,
+                                         {0, 6}, {280, 52}, ui::kBodyText);
+  eng::Image& fullBack = ui::Panel(node, "MaxBG", Anchor::Stretch, {0, 0}, {0, 0}, palette::kGold);
+  fullBack.raycastTarget = false;
+  ui::Label(fullBack.gameObject(), "Full", "FULL 3/3", Anchor::Center, {0, 0}, {280, 80},
+            ui::kTitleText)
+      .bold = true;
+  fullBack.gameObject().SetActive(false);
+  timer.maxBG = fullBack.gameObject();
+  timer.box = *box.closed;
+  timer.boxInactive = *box.empty;
+  timer.particleSystemBox = AddBurst(*box.closed, 14, palette::kGold);
+  return timer;
+}
+
+std::vector<eng::Ref<Slot>> BuildTrack(eng::GameObject& canvas, const MergeContent& content) {
+  eng::GameObject& track = ui::Node(canvas, "UpgradeTrack", Anchor::Top, {0, -190}, {1040, 260});
+  ui::Panel(track, "Back", Anchor::Stretch, {0, 0}, {0, 0}, palette::kWood.WithAlpha(0.85f))
+      .raycastTarget = true;
+  track.AddComponent<eng::RectMask>();
+  auto& scroll = track.AddComponent<eng::ScrollRect>();
+  eng::GameObject& contentNode = track.CreateChild("Content");
+  eng::RectTransform& contentRect = eng::EnsureRectTransform(contentNode);
+  contentRect.SetAnchors({0, 0}, {0, 1});
+  contentRect.setPivot({0, 0.5f});
+  contentRect.setSizeDelta({0, 0});
+  contentRect.setAnchoredPosition({0, 0});
+  auto& row = contentNode.AddComponent<eng::HorizontalLayoutGroup>();
+  row.padding = {16, 16, 10, 10};
+  row.spacing = 24;
+  row.childAlignment = eng::ChildAlignment::MiddleLeft;
+  row.fitWidth = true;
+  scroll.content = contentRect;
+  track.AddComponent<ScrollRectController>().scrollRect = scroll;
+
+  std::vector<eng::Ref<Slot>> slots;
+  for (std::size_t i = 0; i < content.families.size(); ++i) {
+    const GameResourcesRef& family = content.families[i];
+    eng::GameObject& node =
+        ui::Node(contentNode, "Track_" + family->ToString(), Anchor::Left, {0, 0}, {220, 240});
+    // An invisible face that the touch finds whichever frame shows.
+    eng::Image& face = node.AddComponent<eng::Image>();
+    face.setColor(eng::Color::Clear());
+    face.raycastTarget = true;
+    auto& slot = node.AddComponent<Slot>();
+    slot.position = SlotPosition::Scroll;
+    slot.state = SlotState::Full;
+    slot.gameResources = family;
+    slot.slotType = family->itemType;
+    slot.currentSlotIndex = static_cast<int>(i);
+    slot.tileBase =
+        ui::Picture(node, "TileBase", "merge_track_tile_base", Anchor::Stretch, {0, 0}, {0, 0})
+            .gameObject();
+    slot.tileEmpty =
+        ui::Picture(node, "TileEmpty", "merge_track_tile_refused", Anchor::Stretch, {0, 0}, {0, 0})
+            .gameObject();
+    slot.tileFull =
+        ui::Picture(node, "TileFull", "merge_track_tile_taken", Anchor::Stretch, {0, 0}, {0, 0})
+            .gameObject();
+    slot.spriteItem =
+        ui::Picture(node, "Picture", family->items.front(), Anchor::Top, {0, -14}, {160, 160});
+    slot.levelScrollText =
+        ui::NumberLabel(node, "Level", "lv.0", Anchor::Bottom, {0, 8}, {200, 56}, ui::kBodyText);
+    slots.emplace_back(slot);
+  }
+  return slots;
+}
+
+SliderLevelMerge& BuildLevelBar(eng::GameObject& canvas, const MergeContent& content,
+                                StarParticle& star, RestaurantBackgroundManager& restaurant) {
+  constexpr float kWidth = 860;
+  eng::GameObject& node = ui::Node(canvas, "LevelBar", Anchor::Top, {0, -480}, {kWidth, 100});
+  eng::Slider& bar =
+      ui::ProgressBar(node, "Bar", Anchor::Center, {0, 0}, {kWidth, 36}, palette::kGrass);
+  auto& level = node.AddComponent<SliderLevelMerge>();
+  level.slider = bar;
+  level.spritesActv = "merge_level_on";
+  level.spritesNotActv = "merge_level_off";
+  level.spritesOne = "merge_level_first";
+  for (int i = 0; i <= content.maxLevelRestaurant; ++i) {
+    const float x = kWidth * static_cast<float>(i) / static_cast<float>(content.maxLevelRestaurant);
+    eng::Image& icon = ui::Picture(node, "Level_" + std::to_string(i),
+                                   i == 0 ? "merge_level_first" : "merge_level_off", Anchor::Left,
+                                   {x - 48, 0}, {96, 96});
+    icon.raycastTarget = false;
+    level.images.emplace_back(icon);
+  }
+  level.starParticle = star;
+  level.canvasRectTransform = eng::EnsureRectTransform(star.gameObject());
+  level.backgroundManager = restaurant;
+  return level;
+}
+
+StarParticle& BuildStar(eng::GameObject& canvas) {
+  eng::GameObject& node = ui::Node(canvas, "StarFx", Anchor::Stretch, {0, 0}, {0, 0});
+  auto& star = node.AddComponent<StarParticle>();
+  eng::Image& dim = ui::Picture(node, "BlackBack", "merge_dim", Anchor::Center, {0, 0}, {520, 520});
+  dim.raycastTarget = false;
+  dim.gameObject().SetActive(false);
+  star.blackBack = dim;
+  star.particlesContainer = ui::Node(node, "Particles", Anchor::Stretch, {0, 0}, {0, 0});
+  eng::Image& picture = ui::Picture(node, "Star", "merge_star", Anchor::Center, {0, 0}, {160, 160});
+  picture.raycastTarget = false;
+  picture.gameObject().SetActive(false);
+  star.star = picture.gameObject();
+  star.particlePrefab = kSparkTemplate;
+  return star;
+}
+
+}  // namespace
+
+GameController& BuildMergeBoard(eng::World& world, eng::GameObject& canvas) {
+  RegisterMergeTemplates(world);
+  const MergeContent& content = LoadMergeContent(world);
+
+  eng::GameObject& board = world.CreateObject("MergeBoard");
+  board.transform().setPosition(kBoardCentre);
+  AddSprite(board.CreateChild("Back"), "merge_board_back",
+            {kSlotPitch * static_cast<float>(content.boardColumns) + 0.4f,
+             kSlotPitch * static_cast<float>(content.boardRows) + 0.4f},
+            kSlotOrder - 1);
+  auto& controller = board.AddComponent<GameController>();
+  controller.gameResourcesList = content.families;
+
+  const BoxParts box = BuildBox(world);
+  eng::GameObject& spawn = world.CreateObject("BoxPoint");
+  spawn.transform().setPosition(kBoxPosition);
+  const float left = -kSlotPitch * static_cast<float>(content.boardColumns - 1) / 2;
+  const float top = kSlotPitch * static_cast<float>(content.boardRows - 1) / 2;
+  for (int n = 0; n < content.slotCount(); ++n) {
+    // Named after its index, as its stored keys are.
+    eng::GameObject& object = board.CreateChild("Slot_" + std::to_string(n));
+    object.transform().setLocalPosition(
+        {left + kSlotPitch * static_cast<float>(n % content.boardColumns),
+         top - kSlotPitch * static_cast<float>(n / content.boardColumns), 0});
+    AddSprite(object, "merge_slot", {1.9f, 1.9f}, kSlotOrder);
+    object.AddComponent<eng::BoxCollider2D>().size = {kSlotPitch, kSlotPitch};
+    auto& slot = object.AddComponent<Slot>();
+    slot.transformPoin = spawn;
+    controller.slots.emplace_back(slot);
+  }
+  controller.slotsScroll = BuildTrack(canvas, content);
+  controller.bounceAnimation = *box.bounce;
+
+  eng::GameObject& restaurantObject = world.CreateObject("RestaurantBackgroundManager");
+  auto& restaurant = restaurantObject.AddComponent<RestaurantBackgroundManager>();
+  restaurant.maxLevelRestaurant = content.maxLevelRestaurant;
+
+  TimerBox& timer = BuildCountdown(canvas, box);
+  auto& opener = box.closed->AddComponent<BoxMergeController>();
+  opener.gameController = controller;
+  opener.box = *box.closed;
+  opener.boxOpen = *box.open;
+  opener.boxInactive = *box.empty;
+  opener.timerBox = timer;
+  opener.particleSystem = AddBurst(*box.closed, 24, palette::kWhite);
+  opener.backgroundManager = restaurant;
+
+  auto& activator = box.open->AddComponent<BoxOpenActivator>();
+  activator.particleSystem = AddBurst(*box.open, 10, palette::kGold);
+  activator.backgroundManager = restaurant;
+  activator.timerBox = timer;
+  activator.bounceAnimation = *box.bounce;
+  box.open->SetActive(false);
+
+  StarParticle& star = BuildStar(canvas);
+  SliderLevelMerge& level = BuildLevelBar(canvas, content, star, restaurant);
+  restaurant.sliderLevelMerge = level;
+  restaurant.boxMergeController = opener;
+  // The effects draw over the track and the bar.
+  star.gameObject().SetAsLastSibling();
+  return controller;
+}
+
+}  // namespace game

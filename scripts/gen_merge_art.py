@@ -1,0 +1,145 @@
+#!/usr/bin/env python3
+"""Writes the merge board's own pictures (slots, box, track frames, level bar, star) to
+content/art/merge_*.svg: flat shapes with an ink outline and one soft highlight."""
+
+import math
+import os
+import sys
+
+INK = "#1B2631"
+GOLD = "#F4D03F"
+WOOD = "#A0522D"
+SAND = "#F5CBA7"
+GREEN = "#58D68D"
+GREEN_DARK = "#239B56"
+RED = "#E74C3C"
+VIOLET = "#A569BD"
+WHITE = "#FFFFFF"
+
+
+def svg(size, body):
+    w, h = size
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
+            f'viewBox="0 0 {w} {h}">\n{body}</svg>\n')
+
+
+def rect(x, y, w, h, r, fill, stroke=INK, width=7, extra=""):
+    s = f'stroke="{stroke}" stroke-width="{width}"' if stroke else ""
+    return f'  <rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{r}" fill="{fill}" {s} {extra}/>\n'
+
+
+def highlight(x, y, w, h):
+    return (f'  <rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{min(w, h) / 2}" '
+            f'fill="{WHITE}" fill-opacity="0.35"/>\n')
+
+
+def star_points(cx, cy, r, inner=0.45):
+    pts = []
+    for i in range(10):
+        radius = r if i % 2 == 0 else r * inner
+        a = -math.pi / 2 + i * math.pi / 5
+        pts.append(f"{cx + radius * math.cos(a):.1f},{cy + radius * math.sin(a):.1f}")
+    return " ".join(pts)
+
+
+def star(cx, cy, r, fill, width=7):
+    return (f'  <polygon points="{star_points(cx, cy, r)}" fill="{fill}" stroke="{INK}" '
+            f'stroke-width="{width}" stroke-linejoin="round"/>\n')
+
+
+def box_closed():
+    return svg((256, 256),
+               rect(28, 96, 200, 136, 20, WOOD)
+               + rect(20, 70, 216, 48, 16, "#C0703F")
+               + rect(112, 70, 32, 162, 6, GOLD)
+               + highlight(40, 128, 60, 12)
+               + star(128, 48, 30, GOLD))
+
+
+def box_open():
+    return svg((256, 256),
+               f'  <path d="M36 112 L 8 52 L 120 84 Z" fill="#C0703F" stroke="{INK}" stroke-width="7" stroke-linejoin="round"/>\n'
+               f'  <path d="M220 112 L 248 52 L 136 84 Z" fill="#C0703F" stroke="{INK}" stroke-width="7" stroke-linejoin="round"/>\n'
+               + rect(28, 104, 200, 128, 20, WOOD)
+               + f'  <ellipse cx="128" cy="104" rx="92" ry="18" fill="{GOLD}" fill-opacity="0.9" stroke="{INK}" stroke-width="6"/>\n'
+               + rect(112, 104, 32, 128, 6, GOLD)
+               + highlight(40, 134, 60, 12))
+
+
+def box_empty():
+    return svg((256, 256),
+               rect(28, 96, 200, 136, 20, "#B8B2A7")
+               + rect(20, 70, 216, 48, 16, "#CFCAC0")
+               + rect(112, 70, 32, 162, 6, "#9C968B")
+               + highlight(40, 128, 60, 12))
+
+
+def slot():
+    return svg((200, 200), rect(8, 8, 184, 184, 30, SAND, width=6)
+               + rect(22, 22, 156, 156, 22, "#FBE3CF", stroke=None))
+
+
+def board_back():
+    return svg((1040, 840), rect(6, 6, 1028, 828, 32, "#8B4A28", width=8)
+               + highlight(30, 20, 400, 14))
+
+
+def arrow():
+    return svg((96, 96),
+               f'  <circle cx="48" cy="48" r="42" fill="{GREEN}" stroke="{INK}" stroke-width="6"/>\n'
+               f'  <path d="M48 20 L 72 50 L 56 50 L 56 76 L 40 76 L 40 50 L 24 50 Z" fill="{WHITE}" '
+               f'stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>\n')
+
+
+def track_tile(fill, stroke):
+    return svg((220, 240), rect(8, 8, 204, 224, 28, fill, stroke=stroke, width=8))
+
+
+def level_icon(fill, with_ring=False):
+    body = ""
+    if with_ring:
+        body += f'  <circle cx="48" cy="48" r="44" fill="{GREEN}" fill-opacity="0.5" stroke="{INK}" stroke-width="5"/>\n'
+    return svg((96, 96), body + star(48, 50, 38, fill, width=6))
+
+
+def big_star():
+    return svg((160, 160), star(80, 84, 72, GOLD, width=8) + highlight(52, 50, 18, 26))
+
+
+def spark():
+    return svg((48, 48), f'  <polygon points="{star_points(24, 24, 22, 0.3)}" fill="{GOLD}"/>\n')
+
+
+def dim():
+    return svg((512, 512), f'  <circle cx="256" cy="256" r="250" fill="{INK}" fill-opacity="0.6"/>\n')
+
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    out = os.path.join(root, "content", "art") if len(sys.argv) < 2 else sys.argv[1]
+    os.makedirs(out, exist_ok=True)
+    files = {
+        "merge_box_closed": box_closed(),
+        "merge_box_open": box_open(),
+        "merge_box_empty": box_empty(),
+        "merge_slot": slot(),
+        "merge_board_back": board_back(),
+        "merge_arrow_green": arrow(),
+        "merge_track_tile_base": track_tile("#FDF2E9", INK),
+        "merge_track_tile_refused": track_tile("#F5B7B1", RED),
+        "merge_track_tile_taken": track_tile("#ABEBC6", GREEN_DARK),
+        "merge_level_on": level_icon(GOLD),
+        "merge_level_off": level_icon("#B8B2A7"),
+        "merge_level_first": level_icon(GOLD, with_ring=True),
+        "merge_star": big_star(),
+        "merge_spark": spark(),
+        "merge_dim": dim(),
+    }
+    for name, text in files.items():
+        with open(os.path.join(out, name + ".svg"), "w", encoding="utf-8") as f:
+            f.write(text)
+    print(f"wrote {len(files)} pictures to {out}")
+
+
+if __name__ == "__main__":
+    main()
