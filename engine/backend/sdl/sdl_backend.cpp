@@ -47,6 +47,9 @@ RendererPtr MakeRenderer(SDL_Window* window, const SdlBackend::Options& o) {
     if (o.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
     if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags)) return RendererPtr(r);
   }
+  // The software renderer draws into the window's own pixels; SDL would otherwise put an
+  // OpenGL renderer behind them (under the offscreen driver, a software GL in a library).
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!r) throw BackendError(SdlErrorText("cannot make a renderer for the window"));
   return RendererPtr(r);

@@ -118,6 +118,39 @@ TEST_F(SdlEventsTest, TheMouseIsThePointerWithYFromTheBottom) {
   EXPECT_EQ(input.touchCount(), 0);
 }
 
+void PushFinger(Uint32 type, SDL_FingerID finger, float x, float y) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.fingerId = finger;
+  e.tfinger.x = x;
+  e.tfinger.y = y;
+  ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+}
+
+TEST_F(SdlEventsTest, TheFirstFingerIsThePointerAndEveryFingerCounts) {
+  eng::Input& input = world().Service<eng::Input>();
+  PushFinger(SDL_FINGERDOWN, 7, 0.5f, 0.25f);
+  PushFinger(SDL_FINGERDOWN, 8, 0.1f, 0.1f);  // a second finger: counted, not the pointer
+  Backend().PumpEvents(world());
+  Frames(1);
+  EXPECT_TRUE(input.GetMouseButtonDown(0));
+  EXPECT_EQ(input.mousePosition(), (eng::Vec2{270, 720}));
+  EXPECT_EQ(input.touchCount(), 2);
+
+  PushFinger(SDL_FINGERUP, 8, 0.1f, 0.1f);
+  PushFinger(SDL_FINGERMOTION, 7, 0.25f, 0.5f);
+  Backend().PumpEvents(world());
+  Frames(1);
+  EXPECT_TRUE(input.GetMouseButton(0));
+  EXPECT_EQ(input.mousePosition(), (eng::Vec2{135, 480}));
+  EXPECT_EQ(input.touchCount(), 1);
+  PushFinger(SDL_FINGERUP, 7, 0.25f, 0.5f);
+  Backend().PumpEvents(world());
+  Frames(1);
+  EXPECT_TRUE(input.GetMouseButtonUp(0));
+  EXPECT_EQ(input.touchCount(), 0);
+}
+
 TEST_F(SdlEventsTest, APauseLiftsAHeldPointerAndIgnoresInputUntilResumed) {
   eng::Input& input = world().Service<eng::Input>();
   PushMouseButton(SDL_MOUSEBUTTONDOWN, 10, 10);
