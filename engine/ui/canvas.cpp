@@ -39,6 +39,13 @@ Vec2 Canvas::size() const {
   return {static_cast<float>(screen.width()) / scale, static_cast<float>(screen.height()) / scale};
 }
 
+bool Canvas::isRootCanvas() const {
+  for (const GameObject* o = gameObject().parent(); o; o = o->parent()) {
+    if (const Canvas* above = o->GetComponent<Canvas>(); above && above->enabled()) return false;
+  }
+  return true;
+}
+
 void Canvas::Awake() {
   UiBehaviour::Awake();
   FitToScreen();
@@ -59,6 +66,7 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::FitToScreen() {
+  if (!isRootCanvas()) return;  // laid out by the canvas above as any rectangle
   const Screen& screen = world().Service<Screen>();
   const float scale = ScaleFor(referenceResolution, screen.width(), screen.height());
   const float width = static_cast<float>(screen.width());
@@ -78,12 +86,14 @@ Affine Canvas::ParentMatrix() const {
 }
 
 void Canvas::LayoutNow() {
+  if (!isRootCanvas()) return;
   FitToScreen();
   RectTransform& rect = rectTransform();
   LayoutTree(gameObject(), &rect, rect.ParentRect(), LayoutStateAbove(rect), false);
 }
 
 void Canvas::Draw(DrawContext& context) {
+  if (!isRootCanvas()) return;  // drawn with the canvas above
   FitToScreen();
   RectTransform& rect = rectTransform();
   Paint paint{context.list, LayoutStateAbove(rect), 1.0f, nullptr};
@@ -132,6 +142,7 @@ void Canvas::DrawTree(GameObject& object, RectTransform* rectTransform, const Af
 }
 
 bool Canvas::Raycast(Vec2 screenPoint, std::vector<UiHit>& hits, bool topmostOnly) const {
+  if (!isRootCanvas()) return false;  // hit with the canvas above
   const std::size_t before = hits.size();
   const RectTransform& rect = rectTransform();
   HitTree(gameObject(), &rect, ParentMatrix(), rect.ParentRect(), screenPoint, hits, topmostOnly);

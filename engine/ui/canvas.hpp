@@ -4,7 +4,7 @@
 // it fits ("expand"): scale = min(screen width / 1080, screen height / 1920), and the canvas
 // rectangle is the screen divided by the scale. The canvas object sits at the screen centre
 // with that scale, so a user-interface object's transform position is its pivot in screen
-// pixels.
+// pixels. A canvas under another one is simply part of that one's tree.
 
 #include <vector>
 
@@ -36,6 +36,8 @@ class Canvas : public UiBehaviour, public DrawSource {
   // The canvas rectangle's size in canvas units.
   Vec2 size() const;
   static float ScaleFor(Vec2 reference, int screenWidth, int screenHeight);
+  // Whether no canvas lies above this one (only such a canvas fits the screen and draws).
+  bool isRootCanvas() const;
 
   // Fits the canvas to the screen and lays out its tree now.
   void LayoutNow();

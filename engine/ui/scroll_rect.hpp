@@ -11,7 +11,6 @@
 namespace eng {
 
 class RectTransform;
-struct Affine;
 
 class ScrollRect : public UiBehaviour, public DragHandler {
   LK_COMPONENT(ScrollRect)

@@ -194,3 +194,22 @@ TEST_F(CanvasDrawTest, CanvasesDrawInTheirOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CanvasDrawTest, ACanvasUnderAnotherIsPartOfItsTree) {
+  eng::RectTransform& popup = MakeRect(root, "Popup", {100, 0}, {400, 400});
+  auto& inner = popup.gameObject().AddComponent<eng::Canvas>();
+  eng::Image& card = MakeImage(popup.gameObject(), "Card", {0, 0}, {200, 200});
+  card.sprite = "card";
+  const DrawList list = DrawFrame();
+  ASSERT_EQ(Shape(list), "S");  // once, not once more by the inner canvas
+  ExpectRect(At<SpriteCommand>(list, 0).dest, {270, 430, 100, 100});
+  EXPECT_FALSE(inner.isRootCanvas());
+  EXPECT_EQ(events().UiHitAt({320, 480}), &card.gameObject());
+  std::vector<eng::UiHit> hits;
+  events().RaycastAll({320, 480}, hits);
+  EXPECT_EQ(hits.size(), 1u);
+}
+
+}  // namespace
