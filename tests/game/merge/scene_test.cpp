@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/world.hpp"
+#include "engine/data/log.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/scroll_rect.hpp"
+#include "engine/ui/slider.hpp"
+#include "engine/ui/text.hpp"
+#include "game/economy/metagame_event_manager.hpp"
+#include "game/merge/box_merge_controller.hpp"
+#include "game/merge/game_controller.hpp"
+#include "game/merge/pulsing_animation.hpp"
+#include "game/merge/scroll_rect_controller.hpp"
+#include "game/merge/slider_level_merge.hpp"
+#include "game/merge/slot.hpp"
+#include "game/merge/star_particle.hpp"
+#include "game/merge/timer_box.hpp"
+#include "game/scenes/game_scenes.hpp"
+#include "game/scenes/scene_names.hpp"
+
+namespace {
+
+// The restaurant scene as the game builds it.
+class RestaurantSceneTest : public ::testing::Test {
+ protected:
+  void Open() {
+    world_ = std::make_unique<eng::World>(eng::World::Options{store_, nullptr, 3});
+    log_ = std::make_unique<eng::LogCapture>(world_->log());
+    game::RegisterGameScenes(*world_);
+    world_->LoadScene(game::kRestaurantScene);
+    Seconds(1.0 / 60);
+  }
+  void Seconds(double s) {
+    const double end = world_->time() + s - 1e-9;
+    while (world_->time() < end) world_->Step(1.0f / 60.0f);
+  }
+  template <class T>
+  T& Find() {
+    T* found = world_->FindObjectOfType<T>(true);
+    if (!found) throw std::runtime_error("missing component");
+    return *found;
+  }
+  eng::World& world() { return *world_; }
+
+  std::shared_ptr<eng::SettingsStore> store_ = std::make_shared<eng::MemoryStore>();
+  std::unique_ptr<eng::World> world_;
+  std::unique_ptr<eng::LogCapture> log_;
+};
+
+TEST_F(RestaurantSceneTest, TheBoardIsWiredByItsNames) {
+  Open();
+  game::GameController& board = *game::GameController::instance();
+  ASSERT_EQ(board.slots.size(), 20u);
+  for (std::size_t n = 0; n < board.slots.size(); ++n) {
+    EXPECT_EQ(board.slots[n]->gameObject().name(), "Slot_" + std::to_string(n));
+    EXPECT_EQ(board.slots[n]->transformPoin->transform().position(),
+              Find<game::BoxMergeController>().transform().position())
+        << "items fly out of the box";
+  }
+  ASSERT_EQ(board.slotsScroll.size(), 8u);
+  for (const auto& track : board.slotsScroll) {
+    EXPECT_EQ(track->levelScrollText->text(), "lv.0");
+    EXPECT_TRUE(track->tileBase->activeSelf());
+  }
+  EXPECT_EQ(game::TimerBox::Instance()->caunterBoxText->text(), "2/3");
+  EXPECT_EQ(log_->Count(eng::LogLevel::Error), 0);
+}
+
+TEST_F(RestaurantSceneTest, APickUpScrollsTheTrackToTheFamilyInOneSecond) {
+  Open();
+  eng::ScrollRect& scroll = *Find<game::ScrollRectController>().scrollRect;
+  EXPECT_FLOAT_EQ(scroll.horizontalNormalizedPosition(), 0);
+  game::MetagameEventManager::SendScrollControllerMerge(1);
+  Seconds(0.5);
+  EXPECT_NEAR(scroll.horizontalNormalizedPosition(), 0.5f, 0.03f) << "linear";
+  Seconds(0.55);
+  EXPECT_FLOAT_EQ(scroll.horizontalNormalizedPosition(), 1) << "it ends exactly on the value";
+}
+
+TEST_F(RestaurantSceneTest, TheLevelBarFillsAndFiresItsStarFromTheNextLevel) {
+  store_->SetInt("RESTAURANT_LEVEL", 2);
+  Open();
+  game::SliderLevelMerge& bar = Find<game::SliderLevelMerge>();
+  EXPECT_EQ(bar.maxLevel, 5);
+  EXPECT_FLOAT_EQ(bar.slider->maxValue(), 5);
+  Seconds(1);
+  EXPECT_FLOAT_EQ(bar.slider->value(), 2);
+  ASSERT_EQ(bar.images.size(), 6u);
+  const char* expected[] = {"merge_level_first", "merge_level_on",  "merge_level_on",
+                            "merge_level_off",   "merge_level_off", "merge_level_off"};
+  for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(bar.images[i]->sprite, expected[i]) << i;
+
+  game::StarParticle& star = *bar.starParticle;
+  bar.MoveStarSlider();
+  ASSERT_TRUE(star.star->activeSelf());
+  const eng::Vec3 at = star.star->transform().position();
+  EXPECT_NEAR(at.x, bar.images[3]->transform().position().x, 0.5f) << "at the next level";
+  EXPECT_NEAR(at.y, bar.images[3]->transform().position().y, 0.5f);
+  EXPECT_TRUE(star.blackBack->gameObject().activeSelf());
+  ASSERT_EQ(star._particles.size(), 10u);
+  for (const auto& spark : star._particles) EXPECT_TRUE(spark->activeSelf());
+  Seconds(1.5);
+  EXPECT_FALSE(star.star->activeSelf()) << "hidden after its flight";
+  EXPECT_FALSE(star.blackBack->gameObject().activeSelf());
+  for (const auto& spark : star._particles) EXPECT_FALSE(spark->activeSelf());
+}
+
+TEST_F(RestaurantSceneTest, ASecondStarRestartsFromTheSecondPosition) {
+  Open();
+  game::StarParticle& star = Find<game::StarParticle>();
+  star.FireStar({-200, 100});
+  Seconds(0.3);
+  star.FireStar({300, -400});
+  EXPECT_EQ(star.star->transform().localPosition(), eng::Vec3(300, -400, 0));
+  EXPECT_EQ(star.star->transform().localScale(), eng::Vec3(0, 0, 0));
+  for (const auto& spark : star._particles) {
+    EXPECT_EQ(spark->transform().localPosition(), eng::Vec3(300, -400, 0));
+  }
+  Seconds(1.5);
+  EXPECT_FALSE(star.star->activeSelf());
+}
+
+TEST_F(RestaurantSceneTest, AtTheLastLevelNoStarIsFired) {
+  store_->SetInt("RESTAURANT_LEVEL", 5);
+  Open();
+  Seconds(1);
+  game::SliderLevelMerge& bar = Find<game::SliderLevelMerge>();
+  bar.MoveStarSlider();
+  EXPECT_FALSE(bar.starParticle->star->activeSelf());
+}
+
+TEST(PulsingAnimationTest, ATriangleWaveBetweenOneAndOnePlusTheAmount) {
+  eng::World world;
+  eng::GameObject& object = world.CreateObject("Glow");
+  object.transform().setLocalScale({2, 2, 2});
+  auto& pulse = object.AddComponent<game::PulsingAnimation>();
+  world.Step(0.01f);
+  EXPECT_FALSE(object.activeSelf()) << "it hides itself when it starts";
+  pulse.StartPulsing();
+  // time 0.06 after this frame: p = 0.1 - |(0.06 x 2 mod 0.2) - 0.1| = 0.08
+  world.Step(0.05f);
+  EXPECT_NEAR(object.transform().localScale().x, 2 * 1.08f, 1e-4);
+  world.Step(0.05f);  // time 0.11: (0.22 mod 0.2) = 0.02, p = 0.02
+  EXPECT_NEAR(object.transform().localScale().x, 2 * 1.02f, 1e-4);
+  pulse.StopPulsing();
+  EXPECT_FALSE(object.activeSelf());
+  EXPECT_FALSE(pulse.isPulsing);
+}
+
+}  // namespace
