@@ -28,6 +28,7 @@ constexpr const char* kDummyTemplate = "Prefabs/ItemDummy";
 constexpr float kCarriedScale = 1.5f;
 constexpr float kCarrySpeed = 10;
 constexpr float kHintScale = 1.03f;
+constexpr eng::Vec3 kItemRestScale{1, 1, 1};  // items lie on their slots at scale 1
 constexpr float kHintSeconds = 0.5f;
 constexpr float kDropInterval = 0.25f;
 constexpr const char* kTutorialStep = "TutorialStep";
@@ -345,8 +346,10 @@ void GameController::HighlightDuplicateItems() {
       if (!slot || !slot->currentItem) continue;
       eng::Transform& t = slot->currentItem->transform();
       eng::Tweens::KillTweensOf(t);
-      const eng::Vec3 s = t.localScale();
-      eng::Tweens::Scale(t, s * kHintScale, kHintSeconds)
+      // From the item's rest scale: starting from wherever the last pulse stopped would let
+      // the items grow a little with every hint, without end.
+      t.setLocalScale(kItemRestScale);
+      eng::Tweens::Scale(t, kItemRestScale * kHintScale, kHintSeconds)
           .SetEase(eng::Ease::InOutSine)
           .SetLoops(-1, eng::LoopType::Yoyo);
     }

@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
 #include "engine/core/world.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/image.hpp"

@@ -2,6 +2,9 @@
 // A place for one item: a board slot, or a slot of the upgrade track that shows the level of
 // its family's restaurant object and takes items to raise it.
 
+#include <optional>
+#include <string>
+
 #include "engine/core/component.hpp"
 #include "game/merge/game_resources.hpp"
 #include "game/merge/item_type.hpp"

@@ -2,6 +2,9 @@
 // The box countdown on the merge board: every 180 seconds a box, at most three in stock; the
 // boxes stop coming from restaurant level 4 on.
 
+#include <optional>
+#include <string>
+
 #include "engine/core/component.hpp"
 
 namespace eng {

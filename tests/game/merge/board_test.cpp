@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/world.hpp"
@@ -226,6 +227,16 @@ TEST_F(BoardTest, EqualPairsPulseEveryTenSeconds) {
   EXPECT_FLOAT_EQ(slot(2).currentItem->transform().localScale().x, 1.f);
   Seconds(10);
   EXPECT_EQ(log().CountText(hint), 2) << "touches do not reset the hint";
+  // Each hint restarts the pulse from the rest scale, so the items never grow past it, also
+  // when frames end mid-pulse (0.3 s frames: each hint comes 0.2 s into a pulse).
+  float largest = 0;
+  for (int frame = 0; frame < 1000; ++frame) {
+    Frames(1, 0.3f);
+    largest = std::max(largest, slot(0).currentItem->transform().localScale().x);
+  }
+  EXPECT_GE(log().CountText(hint), 30);
+  EXPECT_LE(largest, 1.03f + 1e-5f);
+  EXPECT_GT(largest, 1.029f);
 }
 
 TEST_F(BoardTest, TheBoardSurvivesARestartAndPauseReturnsACarriedItem) {
