@@ -4,6 +4,7 @@
 // (engine systems and the game's process-wide statics). Drives the frame.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -232,7 +233,8 @@ class World {
   std::string pendingScene_;
   std::vector<std::shared_ptr<SceneLoad>> pendingLoads_;
 
-  std::vector<std::pair<FramePhase, std::function<void()>>> hooks_;
+  // A deque: a hook may add another (a service made on first use) while it runs.
+  std::deque<std::pair<FramePhase, std::function<void()>>> hooks_;
   // Services in creation order (they are destroyed in reverse), and found by a per-type slot.
   std::vector<std::unique_ptr<ServiceBase>> services_;
   std::vector<ServiceBase*> serviceBySlot_;

@@ -26,7 +26,9 @@ void RenderPipeline::BuildFrame(World& world, DrawList& list) {
   for (Entry& e : sources_) {
     if (e.source->drawSpace() == DrawSpace::World && camera) scratch_.push_back(&e);
   }
-  std::stable_sort(scratch_.begin(), scratch_.end(), [](const Entry* a, const Entry* b) {
+  // The registration sequence breaks ties, so a plain sort keeps the order stable without the
+  // buffer a stable sort allocates every frame.
+  std::sort(scratch_.begin(), scratch_.end(), [](const Entry* a, const Entry* b) {
     const DrawSource& x = *a->source;
     const DrawSource& y = *b->source;
     if (x.sortingLayer() != y.sortingLayer()) return x.sortingLayer() < y.sortingLayer();
@@ -40,7 +42,7 @@ void RenderPipeline::BuildFrame(World& world, DrawList& list) {
   for (Entry& e : sources_) {
     if (e.source->drawSpace() == DrawSpace::Overlay) scratch_.push_back(&e);
   }
-  std::stable_sort(scratch_.begin(), scratch_.end(), [](const Entry* a, const Entry* b) {
+  std::sort(scratch_.begin(), scratch_.end(), [](const Entry* a, const Entry* b) {
     if (a->source->sortingOrder() != b->source->sortingOrder()) {
       return a->source->sortingOrder() < b->source->sortingOrder();
     }
