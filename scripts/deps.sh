@@ -27,7 +27,8 @@ cmd=(apt-get install -y --no-install-recommends "${missing[@]}")
 if [ "$(id -u)" -eq 0 ]; then
   apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${cmd[@]}"
-elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+elif command -v sudo >/dev/null 2>&1 && { [ -t 0 ] || sudo -n true 2>/dev/null; }; then
+  # At a terminal sudo may ask for the password; elsewhere only a password-free sudo will do.
   sudo apt-get update -qq
   sudo DEBIAN_FRONTEND=noninteractive "${cmd[@]}"
 else
