@@ -126,3 +126,7 @@ svg("grass_ground", 256, 256,
     + "".join(f'<path d="M{x} {y} l6 -16 l6 16" fill="none" stroke="{GRASS_DARK}" '
               f'stroke-width="5" stroke-linecap="round"/>'
               for x, y in ((30, 60), (150, 40), (90, 150), (200, 190), (40, 220))))
+for name, fill in (("button_green", GRASS_DARK), ("button_grey", "#AEB6BF")):
+    svg(name, 240, 200,
+        f'<rect x="6" y="6" width="228" height="188" rx="30" fill="{fill}" {S}/>'
+        f'<rect x="24" y="20" width="150" height="26" rx="13" {HI}/>')

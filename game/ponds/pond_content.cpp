@@ -213,6 +213,14 @@ class FishingAreaInfoReader {
   }
 };
 
+std::string FieldTextOf(const InventoryInfoRef& info) {
+  return info ? info->ToString() : std::string();
+}
+
+std::string FieldTextOf(const FishingAreaInfoRef& info) {
+  return info ? info->ToString() : std::string();
+}
+
 const InventoryInfo& PondContent::Inventory(int id) const {
   if (id < 1 || id >= static_cast<int>(inventoryInfo.size()) || !inventoryInfo[id])
     throw std::out_of_range("no stand record for pond id " + std::to_string(id));

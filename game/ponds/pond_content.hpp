@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,10 @@ inline constexpr int kFishLevelMax = 10;  // fish levels run from 1 to 10
 
 using InventoryInfoRef = std::shared_ptr<const InventoryInfo>;
 using FishingAreaInfoRef = std::shared_ptr<const FishingAreaInfo>;
+
+// Their text in inspected fields.
+std::string FieldTextOf(const InventoryInfoRef& info);
+std::string FieldTextOf(const FishingAreaInfoRef& info);
 
 inline constexpr const char* kInventoryContentFile = "ponds/inventory.json";
 inline constexpr const char* kFishingAreaContentFile = "ponds/fishing_areas.json";

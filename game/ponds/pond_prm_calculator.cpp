@@ -6,6 +6,7 @@
 #include "engine/data/big_amount.hpp"
 #include "game/economy/stored_amount.hpp"
 #include "game/ponds/pond_content.hpp"
+#include "game/ponds/pond_keys.hpp"
 
 namespace game {
 
@@ -14,7 +15,7 @@ void PondPRMCalculator::CountingPondPRM() {
   eng::BigAmount sum;
   int counted = 0;
   for (int id = 1; id <= kPondCount; ++id) {
-    const std::string key = "INVENTORY_" + std::to_string(id) + "_RPM";
+    const std::string key = pond_keys::StandIncomePerMinute(id);
     const std::string text = world.store().GetString(key, "0");
     eng::BigAmount value;
     if (!eng::BigAmount::TryParse(text, value)) {
@@ -24,7 +25,8 @@ void PondPRMCalculator::CountingPondPRM() {
     sum += value;
     ++counted;
   }
-  WriteAmountAndSave("INVENTORY_SUM_RPM", counted > 0 ? sum / eng::BigAmount(counted) : 0);
+  WriteAmountAndSave(pond_keys::kMeanIncomePerMinute,
+                     counted > 0 ? sum / eng::BigAmount(counted) : 0);
 }
 
 }  // namespace game

@@ -1,21 +1,210 @@
 #include "game/scenes/pond_scene.hpp"
 
+#include <string>
+#include <vector>
+
 #include "engine/core/world.hpp"
+#include "engine/input/box_collider_2d.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "game/ponds/fishing_areal_controller.hpp"
+#include "game/ponds/fishing_areal_manager.hpp"
+#include "game/ponds/game_manager_pond.hpp"
+#include "game/ponds/inventory_sorter.hpp"
+#include "game/ponds/pond_content.hpp"
+#include "game/ponds/pond_keys.hpp"
+#include "game/presentation/floating_text.hpp"
+#include "game/presentation/follow_object.hpp"
+#include "game/scenes/palette.hpp"
+#include "game/scenes/pond_lists.hpp"
 #include "game/scenes/scene_common.hpp"
 #include "game/scenes/scene_names.hpp"
+#include "game/scenes/stand_panel.hpp"
 #include "game/scenes/top_bar.hpp"
 #include "game/scenes/ui_kit.hpp"
+#include "game/tasks/task_manager_upgrades.hpp"
+#include "game/tasks/task_renovation_manager.hpp"
 
 namespace game {
+namespace {
 
-void RegisterPondScene(eng::World& world) {
-  world.RegisterScene(kPondScene, [](eng::World& w) {
-    BuildGameSystems(w);
-    BuildMainCamera(w, 0, 0, 8);
-    eng::Canvas& canvas = ui::MakeCanvas(w, "Canvas");
-    BuildTopBar(canvas.gameObject());
-  });
+using ui::Anchor;
+
+// The world is portrait and taller than the screen: two columns of ponds, each
+// pond a little lower than the one before, so that ponds 1 and 2 and their
+// panels show at the start.
+constexpr float kColumnX = 2.25f;
+constexpr float kRowStep = 4.2f; // world units between two ponds
+constexpr float kCameraY =
+    -3.6f; // the first two ponds between the top and bottom bars
+constexpr eng::Vec2 kPondViewSize{520, 360};  // canvas units
+constexpr eng::Vec2 kPondTapSize{4.2f, 2.9f}; // world units
+constexpr int kFishermen = 4; // one figure per pond level 0 .. 3
+
+eng::Vec3 PondPosition(int id) {
+  const float x = (id % 2 == 1) ? -kColumnX : kColumnX;
+  return {x, -kRowStep * static_cast<float>(id - 1), 0};
 }
 
-}  // namespace game
+// The pond's pictures and labels on the screen, kept over the pond object.
+void BuildPondView(eng::GameObject &layer, eng::GameObject &pond,
+                   FishingArealController &area) {
+  const int id = area.fishingAreaInfo->id();
+  eng::GameObject &view = ui::Node(layer, pond.name() + "_View", Anchor::Center,
+                                   {0, 0}, kPondViewSize);
+  view.AddComponent<FollowObject>().target = &pond;
+
+  eng::GameObject &closed =
+      ui::Node(view, "CloseArea", Anchor::Stretch, {0, 0}, {});
+  ui::Picture(closed, "Art", "pond_closed", Anchor::Stretch, {0, 0}, {});
+  eng::Image &pill = ui::Panel(closed, "Price", Anchor::Bottom, {0, 14},
+                               {500, 80}, palette::kInk.WithAlpha(0.75f), 42);
+  pill.outlineWidth = 0;
+  pill.raycastTarget = false;
+  ui::Picture(pill.gameObject(), "Coin", "coin_icon", Anchor::Left, {8, 0},
+              {68, 68});
+  eng::Text &price = ui::NumberLabel(pill.gameObject(), "PriceAreaText", "",
+                                     Anchor::Left, {80, 0}, {410, 76}, 40);
+  price.alignment = eng::TextAlign::Left;
+  area.priceAreaText = &price;
+  eng::Image &marker = ui::Picture(closed, "ButtonUpgradeArea", "buy_marker",
+                                   Anchor::TopRight, {-10, -10}, {120, 120});
+  area.buttonUpgradeArea = &marker.gameObject();
+  area.closeArea = &closed;
+
+  eng::GameObject &open =
+      ui::Node(view, "OpenArea", Anchor::Stretch, {0, 0}, {});
+  ui::Picture(open, "Art", "pond_open", Anchor::Stretch, {0, 0}, {});
+  for (int level = 0; level < kFishermen; ++level) {
+    eng::Image &man = ui::Picture(open, "FisherMan_" + std::to_string(level),
+                                  "fisherman_" + std::to_string(level),
+                                  Anchor::Right, {-6, 40}, {150, 200});
+    man.gameObject().SetActive(false);
+    area.fisherMan.push_back(&man.gameObject());
+  }
+  area.openArea = &open;
+
+  eng::Text &name =
+      ui::NumberLabel(view, "NameAreaText", "Pond " + std::to_string(id),
+                      Anchor::TopLeft, {16, -6}, {260, 64}, 48);
+  name.alignment = eng::TextAlign::Left;
+  area.nameAreaText = &name;
+}
+
+eng::GameObject &
+BuildPond(eng::World &world, int id, const PondContent &content,
+          eng::GameObject &viewLayer, eng::GameObject &standRoot,
+          eng::GameObject &textLayer, InventorySorter &sorter) {
+  eng::GameObject &pond = world.CreateObject(pond_keys::PondObjectName(id));
+  pond.transform().setLocalPosition(PondPosition(id));
+  FishingArealController &area = pond.AddComponent<FishingArealController>();
+  area.fishingAreaInfo = content.fishingAreaInfo[static_cast<std::size_t>(id)];
+  area.canvas = &standRoot;
+  area.inventoryController = std::string(pond_keys::kStandPanelTemplate);
+  area.inventorySorter = &sorter;
+  eng::BoxCollider2D &tap = pond.AddComponent<eng::BoxCollider2D>();
+  tap.size = {kPondTapSize.x, kPondTapSize.y};
+  area.boxCollider = &tap;
+
+  eng::GameObject &anchor = pond.CreateChild("FloatingText");
+  anchor.transform().setLocalPosition({0, 0.6f, 0});
+  FloatingText &floating = anchor.AddComponent<FloatingText>();
+  floating.canvas = &textLayer;
+  floating.textTemplate = "Prefabs/FloatingText";
+  floating.startColor = palette::kGold;
+  area.floatingText = &floating;
+
+  eng::GameObject &sparkle = pond.CreateChild("RenovFx");
+  eng::ParticleSystem &fx = sparkle.AddComponent<eng::ParticleSystem>();
+  fx.sprite = "star";
+  fx.burstCount = 16;
+  fx.spreadAngle = 360;
+  fx.startSpeedMin = 1.5f;
+  fx.startSpeedMax = 3.5f;
+  fx.startSize = 0.45f;
+  fx.endSizeFactor = 0.3f;
+  fx.color = palette::kGold;
+  fx.sortingOrderValue = 10;
+  area.playRenovFx = &fx;
+
+  BuildPondView(viewLayer, pond, area);
+  return pond;
+}
+
+eng::Button &BarButton(eng::GameObject &bar, const std::string &name,
+                       const std::string &label, float x, eng::Color fill) {
+  eng::Button &button = ui::MakeButton(bar, name, label, Anchor::Center, {x, 0},
+                                       {300, 150}, fill);
+  ui::ButtonLabel(button).fontSize = 48;
+  return button;
+}
+
+void BuildPondScene(eng::World &world) {
+  const PondContent &content = PondContentOf(world);
+  RegisterStandPanelTemplate(world);
+  RegisterFloatingTextTemplate(world);
+  BuildGameSystems(world);
+  BuildMainCamera(world, PondPosition(1).x + kColumnX, kCameraY, 8)
+      .GetComponent<eng::Camera>()
+      ->backgroundColor = palette::kGrass;
+
+  eng::Canvas &worldCanvas = ui::MakeCanvas(world, "PondViews", 0);
+  eng::Canvas &canvas = ui::MakeCanvas(world, "Canvas", 1);
+  eng::GameObject &standRoot =
+      ui::Node(canvas.gameObject(), "Inventories", Anchor::Stretch, {0, 0}, {});
+  InventorySorter &sorter = standRoot.AddComponent<InventorySorter>();
+  sorter.canvas = &standRoot;
+
+  eng::Canvas &textCanvas = ui::MakeCanvas(world, "FloatingTexts", 3);
+  std::vector<eng::Ref<eng::GameObject>> ponds;
+  std::vector<eng::Ref<FishingArealController>> areas;
+  for (int id = 1; id <= kPondCount; ++id) {
+    eng::GameObject &pond =
+        BuildPond(world, id, content, worldCanvas.gameObject(), standRoot,
+                  textCanvas.gameObject(), sorter);
+    ponds.push_back(&pond);
+    areas.push_back(pond.GetComponent<FishingArealController>());
+  }
+
+  eng::GameObject &systems = world.CreateObject("PondManager");
+  systems.AddComponent<FishingArealManager>().fishingArealController = areas;
+  systems.CreateChild("TaskManagerUpgrades")
+      .AddComponent<TaskManagerUpgrades>();
+  systems.CreateChild("TaskRenovationManager")
+      .AddComponent<TaskRenovationManager>();
+
+  eng::GameObject &tasks = ui::Node(canvas.gameObject(), "PanelStatusTasks",
+                                    Anchor::TopStretch, {0, -170}, {0, 120});
+  eng::Image &bar = ui::Panel(canvas.gameObject(), "PanelButtonSubMenu",
+                              Anchor::BottomStretch, {0, 0}, {0, 220},
+                              palette::kInk.WithAlpha(0.55f), 0);
+  bar.outlineWidth = 0;
+  eng::Button &renovate = BarButton(bar.gameObject(), "ButtonRenovation",
+                                    "Renovate", -170, palette::kWood);
+  eng::Button &fish =
+      BarButton(bar.gameObject(), "ButtonFish", "Fish", 170, palette::kWater);
+
+  BuildTopBar(canvas.gameObject());
+  const PondLists lists = BuildPondLists(
+      canvas.gameObject(), ponds, renovate.gameObject(), fish.gameObject());
+
+  GameManagerPond &manager = systems.AddComponent<GameManagerPond>();
+  manager.panelStatusTasks = &tasks;
+  manager.panelButtonSubMenu = &bar.gameObject();
+  manager.pondPopupRenovation = &lists.renovationHolder;
+  manager.pondPopup = &lists.renovationPopup;
+  manager.buttonRenovation = &renovate;
+  manager.buttonMenu = &fish;
+}
+
+} // namespace
+
+void RegisterPondScene(eng::World &world) {
+  world.RegisterScene(kPondScene, BuildPondScene);
+}
+
+} // namespace game

@@ -67,7 +67,10 @@ TEST_F(PondContentTest, EachBrokenStandRuleNamesFileRecordAndField) {
        "field _priceCrystalsFish"},
       {"fish factors short", [](eng::Json& r) { r["_rateXFish"].erase(0); }, "field _rateXFish"},
       {"unknown product", [](eng::Json& r) { r["nameProduct"] = "Whale"; }, "field nameProduct"},
-      {"too few bonus entries", [](eng::Json& r) { r["bonusInventories"].erase(2); },
+      {"too few bonus entries",
+       [](eng::Json& r) {
+         r["bonusInventories"] = {r["bonusInventories"][0], r["bonusInventories"][1]};
+       },
        "field bonusInventories"},
       {"bonus step of no upgrades",
        [](eng::Json& r) { r["bonusInventories"][1]["counterStepBonus"] = 0; },
@@ -102,7 +105,8 @@ TEST_F(PondContentTest, TablesNeedExactlySixRecordsAndValidPondPrices) {
     game::ReadFishingAreaInfos(areas, "areas.json", "");
     ADD_FAILURE() << "negative price accepted";
   } catch (const game::ContentError& e) {
-    EXPECT_STREQ(e.what(), "areas.json: record 4 (\"Fish\"), field _priceAreal: must not be negative");
+    EXPECT_STREQ(e.what(),
+                 "areas.json: record 4 (\"Fish\"), field _priceAreal: must not be negative");
   }
 }
 

@@ -7,6 +7,8 @@ eng::Json StandRecord(int id) {
   bonuses.push_back({{"xBonusInventory", 1}, {"crystalsBonus", 0}, {"counterStepBonus", 3}});
   bonuses.push_back({{"xBonusInventory", 2}, {"crystalsBonus", 0}, {"counterStepBonus", 3}});
   bonuses.push_back({{"xBonusInventory", 3}, {"crystalsBonus", 7}, {"counterStepBonus", 4}});
+  bonuses.push_back({{"xBonusInventory", 2}, {"crystalsBonus", 9}, {"counterStepBonus", 5}});
+  bonuses.push_back({{"xBonusInventory", 2}, {"crystalsBonus", 11}, {"counterStepBonus", 5}});
   return eng::Json{
       {"_id", id},
       {"nameProduct", "Octopus"},

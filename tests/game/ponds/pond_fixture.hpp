@@ -8,7 +8,8 @@
 namespace ponds_test {
 
 // One valid stand record for pond `id`: price base 100 with all factors 1.5, income base 10
-// with factor 1.5, three bonus entries, pond levels 0 .. 3.
+// with factor 1.5, five bonus entries (x1, x2, x3, x2, x2; steps of 3, 3, 4, 5, 5 upgrades), pond
+// levels 0 .. 3.
 eng::Json StandRecord(int id);
 eng::Json AreaRecord(int id, const std::string& price);
 // Six records, each made by `make(id)`.

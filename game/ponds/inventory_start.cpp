@@ -1,0 +1,71 @@
+#include "game/ponds/inventory_start.hpp"
+
+#include "engine/core/world.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "game/economy/bank_data.hpp"
+#include "game/economy/global_event_manager.hpp"
+#include "game/economy/metagame_event_manager.hpp"
+#include "game/economy/number_formatter.hpp"
+#include "game/ponds/inventory_controller.hpp"
+#include "game/ponds/pond_keys.hpp"
+#include "game/ponds/timer_action.hpp"
+
+namespace game {
+
+const FishingAreaInfo &InventoryStart::record() const {
+  if (idArea < 0 || idArea >= static_cast<int>(fishingAreaInfo.size()) ||
+      !fishingAreaInfo[static_cast<std::size_t>(idArea)])
+    throw std::out_of_range("InventoryStart: no pond record for id " +
+                            std::to_string(idArea));
+  return *fishingAreaInfo[static_cast<std::size_t>(idArea)];
+}
+
+void InventoryStart::OnEnable() {
+  idArea = inventoryController->idInventory;
+  priceArea = eng::BigAmount::Parse(record().priceAreal());
+}
+
+void InventoryStart::Start() {
+  MetagameEventManager::OnOpenStartInventoryPopup().AddListener(
+      this, &InventoryStart::PopupPurchaseActive);
+}
+
+void InventoryStart::PopupPurchaseActive(int value) {
+  if (value != idArea)
+    return;
+  UpdatePopup(priceArea);
+  inventoryPopup->SetActive(true);
+}
+
+void InventoryStart::UpdatePopup(const eng::BigAmount &price) {
+  const bool affordable = price <= BankData::GetCoins();
+  startPurchase->setInteractable(affordable);
+  priceAreaText->setColor(affordable ? eng::Color::White() : eng::Color::Red());
+  priceAreaText->setText(NumberFormatter::FormatBigNumber(price));
+  nameAreaText->setText("Pond " + std::to_string(idArea));
+  spriteRendererProducts->sprite = record().iconFish();
+}
+
+void InventoryStart::AreaPurchase() {
+  eng::SettingsStore &store = world().store();
+  if (idArea == 1 && store.GetInt(pond_keys::kGameStarted) == 0) {
+    GlobalEventManager::SendGameStart();
+    store.SetInt(pond_keys::kGameStarted, 1);
+    store.Save();
+  }
+  inventoryController->ActiveStartInventory();
+  timerAction->InitializationTimer();
+  timerAction->StartTimer();
+  BankData::SetCoins(BankData::GetCoins() - priceArea);
+  GlobalEventManager::SendCoinsUpdated();
+  MetagameEventManager::SendPurchaseFishingArea(idArea);
+  MetagameEventManager::SendActiveArea();
+  MetagameEventManager::SendUpdateButtonInventory();
+  MetagameEventManager::SendUpdatePurchaseInventory();
+  MetagameEventManager::SenUpdatedPondRenovation();
+  MetagameEventManager::SendCreativesCoin();
+}
+
+} // namespace game

@@ -1,0 +1,58 @@
+#pragma once
+// The stand's production cycle: a slider fills over the cycle time, then the
+// cycle's income is paid, by a tap on the collect button at pond level 0 and at
+// once from level 1 on. A press anywhere outside the panel part that carries
+// the timer closes the stand's popups.
+
+#include "engine/core/component.hpp"
+
+namespace eng {
+class GameObject;
+class ParticleSystem;
+class Slider;
+class Text;
+} // namespace eng
+
+namespace game {
+
+class InventoryController;
+
+class TimerAction : public eng::Component {
+  LK_COMPONENT(TimerAction)
+  LK_FIELDS(inventoryController, timeInventoryText, delay, timer, coinButton,
+            inventoryPopup, inventoryStartPopup, sliderInventory,
+            particleSystemCoin, profitText, isTimerRunning, levelTimer)
+
+public:
+  eng::Ref<InventoryController> inventoryController;
+  eng::Ref<eng::Text> timeInventoryText;
+  float delay = 0;
+  float timer = 0;
+  eng::Ref<eng::GameObject> coinButton;
+  eng::Ref<eng::GameObject> inventoryPopup;
+  eng::Ref<eng::GameObject> inventoryStartPopup;
+  eng::Ref<eng::Slider> sliderInventory;
+  eng::Ref<eng::ParticleSystem> particleSystemCoin;
+  eng::Ref<eng::Text> profitText;
+  bool isTimerRunning = true;
+  int levelTimer = 0;
+
+  void InitializationTimer();
+  void StartTimer();
+  void StopTimer();
+  void ActiveButtonCoin(bool value);
+  void ShowProfitTextAndPlayParticles();
+  // The collect button at pond level 0: pays the waiting cycle and starts the
+  // next one.
+  void CollectCoin();
+
+protected:
+  void Start() override;
+  void Update() override;
+
+private:
+  bool PointerOverTimer() const;
+  eng::Routine WaitForParticles();
+};
+
+} // namespace game
