@@ -2,11 +2,10 @@
 
 #include <atomic>
 #include <csignal>
-#include <fstream>
 #include <iostream>
 
 #include "app/screenshot.hpp"
-#include "app/script_runner.hpp"
+#include "app/script_mode.hpp"
 #include "app/startup.hpp"
 #include "game/scenes/scene_names.hpp"
 
@@ -30,17 +29,8 @@ int RunHeadless(const AppOptions& options) {
   const std::string scene = options.scene.empty() ? std::string(game::kFirstScene) : options.scene;
 
   try {
-    if (!options.script.empty()) {
-      ScriptRunner runner(session, *clock, options.dt, scene, std::cout, std::cerr,
-                          OffscreenScreenshot());
-      if (options.script == "-") return runner.Run(std::cin, "stdin");
-      std::ifstream file(options.script);
-      if (!file) {
-        std::cerr << "lakeside: cannot read the script " << options.script << "\n";
-        return 2;
-      }
-      return runner.Run(file, options.script);
-    }
+    if (!options.script.empty())
+      return RunScriptFile(options, session, *clock, OffscreenScreenshot());
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

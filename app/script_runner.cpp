@@ -11,6 +11,9 @@
 namespace app {
 namespace {
 
+// Thrown when the frame observer ends the script (the window was closed).
+struct ScriptClosed {};
+
 std::vector<std::string> Words(const std::string& line) {
   std::istringstream in(line);
   std::vector<std::string> words;
@@ -109,6 +112,8 @@ int ScriptRunner::Run(std::istream& script, std::string_view scriptName) {
     if (Words(line).empty()) continue;
     try {
       if (!Execute(line)) return 0;
+    } catch (const ScriptClosed&) {
+      return 0;
     } catch (const ScriptFailure& f) {
       out_.flush();
       err_ << scriptName << ":" << number << ": " << f.what() << "\n";
@@ -133,6 +138,7 @@ void ScriptRunner::StepFrame() {
   eng::World& w = World();
   clock_.AdvanceSeconds(dt_);
   w.Step(static_cast<float>(dt_));
+  if (observer_ && !observer_(w)) throw ScriptClosed{};
 }
 
 void ScriptRunner::StepFrames(long long count) {

@@ -34,6 +34,11 @@ class ScriptRunner {
   // Runs every line; returns the exit code (0 when every line ran, or after `quit`).
   int Run(std::istream& script, std::string_view scriptName);
 
+  // Called after every frame the script runs (a window shows it); returning false ends the
+  // script as if the player had closed the game.
+  using FrameObserver = std::function<bool(eng::World&)>;
+  void SetFrameObserver(FrameObserver observer) { observer_ = std::move(observer); }
+
  private:
   // Returns false when the script should stop (quit).
   bool Execute(const std::string& line);
@@ -60,6 +65,7 @@ class ScriptRunner {
   std::ostream& err_;
   ScreenshotFunction screenshot_;
   PointerDriver pointer_;
+  FrameObserver observer_;
 };
 
 }  // namespace app

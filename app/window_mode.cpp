@@ -1,9 +1,12 @@
 #include "app/window_mode.hpp"
 
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <thread>
 
 #include "app/game_session.hpp"
+#include "app/script_mode.hpp"
 #include "app/startup.hpp"
 #include "engine/backend/sdl/sdl_backend.hpp"
 #include "game/scenes/scene_names.hpp"
@@ -28,6 +31,28 @@ void SayHowToRunHeadless(const char* reason) {
             << "    build/lakeside --screenshot shot.png --frames 60\n";
 }
 
+// Shows every frame the script runs, at about the frame rate, so a person can watch it.
+int RunScriptInWindow(const AppOptions& options, GameSession& session, eng::ManualClock& clock,
+                      eng::sdl::SdlBackend& backend) {
+  auto last = std::chrono::steady_clock::now();
+  const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+      std::chrono::duration<double>(options.dt));
+  const auto observer = [&backend, &last, frame](eng::World& world) {
+    if (!backend.PumpEvents(world)) return false;
+    backend.RenderFrame(world);
+    backend.Present();
+    std::this_thread::sleep_until(last + frame);
+    last = std::chrono::steady_clock::now();
+    return true;
+  };
+  const auto screenshot = [&backend](eng::World& world, const std::string& path) {
+    std::string error;
+    if (!backend.Screenshot(world, path, &error))
+      throw ScriptFailure(2, "screenshot " + path + ": " + error);
+  };
+  return RunScriptFile(options, session, clock, screenshot, observer);
+}
+
 }  // namespace
 
 int RunWindow(const AppOptions& options) {
@@ -35,11 +60,16 @@ int RunWindow(const AppOptions& options) {
     SayHowToRunHeadless("no display found (DISPLAY and WAYLAND_DISPLAY are not set).");
     return 1;
   }
-  auto settings = PrepareSession(options, std::make_shared<eng::SystemClock>());
+  // A script in a window runs on a clock it can move, as headless; play uses the real one.
+  auto scriptClock = std::make_shared<eng::ManualClock>(eng::ManualClock::StartingNow());
+  std::shared_ptr<eng::Clock> clock = scriptClock;
+  if (options.script.empty()) clock = std::make_shared<eng::SystemClock>();
+  auto settings = PrepareSession(options, clock);
   if (!settings) return 1;
   try {
     eng::sdl::SdlBackend backend;
     GameSession session(std::move(*settings));
+    if (!options.script.empty()) return RunScriptInWindow(options, session, *scriptClock, backend);
     eng::World& world =
         session.Open(options.scene.empty() ? std::string(game::kFirstScene) : options.scene);
     backend.RunLoop(world);
