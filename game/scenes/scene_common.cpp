@@ -2,7 +2,11 @@
 
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/economy/game_prefs.hpp"
+#include "game/presentation/safe_area.hpp"
+#include "game/presentation/screen_scroll.hpp"
 
 namespace game {
 
@@ -18,6 +22,43 @@ eng::GameObject& BuildMainCamera(eng::World& world, float x, float y, float orth
   object.transform().setLocalPosition({x, y, -10});
   object.AddComponent<eng::Camera>().orthographicSize = orthographicSize;
   return object;
+}
+
+ScreenScroll& BuildScrollingCamera(eng::World& world, float x, float y, float orthographicSize,
+                                   const CameraBounds& bounds) {
+  eng::GameObject& object = BuildMainCamera(world, x, y, orthographicSize);
+  ScreenScroll& scroll = object.AddComponent<ScreenScroll>();
+  scroll.camera = object.GetComponent<eng::Camera>();
+  scroll.minX = bounds.minX;
+  scroll.maxX = bounds.maxX;
+  scroll.minY = bounds.minY;
+  scroll.maxY = bounds.maxY;
+  return scroll;
+}
+
+CameraBounds BoundsInside(const eng::Rect& art, float orthographicSize) {
+  const eng::Vec2 reference = eng::Canvas::kReferenceResolution;
+  const float halfHeight = orthographicSize;
+  const float halfWidth = orthographicSize * reference.x / reference.y;
+  const auto axis = [](float low, float length, float half, float& min, float& max) {
+    min = low + half;
+    max = low + length - half;
+    if (min > max) min = max = low + length / 2;
+  };
+  CameraBounds bounds;
+  axis(art.x, art.width, halfWidth, bounds.minX, bounds.maxX);
+  axis(art.y, art.height, halfHeight, bounds.minY, bounds.maxY);
+  return bounds;
+}
+
+eng::GameObject& BuildSafeArea(eng::GameObject& canvas) {
+  eng::GameObject& area = canvas.CreateChild("SafeArea");
+  eng::RectTransform& rect = eng::EnsureRectTransform(area);
+  rect.SetAnchors({0, 0}, {1, 1});
+  rect.setSizeDelta({0, 0});
+  rect.setAnchoredPosition({0, 0});
+  area.AddComponent<SafeArea>();
+  return area;
 }
 
 }  // namespace game

@@ -71,10 +71,16 @@ class OfflineEarningsTest : public ::testing::Test {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) world_->Step(1.0f / 60);
   }
-  void TapCollect() {
+  // Where the collect button is on the screen, once the layout has placed the panel shown at
+  // start.
+  eng::Vec2 CollectPoint() {
+    Frames(1);
     eng::GameObject* button = world_->Find("CollectButton");
-    ASSERT_NE(button, nullptr);
-    const eng::Vec2 at = eng::EnsureRectTransform(*button).ScreenRect().center();
+    EXPECT_NE(button, nullptr);
+    return button ? eng::EnsureRectTransform(*button).ScreenRect().center() : eng::Vec2{};
+  }
+  void TapCollect() {
+    const eng::Vec2 at = CollectPoint();
     auto& input = world_->Service<eng::Input>();
     input.QueuePointerDown(at);
     input.QueuePointerUp(at);
@@ -232,8 +238,7 @@ TEST_F(OfflineEarningsTest, CollectingPaysOnceClosesThePanelAndShowsTheSum) {
 TEST_F(OfflineEarningsTest, ADoubleTapOnCollectPaysOnce) {
   ExitedMinutesAgo(30.7);
   Open();
-  eng::GameObject* button = world().Find("CollectButton");
-  const eng::Vec2 at = eng::EnsureRectTransform(*button).ScreenRect().center();
+  const eng::Vec2 at = CollectPoint();
   auto& input = world().Service<eng::Input>();
   for (int i = 0; i < 2; ++i) {
     input.QueuePointerDown(at);

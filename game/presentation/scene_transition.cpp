@@ -1,0 +1,65 @@
+#include "game/presentation/scene_transition.hpp"
+
+#include <stdexcept>
+
+#include "engine/core/world.hpp"
+#include "engine/data/time_text.hpp"
+#include "engine/ui/image.hpp"
+#include "game/economy/offline_keys.hpp"
+#include "game/merge/timer_box.hpp"
+
+namespace game {
+
+void SceneTransition::Start() {
+  if (fadeImage) {
+    fadeImage->gameObject().SetActive(true);
+    eng::Color color = fadeImage->color();
+    color.a = 0;
+    fadeImage->setColor(color);
+  }
+  timeElapsed = 0;
+}
+
+void SceneTransition::RecordExit(const std::string& sceneName) {
+  // A name no scene has must not leave an exit recorded for a switch that never happens.
+  if (!world().HasScene(sceneName)) {
+    throw std::invalid_argument("no scene named \"" + sceneName + "\"");
+  }
+  eng::SettingsStore& store = world().store();
+  store.SetString(kLastExitTimeKey, eng::FormatTime(world().clock().UtcNow()));
+  store.SetInt(kRewardGivenKey, 1);
+  store.Save();
+  if (TimerBox* timer = TimerBox::Instance()) timer->SaveTimer();
+}
+
+void SceneTransition::LoadSceneAsync(const std::string& sceneName) {
+  RecordExit(sceneName);
+  world().LoadSceneAsync(sceneName);
+}
+
+eng::Routine SceneTransition::LoadSceneWithFade(std::string sceneName) {
+  co_await Fade(1);
+  // Recorded like the plain switch, so the next scene does not pay offline coins for the time
+  // spent playing here.
+  RecordExit(sceneName);
+  const auto load = world().LoadSceneAsync(sceneName);
+  co_await eng::Until([load] { return load->isDone; });
+  co_await Fade(0);
+}
+
+eng::Routine SceneTransition::Fade(float targetAlpha) {
+  const float startAlpha = fadeImage->color().a;
+  timeElapsed = 0;
+  while (timeElapsed < fadeDuration) {
+    timeElapsed += world().deltaTime();
+    eng::Color color = fadeImage->color();
+    color.a = startAlpha + (targetAlpha - startAlpha) * eng::Clamp01(timeElapsed / fadeDuration);
+    fadeImage->setColor(color);
+    co_await eng::NextFrame();
+  }
+  eng::Color color = fadeImage->color();
+  color.a = targetAlpha;
+  fadeImage->setColor(color);
+}
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#pragma once
+// Drags the world camera with one finger inside fixed bounds, and moves it smoothly upward at
+// some tutorial steps and purchases. The tutorial locks the drag during its early steps.
+
+#include "engine/core/component.hpp"
+#include "engine/core/math.hpp"
+#include "engine/flow/routine.hpp"
+
+namespace eng {
+class Camera;
+}
+
+namespace game {
+
+class ScreenScroll : public eng::Component {
+  LK_COMPONENT(ScreenScroll)
+  LK_FIELDS(camera, minX, maxX, minY, maxY, dragOrigin, moveDuration, isScrollLocked)
+
+ public:
+  // How far MoveCamera lifts the camera.
+  static constexpr float kMoveStep = 2.5f;
+
+  eng::Ref<eng::Camera> camera;
+  float minX = 0;
+  float maxX = 0;
+  float minY = 0;
+  float maxY = 3.5f;
+  eng::Vec3 dragOrigin{};  // world point under the finger when the drag began
+  float moveDuration = 1;  // seconds
+  bool isScrollLocked = false;
+
+  // Lifts the camera by kMoveStep for the values 1 and 10; any other value does nothing.
+  void MoveCamera(int value);
+  void SetScrollLock(bool isLocked) { isScrollLocked = isLocked; }
+  eng::Routine SmoothMoveCameraByY(float deltaY);
+
+  // `value` kept inside low..high; low wins when the bounds cross.
+  static float ClampToBounds(float value, float low, float high);
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  eng::Vec3 PointerWorldPoint() const;
+  static bool CarryingMergeItem();
+
+  // The press now held must not move the camera: it began on the user interface, while
+  // locked, or it carries a merge item.
+  bool pressIgnored_ = true;
+};
+
+}  // namespace game
