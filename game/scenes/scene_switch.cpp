@@ -9,9 +9,9 @@
 namespace game {
 namespace {
 
-constexpr eng::Vec2 kButtonSize{260, 160};
+constexpr eng::Vec2 kButtonSize{300, 150};
 constexpr float kMargin = 24;
-constexpr float kAboveBottom = 30;  // inside the bottom bar's 220 units
+constexpr float kAboveBottom = 35;  // centred in the bottom bar's 220 units
 
 }  // namespace
 
