@@ -12,7 +12,7 @@
 namespace eng {
 class Image;
 class RectTransform;
-} // namespace eng
+}  // namespace eng
 
 namespace game {
 
@@ -21,20 +21,18 @@ class PlayFx;
 
 class AutoClickButton : public eng::Component {
   LK_COMPONENT(AutoClickButton)
-  LK_FIELDS(inventoryController, playFx, spriteButton, downSprite, upSprite,
-            inactiveSprite, rectTransformPrice, initialInterval, minInterval,
-            intervalDecreaseRate, isHolding, currentInterval, isButtonActive,
-            startPositionPrice)
+  LK_FIELDS(inventoryController, playFx, spriteButton, downSprite, upSprite, inactiveSprite,
+            rectTransformPrice, initialInterval, minInterval, intervalDecreaseRate, isHolding,
+            currentInterval, isButtonActive, startPositionPrice)
 
-public:
+ public:
   eng::Ref<InventoryController> inventoryController;
   eng::Ref<PlayFx> playFx;
   eng::Ref<eng::Image> spriteButton;
   std::string downSprite;
   std::string upSprite;
   std::string inactiveSprite;
-  eng::Ref<eng::RectTransform>
-      rectTransformPrice; // the price label on the button
+  eng::Ref<eng::RectTransform> rectTransformPrice;  // the price label on the button
   float initialInterval = 0.2f;
   float minInterval = 0.05f;
   float intervalDecreaseRate = 0.01f;
@@ -49,13 +47,13 @@ public:
   void SetButtonActive(bool isActive);
 
   bool ReceivesPointer() const override { return true; }
-  void OnPointerDown(eng::PointerEvent &event) override;
-  void OnPointerUp(eng::PointerEvent &event) override;
+  void OnPointerDown(eng::PointerEvent& event) override;
+  void OnPointerUp(eng::PointerEvent& event) override;
 
-protected:
+ protected:
   void Start() override;
 
-private:
+ private:
   eng::Routine HoldRepeat();
   bool CanRepeat() const { return isHolding && isButtonActive; }
   void UpgradeOnce();
@@ -63,4 +61,4 @@ private:
   eng::RoutineId holdRoutine_{};
 };
 
-} // namespace game
+}  // namespace game

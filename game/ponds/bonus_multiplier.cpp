@@ -12,15 +12,12 @@ void BonusMultiplier::Start() {
 }
 
 void BonusMultiplier::Update() {
-  if (counter > static_cast<int>(XBonus.size()))
-    return;
+  if (counter > static_cast<int>(XBonus.size())) return;
   eng::BigAmount product = 1;
-  for (int i = 0; i < counter; ++i)
-    product *= XBonus[static_cast<std::size_t>(i)];
+  for (int i = 0; i < counter; ++i) product *= XBonus[static_cast<std::size_t>(i)];
   currentResult = roundedY * product;
-  world().log().Info(
-      fmt::format("Counter: {0}, Result: {1}", counter, currentResult));
+  world().log().Info(fmt::format("Counter: {0}, Result: {1}", counter, currentResult));
   ++counter;
 }
 
-} // namespace game
+}  // namespace game

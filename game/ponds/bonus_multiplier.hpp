@@ -13,15 +13,15 @@ class BonusMultiplier : public eng::Component {
   LK_COMPONENT(BonusMultiplier)
   LK_FIELDS(XBonus, counter, roundedY, currentResult)
 
-public:
+ public:
   std::vector<int> XBonus{2, 4, 6, 2, 8, 10, 12, 24};
   int counter = 1;
   eng::BigAmount roundedY = 20;
   eng::BigAmount currentResult;
 
-protected:
+ protected:
   void Start() override;
   void Update() override;
 };
 
-} // namespace game
+}  // namespace game

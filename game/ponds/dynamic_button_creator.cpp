@@ -7,14 +7,12 @@ namespace game {
 
 void DynamicButtonCreator::Start() {
   mainCamera = eng::Camera::Main(world());
-  if (createdInventory || !mainCamera || !canvas)
-    return;
-  eng::GameObject &panel = world().Instantiate(inventoryPrefab, canvas.get());
+  if (createdInventory || !mainCamera || !canvas) return;
+  eng::GameObject& panel = world().Instantiate(inventoryPrefab, canvas.get());
   createdInventory = &panel;
-  const eng::Vec3 screen =
-      mainCamera->WorldToScreenPoint(transform().position());
+  const eng::Vec3 screen = mainCamera->WorldToScreenPoint(transform().position());
   panel.transform().setPosition(
       {screen.x + buttonOffset.x + 5, screen.y + buttonOffset.y + 270, 0});
 }
 
-} // namespace game
+}  // namespace game

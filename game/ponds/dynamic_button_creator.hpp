@@ -10,7 +10,7 @@
 namespace eng {
 class Camera;
 class GameObject;
-} // namespace eng
+}  // namespace eng
 
 namespace game {
 
@@ -18,18 +18,18 @@ class DynamicButtonCreator : public eng::Component {
   LK_COMPONENT(DynamicButtonCreator)
   LK_FIELDS(canvas, inventoryPrefab, mainCamera, buttonOffset, createdInventory)
 
-public:
+ public:
   eng::Ref<eng::GameObject> canvas;
-  std::string inventoryPrefab; // template path
+  std::string inventoryPrefab;  // template path
   eng::Ref<eng::Camera> mainCamera;
   eng::Vec2 buttonOffset{0, 0};
   eng::Ref<eng::GameObject> createdInventory;
 
   bool ReceivesPointer() const override { return true; }
-  void OnPointerClick(eng::PointerEvent & /*event*/) override {}
+  void OnPointerClick(eng::PointerEvent& /*event*/) override {}
 
-protected:
+ protected:
   void Start() override;
 };
 
-} // namespace game
+}  // namespace game

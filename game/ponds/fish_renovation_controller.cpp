@@ -15,8 +15,8 @@ namespace game {
 
 void FishRenovationController::Start() {
   idFish = inventoryInfo->id();
-  eng::SettingsStore &store = world().store();
-  const std::string &key = gameObject().name();
+  eng::SettingsStore& store = world().store();
+  const std::string& key = gameObject().name();
   if (store.HasKey(key)) {
     levelFish = store.GetInt(key);
   } else {
@@ -27,7 +27,7 @@ void FishRenovationController::Start() {
 }
 
 int FishRenovationController::PriceOfLevel(int level) const {
-  const std::vector<int> &prices = inventoryInfo->priceCrystalsFish();
+  const std::vector<int>& prices = inventoryInfo->priceCrystalsFish();
   // A stored level past the table costs nothing to show and can never be bought
   // past 10.
   return level >= 0 && level < static_cast<int>(prices.size())
@@ -36,7 +36,7 @@ int FishRenovationController::PriceOfLevel(int level) const {
 }
 
 void FishRenovationController::InitializationFish() {
-  const InventoryInfo &info = *inventoryInfo;
+  const InventoryInfo& info = *inventoryInfo;
   // The list rebuilds entries that have not started yet (their popup is
   // closed); they show their stored level all the same.
   idFish = info.id();
@@ -55,16 +55,14 @@ void FishRenovationController::InitializationFish() {
   nameFishTextPopup->setText(product);
   levelFishTextPopup->setText(level);
   descriptionTextPopup->setText(info.descriptionFish());
-  priceFishTextPopup->setText(
-      NumberFormatter::FormatBigNumber(PriceOfLevel(levelFish)));
-  const std::vector<float> &factors = info.rateXFish();
-  profitFishTextPopup->setText(
-      "x" + (levelFish >= 0 && levelFish < static_cast<int>(factors.size())
-                 ? eng::FloatText(factors[static_cast<std::size_t>(levelFish)])
-                 : std::string("0")));
+  priceFishTextPopup->setText(NumberFormatter::FormatBigNumber(PriceOfLevel(levelFish)));
+  const std::vector<float>& factors = info.rateXFish();
+  profitFishTextPopup->setText("x" +
+                               (levelFish >= 0 && levelFish < static_cast<int>(factors.size())
+                                    ? eng::FloatText(factors[static_cast<std::size_t>(levelFish)])
+                                    : std::string("0")));
 
-  for (const eng::Ref<eng::Slider> &slider :
-       {sliderFishList, sliderFishPopup}) {
+  for (const eng::Ref<eng::Slider>& slider : {sliderFishList, sliderFishPopup}) {
     slider->setMinValue(static_cast<float>(currentMinValue));
     slider->setMaxValue(static_cast<float>(currentMaxValue));
     slider->setValue(static_cast<float>(levelFish));
@@ -73,8 +71,7 @@ void FishRenovationController::InitializationFish() {
   if (levelFish < currentMaxValue) {
     const bool affordable = IsAffordableFish();
     renovationrFishButton->setInteractable(affordable);
-    textFishButton->setColor(affordable ? eng::Color::White()
-                                        : eng::Color::Red());
+    textFishButton->setColor(affordable ? eng::Color::White() : eng::Color::Red());
   } else {
     renovationrFishButton->setInteractable(false);
     textFishButton->setText("MAX");
@@ -98,4 +95,4 @@ void FishRenovationController::RenovationFish() {
   MetagameEventManager::SenUpdatedFishRenovation();
 }
 
-} // namespace game
+}  // namespace game

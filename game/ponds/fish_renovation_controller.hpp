@@ -10,20 +10,19 @@ class Button;
 class Image;
 class Slider;
 class Text;
-} // namespace eng
+}  // namespace eng
 
 namespace game {
 
 class FishRenovationController : public eng::Component {
   LK_COMPONENT(FishRenovationController)
-  LK_FIELDS(inventoryInfo, sliderFishList, sliderFishPopup, namePondText,
-            namePondTextPopup, spriteFish, spriteFishPopup, nameFishText,
-            nameFishTextPopup, levelFishText, levelFishTextPopup,
-            descriptionTextPopup, priceFishTextPopup, profitFishTextPopup,
-            renovationrFishButton, textFishButton, currentMinValue,
-            currentMaxValue, idFish, levelFish, fishCrystals)
+  LK_FIELDS(inventoryInfo, sliderFishList, sliderFishPopup, namePondText, namePondTextPopup,
+            spriteFish, spriteFishPopup, nameFishText, nameFishTextPopup, levelFishText,
+            levelFishTextPopup, descriptionTextPopup, priceFishTextPopup, profitFishTextPopup,
+            renovationrFishButton, textFishButton, currentMinValue, currentMaxValue, idFish,
+            levelFish, fishCrystals)
 
-public:
+ public:
   InventoryInfoRef inventoryInfo;
   eng::Ref<eng::Slider> sliderFishList;
   eng::Ref<eng::Slider> sliderFishPopup;
@@ -50,11 +49,11 @@ public:
   void RenovationFish();
   bool IsAffordableFish();
 
-protected:
+ protected:
   void Start() override;
 
-private:
+ private:
   int PriceOfLevel(int level) const;
 };
 
-} // namespace game
+}  // namespace game

@@ -17,10 +17,9 @@ class FishRenovationController;
 
 class FishRenovationManager : public eng::Component {
   LK_COMPONENT(FishRenovationManager)
-  LK_FIELDS(fishPopup, fishRenovationControllers, bgFonFish, notifyPoint,
-            fishingArealN)
+  LK_FIELDS(fishPopup, fishRenovationControllers, bgFonFish, notifyPoint, fishingArealN)
 
-public:
+ public:
   eng::Ref<eng::GameObject> fishPopup;
   std::vector<eng::Ref<FishRenovationController>> fishRenovationControllers;
   std::vector<eng::Ref<eng::GameObject>> bgFonFish;
@@ -29,9 +28,9 @@ public:
 
   void ActiveFishRenovation();
 
-protected:
+ protected:
   void Awake() override;
   void Start() override;
 };
 
-} // namespace game
+}  // namespace game

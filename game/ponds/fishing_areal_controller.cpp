@@ -22,7 +22,7 @@ void FishingArealController::Awake() {
   }
   idArea = fishingAreaInfo->id();
   priceArea = eng::BigAmount::Parse(fishingAreaInfo->priceAreal());
-  eng::SettingsStore &store = world().store();
+  eng::SettingsStore& store = world().store();
   const std::string key = gameObject().name();
   if (!store.HasKey(key)) {
     store.SetInt(key, idArea == 1 ? 0 : currentStageArea);
@@ -38,26 +38,21 @@ void FishingArealController::Awake() {
 }
 
 void FishingArealController::Start() {
-  if (!fishingAreaInfo)
-    return; // inert, as logged when it was created
-  MetagameEventManager::OnActiveArea().AddListener(
-      this, &FishingArealController::ActiveButtonUpgrade);
+  if (!fishingAreaInfo) return;  // inert, as logged when it was created
+  MetagameEventManager::OnActiveArea().AddListener(this,
+                                                   &FishingArealController::ActiveButtonUpgrade);
   MetagameEventManager::OnIdPondRenovation().AddListener(
       this, &FishingArealController::RenovationArealFishing);
-  MetagameEventManager::OnPurchaseFishingArea().AddListener(
-      this, &FishingArealController::PurchaseArea);
-  if (!mainCamera)
-    mainCamera = eng::Camera::Main(world());
-  if (!mainCamera)
-    world().log().Error("MainCamera is not assigned or not found!");
+  MetagameEventManager::OnPurchaseFishingArea().AddListener(this,
+                                                            &FishingArealController::PurchaseArea);
+  if (!mainCamera) mainCamera = eng::Camera::Main(world());
+  if (!mainCamera) world().log().Error("MainCamera is not assigned or not found!");
 
   ActiveArea(currentStageArea);
   priceAreaText->setText(priceArea.ToString());
   nameAreaText->setText("Pond " + std::to_string(idArea));
-  if (spriteRendererProducts)
-    spriteRendererProducts->setSprite(fishingAreaInfo->sprite());
-  if (!createdInventory)
-    CreateInventoryPanel();
+  if (spriteRendererProducts) spriteRendererProducts->setSprite(fishingAreaInfo->sprite());
+  if (!createdInventory) CreateInventoryPanel();
   if (floatingText) {
     floatingText->idText = idArea;
     floatingText->areaLevel = levelArea;
@@ -66,37 +61,32 @@ void FishingArealController::Start() {
 
 void FishingArealController::CreateInventoryPanel() {
   const int id = idArea;
-  eng::GameObject &panel = world().Instantiate(
-      inventoryController, canvas.get(), [id](eng::GameObject &root) {
+  eng::GameObject& panel =
+      world().Instantiate(inventoryController, canvas.get(), [id](eng::GameObject& root) {
         root.GetComponent<InventoryController>()->idInventory = id;
         root.setTag("Inventory_" + std::to_string(id));
       });
   createdInventory = &panel;
   createdInventoryRect = panel.GetComponent<eng::RectTransform>();
-  if (inventorySorter)
-    inventorySorter->SortInventories();
+  if (inventorySorter) inventorySorter->SortInventories();
 }
 
 void FishingArealController::Update() {
   if (mainCamera && createdInventory && canvas) {
-    const eng::Vec3 screen =
-        mainCamera->WorldToScreenPoint(transform().position());
-    const auto *root = canvas->GetComponent<eng::RectTransform>();
+    const eng::Vec3 screen = mainCamera->WorldToScreenPoint(transform().position());
+    const auto* root = canvas->GetComponent<eng::RectTransform>();
     eng::Vec2 local;
     if (screen.z + offset.z > 0 && root &&
-        root->ScreenPointToLocalPoint(
-            {screen.x + offset.x, screen.y + offset.y}, local)) {
+        root->ScreenPointToLocalPoint({screen.x + offset.x, screen.y + offset.y}, local)) {
       createdInventory->transform().setLocalPosition({local.x, local.y, 0});
     }
   }
-  if (floatingText)
-    floatingText->areaLevel = levelArea;
+  if (floatingText) floatingText->areaLevel = levelArea;
 }
 
 void FishingArealController::ActiveArea(int stage) {
   closeArea->SetActive(stage == 0);
-  if (boxCollider)
-    boxCollider->setEnabled(stage == 0);
+  if (boxCollider) boxCollider->setEnabled(stage == 0);
   openArea->SetActive(stage != 0);
   if (stage != 0) {
     ShowFisherman();
@@ -107,8 +97,7 @@ void FishingArealController::ActiveArea(int stage) {
 
 void FishingArealController::ShowFisherman() {
   for (std::size_t i = 0; i < fisherMan.size(); ++i)
-    if (fisherMan[i])
-      fisherMan[i]->SetActive(static_cast<int>(i) == levelArea);
+    if (fisherMan[i]) fisherMan[i]->SetActive(static_cast<int>(i) == levelArea);
 }
 
 void FishingArealController::ActiveButtonUpgrade() {
@@ -116,18 +105,15 @@ void FishingArealController::ActiveButtonUpgrade() {
 }
 
 void FishingArealController::PurchaseArea(int value) {
-  if (value != idArea)
-    return;
+  if (value != idArea) return;
   currentStageArea = 1;
   world().store().SetInt(gameObject().name(), currentStageArea);
   world().store().Save();
   ActiveArea(currentStageArea);
 }
 
-void FishingArealController::RenovationArealFishing(int id, int level,
-                                                    eng::BigAmount /*rateX*/) {
-  if (id != idArea)
-    return;
+void FishingArealController::RenovationArealFishing(int id, int level, eng::BigAmount /*rateX*/) {
+  if (id != idArea) return;
   levelArea = level;
   world().store().SetInt(gameObject().name() + "_LEVEL", levelArea);
   world().store().Save();
@@ -136,14 +122,13 @@ void FishingArealController::RenovationArealFishing(int id, int level,
 
 eng::Routine FishingArealController::RenovationEffects() {
   co_await eng::Wait(0.5);
-  if (playRenovFx)
-    playRenovFx->Play();
+  if (playRenovFx) playRenovFx->Play();
   co_await eng::Wait(0.3);
   ShowFisherman();
 }
 
-void FishingArealController::OnPointerClick(eng::PointerEvent & /*event*/) {
+void FishingArealController::OnPointerClick(eng::PointerEvent& /*event*/) {
   MetagameEventManager::SendOpenStartInventoryPopup(idArea);
 }
 
-} // namespace game
+}  // namespace game

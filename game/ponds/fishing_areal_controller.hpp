@@ -19,7 +19,7 @@ class ParticleSystem;
 class RectTransform;
 class SpriteRenderer;
 class Text;
-} // namespace eng
+}  // namespace eng
 
 namespace game {
 
@@ -28,14 +28,12 @@ class InventorySorter;
 
 class FishingArealController : public eng::Component {
   LK_COMPONENT(FishingArealController)
-  LK_FIELDS(fishingAreaInfo, nameAreaText, spriteRendererProducts,
-            priceAreaText, closeArea, openArea, buttonUpgradeArea, fisherMan,
-            boxCollider, floatingText, canvas, inventoryController, offset,
-            mainCamera, playRenovFx, inventorySorter, createdInventory,
-            createdInventoryRect, idArea, currentStageArea, priceArea,
-            levelArea)
+  LK_FIELDS(fishingAreaInfo, nameAreaText, spriteRendererProducts, priceAreaText, closeArea,
+            openArea, buttonUpgradeArea, fisherMan, boxCollider, floatingText, canvas,
+            inventoryController, offset, mainCamera, playRenovFx, inventorySorter, createdInventory,
+            createdInventoryRect, idArea, currentStageArea, priceArea, levelArea)
 
-public:
+ public:
   FishingAreaInfoRef fishingAreaInfo;
   eng::Ref<eng::Text> nameAreaText;
   eng::Ref<eng::SpriteRenderer> spriteRendererProducts;
@@ -66,18 +64,18 @@ public:
   void RenovationArealFishing(int id, int level, eng::BigAmount rateX);
 
   bool ReceivesPointer() const override { return true; }
-  void OnPointerClick(eng::PointerEvent &event) override;
+  void OnPointerClick(eng::PointerEvent& event) override;
 
-protected:
+ protected:
   void Awake() override;
   void Start() override;
   void Update() override;
 
-private:
+ private:
   void ActiveArea(int stage);
   void ShowFisherman();
   void CreateInventoryPanel();
   eng::Routine RenovationEffects();
 };
 
-} // namespace game
+}  // namespace game

@@ -6,14 +6,13 @@
 namespace game {
 
 void FishingArealManager::Start() {
-  MetagameEventManager::OnActiveArea().AddListener(
-      this, &FishingArealManager::ActiveFishingAreaButton);
+  MetagameEventManager::OnActiveArea().AddListener(this,
+                                                   &FishingArealManager::ActiveFishingAreaButton);
 }
 
 void FishingArealManager::ActiveFishingAreaButton() {
-  for (const eng::Ref<FishingArealController> &pond : fishingArealController)
-    if (pond)
-      pond->ActiveButtonUpgrade();
+  for (const eng::Ref<FishingArealController>& pond : fishingArealController)
+    if (pond) pond->ActiveButtonUpgrade();
 }
 
-} // namespace game
+}  // namespace game

@@ -13,13 +13,13 @@ class FishingArealManager : public eng::Component {
   LK_COMPONENT(FishingArealManager)
   LK_FIELDS(fishingArealController)
 
-public:
+ public:
   std::vector<eng::Ref<FishingArealController>> fishingArealController;
 
   void ActiveFishingAreaButton();
 
-protected:
+ protected:
   void Start() override;
 };
 
-} // namespace game
+}  // namespace game

@@ -13,15 +13,14 @@ struct MenuState {
 };
 
 // Runs what a tap on the button would run.
-void RunClickActions(eng::Button &button) {
-  for (const eng::ClickAction &action : button.clickActions)
-    if (action.owner && action.call)
-      action.call();
+void RunClickActions(eng::Button& button) {
+  for (const eng::ClickAction& action : button.clickActions)
+    if (action.owner && action.call) action.call();
   button.onClick.Send();
 }
-} // namespace
+}  // namespace
 
-int &GameManagerPond::menuState() {
+int& GameManagerPond::menuState() {
   return eng::World::Current().Service<MenuState>().value;
 }
 
@@ -31,11 +30,10 @@ void GameManagerPond::Awake() {
 }
 
 void GameManagerPond::Start() {
-  GlobalEventManager::OnGameStart().AddListener(this,
-                                                &GameManagerPond::Initialize);
-  MetagameEventManager::OnPurchaseFishingArea().AddListener(
-      this, &GameManagerPond::CountingOpenPond);
-  eng::SettingsStore &store = world().store();
+  GlobalEventManager::OnGameStart().AddListener(this, &GameManagerPond::Initialize);
+  MetagameEventManager::OnPurchaseFishingArea().AddListener(this,
+                                                            &GameManagerPond::CountingOpenPond);
+  eng::SettingsStore& store = world().store();
   const bool started = store.GetInt(pond_keys::kGameStarted) == 1;
   panelStatusTasks->SetActive(started);
   panelButtonSubMenu->SetActive(started);
@@ -44,8 +42,7 @@ void GameManagerPond::Start() {
     RunClickActions(*buttonRenovation);
     pondPopup->SetActive(true);
   }
-  if (menuState() == 2)
-    RunClickActions(*buttonMenu);
+  if (menuState() == 2) RunClickActions(*buttonMenu);
 }
 
 void GameManagerPond::Initialize() {
@@ -59,4 +56,4 @@ void GameManagerPond::CountingOpenPond(int /*value*/) {
   world().store().Save();
 }
 
-} // namespace game
+}  // namespace game

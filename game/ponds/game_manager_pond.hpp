@@ -9,16 +9,16 @@ namespace eng {
 class Button;
 class GameObject;
 class World;
-} // namespace eng
+}  // namespace eng
 
 namespace game {
 
 class GameManagerPond : public eng::Component {
   LK_COMPONENT(GameManagerPond)
-  LK_FIELDS(panelStatusTasks, panelButtonSubMenu, pondPopupRenovation,
-            pondPopup, buttonRenovation, buttonMenu, cauntPondActive)
+  LK_FIELDS(panelStatusTasks, panelButtonSubMenu, pondPopupRenovation, pondPopup, buttonRenovation,
+            buttonMenu, cauntPondActive)
 
-public:
+ public:
   eng::Ref<eng::GameObject> panelStatusTasks;
   eng::Ref<eng::GameObject> panelButtonSubMenu;
   eng::Ref<eng::GameObject> pondPopupRenovation;
@@ -30,14 +30,14 @@ public:
   // Shared by the scenes for as long as the process runs: 1 opens the
   // renovation list on arrival, 2 the menu. It lives in the world, as every
   // class-wide value of the game.
-  static int &menuState();
+  static int& menuState();
 
   void Initialize();
   void CountingOpenPond(int value);
 
-protected:
+ protected:
   void Awake() override;
   void Start() override;
 };
 
-} // namespace game
+}  // namespace game

@@ -27,21 +27,19 @@ constexpr int kStarsInRow = 5;
 
 // A stored level past the content's tables reads the highest level the tables
 // hold, so the stand never reads past an array.
-float LevelEntry(const std::vector<float> &table, int level) {
-  if (table.empty())
-    return 0;
+float LevelEntry(const std::vector<float>& table, int level) {
+  if (table.empty()) return 0;
   const int last = static_cast<int>(table.size()) - 1;
   return table[static_cast<std::size_t>(std::clamp(level, 0, last))];
 }
-} // namespace
+}  // namespace
 
 std::string InventoryController::KeyPrefix() const {
   return gameObject().name() + std::to_string(idInventory);
 }
 
-const InventoryInfo &InventoryController::info() const {
-  if (idInventory < 0 ||
-      idInventory >= static_cast<int>(inventoryInfo.size()) ||
+const InventoryInfo& InventoryController::info() const {
+  if (idInventory < 0 || idInventory >= static_cast<int>(inventoryInfo.size()) ||
       !inventoryInfo[static_cast<std::size_t>(idInventory)])
     throw std::out_of_range("InventoryController: no stand record for id " +
                             std::to_string(idInventory));
@@ -49,7 +47,7 @@ const InventoryInfo &InventoryController::info() const {
 }
 
 void InventoryController::Awake() {
-  eng::SettingsStore &store = world().store();
+  eng::SettingsStore& store = world().store();
   const std::string counterKey = pond_keys::StandCounter(idInventory);
   if (!store.HasKey(counterKey)) {
     store.SetInt(counterKey, counter);
@@ -70,8 +68,8 @@ void InventoryController::Start() {
       this, &InventoryController::InventoryPopupActive);
   MetagameEventManager::OnUpdatePurchaseInventory().AddListener(
       this, &InventoryController::ButtonPurchaseActive);
-  MetagameEventManager::OnOfflineEarnings().AddListener(
-      this, &InventoryController::ButtonPurchaseActive);
+  MetagameEventManager::OnOfflineEarnings().AddListener(this,
+                                                        &InventoryController::ButtonPurchaseActive);
   MetagameEventManager::OnIdPondRenovation().AddListener(
       this, &InventoryController::RenovationPondInventory);
   MetagameEventManager::OnIdFishRenovation().AddListener(
@@ -82,22 +80,18 @@ void InventoryController::Start() {
 }
 
 void InventoryController::DataInitialize() {
-  eng::SettingsStore &store = world().store();
-  const InventoryInfo &record = info();
+  eng::SettingsStore& store = world().store();
+  const InventoryInfo& record = info();
   const std::string prefix = KeyPrefix();
   basePrice = eng::BigAmount::Parse(record.priceBase());
   if (!store.HasKey(prefix + "_SLIDER_VALUE")) {
     slider->setValue(0);
     store.SetFloat(prefix + "_SLIDER_VALUE", 0);
   }
-  if (!store.HasKey(prefix + "_N"))
-    store.SetInt(prefix + "_N", 1);
-  if (!store.HasKey(prefix + "_PRICE"))
-    store.SetString(prefix + "_PRICE", record.priceBase());
-  if (!store.HasKey(prefix + "_STAR"))
-    store.SetInt(prefix + "_STAR", 0);
-  if (!store.HasKey(prefix + "_STAR_COLOR"))
-    store.SetInt(prefix + "_STAR_COLOR", 0);
+  if (!store.HasKey(prefix + "_N")) store.SetInt(prefix + "_N", 1);
+  if (!store.HasKey(prefix + "_PRICE")) store.SetString(prefix + "_PRICE", record.priceBase());
+  if (!store.HasKey(prefix + "_STAR")) store.SetInt(prefix + "_STAR", 0);
+  if (!store.HasKey(prefix + "_STAR_COLOR")) store.SetInt(prefix + "_STAR_COLOR", 0);
   if (store.HasKey(prefix + "_LEVEL")) {
     levelInventory = store.GetInt(prefix + "_LEVEL");
   } else {
@@ -117,19 +111,18 @@ void InventoryController::DataInitialize() {
 }
 
 void InventoryController::CheckRenovationInventory() {
-  const InventoryInfo &record = info();
+  const InventoryInfo& record = info();
   const int highest = static_cast<int>(record.delayTimerPond().size()) - 1;
   if (levelInventory < 0 || levelInventory > highest)
-    world().log().Warning(
-        "Stand " + std::to_string(idInventory) + ": pond level " +
-        std::to_string(levelInventory) +
-        " is outside the content tables; the nearest level is used.");
+    world().log().Warning("Stand " + std::to_string(idInventory) + ": pond level " +
+                          std::to_string(levelInventory) +
+                          " is outside the content tables; the nearest level is used.");
   inventoryDelayTimer = LevelEntry(record.delayTimerPond(), levelInventory);
   rateXInventory = LevelEntry(record.rateX(), levelInventory);
 }
 
 void InventoryController::ActiveStartInventory() {
-  eng::SettingsStore &store = world().store();
+  eng::SettingsStore& store = world().store();
   store.SetInt(pond_keys::StandCounter(idInventory), 1);
   store.Save();
   DataInitialize();
@@ -139,7 +132,7 @@ void InventoryController::ActiveStartInventory() {
 }
 
 void InventoryController::Initialize() {
-  const InventoryInfo &record = info();
+  const InventoryInfo& record = info();
   levelText->setText("Level " + std::to_string(counter));
   nameInventoryText->setText(std::string(EnumName(record.nameProduct)));
   spriteSliderProducts->sprite = record.spriteIcon();
@@ -151,26 +144,22 @@ void InventoryController::Initialize() {
 }
 
 void InventoryController::CheckUpdateMatch() {
-  const std::vector<BonusInventory> &bonuses = info().bonusInventories;
-  roundedY = stand::RoundedIncome(counter, multiplierUpdate, rateXInventory,
-                                  baseUpdate);
+  const std::vector<BonusInventory>& bonuses = info().bonusInventories;
+  roundedY = stand::RoundedIncome(counter, multiplierUpdate, rateXInventory, baseUpdate);
   if (n >= 1 && n <= static_cast<int>(bonuses.size())) {
     currentResultUpdate = roundedY * stand::BonusProduct(bonuses, n);
   } else {
-    world().log().Warning(
-        "Invalid value of 'n' or bonusInventories array is empty.");
+    world().log().Warning("Invalid value of 'n' or bonusInventories array is empty.");
   }
-  const std::string shown =
-      NumberFormatter::FormatBigNumber(currentResultUpdate);
+  const std::string shown = NumberFormatter::FormatBigNumber(currentResultUpdate);
   priceInventoryText->setText(shown);
   coinButtonText->setText(shown);
-  WriteAmountAndSave(
-      pond_keys::StandIncomePerMinute(idInventory),
-      stand::IncomePerMinute(currentResultUpdate, inventoryDelayTimer));
+  WriteAmountAndSave(pond_keys::StandIncomePerMinute(idInventory),
+                     stand::IncomePerMinute(currentResultUpdate, inventoryDelayTimer));
 }
 
 void InventoryController::CheckPriceMatch() {
-  const InventoryInfo &record = info();
+  const InventoryInfo& record = info();
   multiplierPrice = stand::PriceFactor(record, counter);
   counterPrice = stand::UpgradePrice(record, basePrice, counter);
   updateInventoryText->setText(NumberFormatter::FormatBigNumber(counterPrice));
@@ -189,46 +178,41 @@ void InventoryController::UpdateInventory() {
   GlobalEventManager::SendCoinsUpdated();
   SendEventManager();
 
-  eng::SettingsStore &store = world().store();
+  eng::SettingsStore& store = world().store();
   ++counter;
   store.SetInt(pond_keys::StandCounter(idInventory), counter);
-  if (TaskManagerUpgrades *tasks = TaskManagerUpgrades::Instance()) {
+  if (TaskManagerUpgrades* tasks = TaskManagerUpgrades::Instance()) {
     world().log().Info(std::to_string(tasks->idInventorTask) + "_TASK ID");
-    if (idInventory == tasks->idInventorTask)
-      tasks->UpdateProgress(counter, TaskType::Upgrade);
+    if (idInventory == tasks->idInventorTask) tasks->UpdateProgress(counter, TaskType::Upgrade);
   }
   slider->setValue(slider->value() + static_cast<float>(counterSlider));
   store.SetFloat(KeyPrefix() + "_SLIDER_VALUE", slider->value());
   store.Save();
-  if (slider->value() >= slider->maxValue())
-    BonusActive();
+  if (slider->value() >= slider->maxValue()) BonusActive();
   CheckPriceMatch();
   Initialize();
 }
 
 void InventoryController::SliderInitialize() {
-  const std::vector<BonusInventory> &bonuses = info().bonusInventories;
+  const std::vector<BonusInventory>& bonuses = info().bonusInventories;
   // A stored index past the table keeps the range it has rather than reading
   // past the table.
-  if (n < 0 || n >= static_cast<int>(bonuses.size()))
-    return;
+  if (n < 0 || n >= static_cast<int>(bonuses.size())) return;
   slider->setMinValue(0);
-  slider->setMaxValue(static_cast<float>(
-      bonuses[static_cast<std::size_t>(n)].counterStepBonus));
+  slider->setMaxValue(static_cast<float>(bonuses[static_cast<std::size_t>(n)].counterStepBonus));
 }
 
 void InventoryController::BonusActive() {
-  eng::SettingsStore &store = world().store();
-  const std::vector<BonusInventory> &bonuses = info().bonusInventories;
+  eng::SettingsStore& store = world().store();
+  const std::vector<BonusInventory>& bonuses = info().bonusInventories;
   slider->setValue(0);
   store.SetFloat(KeyPrefix() + "_SLIDER_VALUE", 0);
   store.Save();
   SliderInitialize();
   const int size = static_cast<int>(bonuses.size());
   if (n >= 0 && n < size)
-    bonusText->setText(
-        "x" + NumberFormatter::FormatBigNumber(
-                  bonuses[static_cast<std::size_t>(n)].xBonusInventory));
+    bonusText->setText("x" + NumberFormatter::FormatBigNumber(
+                                 bonuses[static_cast<std::size_t>(n)].xBonusInventory));
   bonusPopup->SetActive(true);
   ++n;
   store.SetInt(KeyPrefix() + "_N", n);
@@ -236,8 +220,7 @@ void InventoryController::BonusActive() {
     BankData::SetCrystals(BankData::GetCrystals() +
                           bonuses[static_cast<std::size_t>(n)].crystalsBonus);
   }
-  if (playFxCrystal)
-    playFxCrystal->FxPlay();
+  if (playFxCrystal) playFxCrystal->FxPlay();
   GlobalEventManager::SendCrystalsUpdated();
   StarActive();
   UpdateCounterStar();
@@ -249,9 +232,8 @@ void InventoryController::UpdateCounterStar() {
   if (counterStar > kStarsInRow) {
     counterStar = 1;
     IncrementCounterColorStar();
-    for (const eng::Ref<eng::Image> &star : bonusStar)
-      if (star)
-        star->gameObject().SetActive(false);
+    for (const eng::Ref<eng::Image>& star : bonusStar)
+      if (star) star->gameObject().SetActive(false);
   }
   StarActive();
   world().store().SetInt(KeyPrefix() + "_STAR", counterStar);
@@ -260,8 +242,7 @@ void InventoryController::UpdateCounterStar() {
 
 void InventoryController::IncrementCounterColorStar() {
   ++counterColorStar;
-  if (counterColorStar >= static_cast<int>(colorStar.size()))
-    counterColorStar = 0;
+  if (counterColorStar >= static_cast<int>(colorStar.size())) counterColorStar = 0;
   world().store().SetInt(KeyPrefix() + "_STAR_COLOR", counterColorStar);
   world().store().Save();
 }
@@ -269,13 +250,12 @@ void InventoryController::IncrementCounterColorStar() {
 void InventoryController::StarActive() {
   const int colours = static_cast<int>(colorStar.size());
   for (std::size_t i = 0; i < bonusStar.size(); ++i) {
-    const eng::Ref<eng::Image> &star = bonusStar[i];
-    if (!star)
-      continue;
+    const eng::Ref<eng::Image>& star = bonusStar[i];
+    if (!star) continue;
     star->gameObject().SetActive(static_cast<int>(i) < counterStar);
     if (colours > 0)
-      star->setColor(colorStar[static_cast<std::size_t>(
-          std::clamp(counterColorStar, 0, colours - 1))]);
+      star->setColor(
+          colorStar[static_cast<std::size_t>(std::clamp(counterColorStar, 0, colours - 1))]);
   }
 }
 
@@ -302,8 +282,7 @@ void InventoryController::ButtonPurchaseActive() {
 }
 
 void InventoryController::InventoryPopupActive() {
-  if (!inventoryPopup || inventoryPopup->activeSelf())
-    return;
+  if (!inventoryPopup || inventoryPopup->activeSelf()) return;
   updateButton->SetActive(counterPrice <= BankData::GetCoins());
 }
 
@@ -315,10 +294,8 @@ void InventoryController::SendCoin() {
   MetagameEventManager::SendCreativesCoin();
 }
 
-void InventoryController::RenovationPondInventory(int id, int level,
-                                                  eng::BigAmount /*rateX*/) {
-  if (id != idInventory)
-    return;
+void InventoryController::RenovationPondInventory(int id, int level, eng::BigAmount /*rateX*/) {
+  if (id != idInventory) return;
   levelInventory = level;
   world().store().SetInt(KeyPrefix() + "_LEVEL", levelInventory);
   world().store().Save();
@@ -336,4 +313,4 @@ eng::Routine InventoryController::ShowWorkingPartAfterRenovation() {
 
 void InventoryController::RenovationFishInventory(int /*id*/, int /*level*/) {}
 
-} // namespace game
+}  // namespace game

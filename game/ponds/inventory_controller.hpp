@@ -17,7 +17,7 @@ class GameObject;
 class Image;
 class Slider;
 class Text;
-} // namespace eng
+}  // namespace eng
 
 namespace game {
 
@@ -28,20 +28,17 @@ class TimerAction;
 
 class InventoryController : public eng::Component {
   LK_COMPONENT(InventoryController)
-  LK_FIELDS(inventoryInfo, idInventory, basePrice, baseUpdate, counterPrice,
-            multiplierPrice, multiplierUpdate, inventoryStart, inventoryFinish,
-            slider, levelText, nameInventoryText, priceInventoryText,
-            updateInventoryText, inventoryRateXText, coinButtonText, bonusText,
-            textRateXAnimator, inventoryPopup, spriteSliderProducts,
-            updatePurchase, autoClickButton, statusCoinN, statusMax,
-            updateButton, bonusStar, colorStar, bonusPopup, playFxCrystal,
-            timerAction, levelInventory, counter, n, counterSlider,
-            currentResultUpdate, counterStar, counterColorStar, roundedY,
-            inventoryDelayTimer, rateXInventory)
+  LK_FIELDS(inventoryInfo, idInventory, basePrice, baseUpdate, counterPrice, multiplierPrice,
+            multiplierUpdate, inventoryStart, inventoryFinish, slider, levelText, nameInventoryText,
+            priceInventoryText, updateInventoryText, inventoryRateXText, coinButtonText, bonusText,
+            textRateXAnimator, inventoryPopup, spriteSliderProducts, updatePurchase,
+            autoClickButton, statusCoinN, statusMax, updateButton, bonusStar, colorStar, bonusPopup,
+            playFxCrystal, timerAction, levelInventory, counter, n, counterSlider,
+            currentResultUpdate, counterStar, counterColorStar, roundedY, inventoryDelayTimer,
+            rateXInventory)
 
-public:
-  std::vector<InventoryInfoRef>
-      inventoryInfo; // indexed by stand id; [0] unused
+ public:
+  std::vector<InventoryInfoRef> inventoryInfo;  // indexed by stand id; [0] unused
   int idInventory = 0;
   eng::BigAmount basePrice;
   eng::BigAmount baseUpdate;
@@ -79,8 +76,7 @@ public:
   int counterStar = 0;
   int counterColorStar = 0;
   eng::BigAmount roundedY = 0;
-  float inventoryDelayTimer =
-      3; // the panel's cycle time before the stand is bought
+  float inventoryDelayTimer = 3;  // the panel's cycle time before the stand is bought
   float rateXInventory = 0;
 
   void ActiveStartInventory();
@@ -95,13 +91,13 @@ public:
   // The stand prefix of the stored keys: the panel object's name followed by
   // the id.
   std::string KeyPrefix() const;
-  const InventoryInfo &info() const;
+  const InventoryInfo& info() const;
 
-protected:
+ protected:
   void Awake() override;
   void Start() override;
 
-private:
+ private:
   void DataInitialize();
   void CheckRenovationInventory();
   void CheckUpdateMatch();
@@ -115,4 +111,4 @@ private:
   eng::Routine ShowWorkingPartAfterRenovation();
 };
 
-} // namespace game
+}  // namespace game

@@ -14,10 +14,10 @@ class InventorySorter : public eng::Component {
   LK_COMPONENT(InventorySorter)
   LK_FIELDS(canvas)
 
-public:
+ public:
   eng::Ref<eng::GameObject> canvas;
 
   void SortInventories();
 };
 
-} // namespace game
+}  // namespace game

@@ -14,11 +14,10 @@
 
 namespace game {
 
-const FishingAreaInfo &InventoryStart::record() const {
+const FishingAreaInfo& InventoryStart::record() const {
   if (idArea < 0 || idArea >= static_cast<int>(fishingAreaInfo.size()) ||
       !fishingAreaInfo[static_cast<std::size_t>(idArea)])
-    throw std::out_of_range("InventoryStart: no pond record for id " +
-                            std::to_string(idArea));
+    throw std::out_of_range("InventoryStart: no pond record for id " + std::to_string(idArea));
   return *fishingAreaInfo[static_cast<std::size_t>(idArea)];
 }
 
@@ -33,13 +32,12 @@ void InventoryStart::Start() {
 }
 
 void InventoryStart::PopupPurchaseActive(int value) {
-  if (value != idArea)
-    return;
+  if (value != idArea) return;
   UpdatePopup(priceArea);
   inventoryPopup->SetActive(true);
 }
 
-void InventoryStart::UpdatePopup(const eng::BigAmount &price) {
+void InventoryStart::UpdatePopup(const eng::BigAmount& price) {
   const bool affordable = price <= BankData::GetCoins();
   startPurchase->setInteractable(affordable);
   priceAreaText->setColor(affordable ? eng::Color::White() : eng::Color::Red());
@@ -49,7 +47,7 @@ void InventoryStart::UpdatePopup(const eng::BigAmount &price) {
 }
 
 void InventoryStart::AreaPurchase() {
-  eng::SettingsStore &store = world().store();
+  eng::SettingsStore& store = world().store();
   if (idArea == 1 && store.GetInt(pond_keys::kGameStarted) == 0) {
     GlobalEventManager::SendGameStart();
     store.SetInt(pond_keys::kGameStarted, 1);
@@ -68,4 +66,4 @@ void InventoryStart::AreaPurchase() {
   MetagameEventManager::SendCreativesCoin();
 }
 
-} // namespace game
+}  // namespace game

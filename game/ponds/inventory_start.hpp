@@ -13,7 +13,7 @@ class Button;
 class GameObject;
 class Image;
 class Text;
-} // namespace eng
+}  // namespace eng
 
 namespace game {
 
@@ -22,13 +22,11 @@ class TimerAction;
 
 class InventoryStart : public eng::Component {
   LK_COMPONENT(InventoryStart)
-  LK_FIELDS(fishingAreaInfo, inventoryController, timerAction, inventoryPopup,
-            startPurchase, priceAreaText, nameAreaText, spriteRendererProducts,
-            idArea, priceArea)
+  LK_FIELDS(fishingAreaInfo, inventoryController, timerAction, inventoryPopup, startPurchase,
+            priceAreaText, nameAreaText, spriteRendererProducts, idArea, priceArea)
 
-public:
-  std::vector<FishingAreaInfoRef>
-      fishingAreaInfo; // indexed by pond id; [0] unused
+ public:
+  std::vector<FishingAreaInfoRef> fishingAreaInfo;  // indexed by pond id; [0] unused
   eng::Ref<InventoryController> inventoryController;
   eng::Ref<TimerAction> timerAction;
   eng::Ref<eng::GameObject> inventoryPopup;
@@ -42,13 +40,13 @@ public:
   void PopupPurchaseActive(int value);
   void AreaPurchase();
 
-protected:
+ protected:
   void OnEnable() override;
   void Start() override;
 
-private:
-  void UpdatePopup(const eng::BigAmount &price);
-  const FishingAreaInfo &record() const;
+ private:
+  void UpdatePopup(const eng::BigAmount& price);
+  const FishingAreaInfo& record() const;
 };
 
-} // namespace game
+}  // namespace game

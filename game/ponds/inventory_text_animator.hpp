@@ -12,10 +12,10 @@ namespace game {
 
 class InventoryTextAnimator : public eng::Component {
   LK_COMPONENT(InventoryTextAnimator)
-  LK_FIELDS(inventoryRateXText, animationDuration, moveDistance,
-            scaleMultiplier, originalPosition, originalScale)
+  LK_FIELDS(inventoryRateXText, animationDuration, moveDistance, scaleMultiplier, originalPosition,
+            originalScale)
 
-public:
+ public:
   eng::Ref<eng::Text> inventoryRateXText;
   float animationDuration = 0.5f;
   float moveDistance = 10;
@@ -25,8 +25,8 @@ public:
 
   void AnimateText(float value);
 
-protected:
+ protected:
   void Start() override;
 };
 
-} // namespace game
+}  // namespace game

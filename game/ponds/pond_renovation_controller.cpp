@@ -23,51 +23,49 @@
 namespace game {
 namespace {
 
-template <class T> bool Inside(const std::vector<T> &table, int index) {
+template <class T>
+bool Inside(const std::vector<T>& table, int index) {
   return index >= 0 && index < static_cast<int>(table.size());
 }
 
 // The factor of a level, cut to a whole number for display; 0 outside the
 // table.
-eng::BigAmount WholeFactor(const std::vector<float> &table, int level) {
-  if (!Inside(table, level))
-    return 0;
-  return eng::BigAmount::FromDouble(
-      std::trunc(table[static_cast<std::size_t>(level)]));
+eng::BigAmount WholeFactor(const std::vector<float>& table, int level) {
+  if (!Inside(table, level)) return 0;
+  return eng::BigAmount::FromDouble(std::trunc(table[static_cast<std::size_t>(level)]));
 }
 
-void SetShown(const eng::Ref<eng::Text> &label, bool shown) {
-  if (label)
-    label->gameObject().SetActive(shown);
+void SetShown(const eng::Ref<eng::Text>& label, bool shown) {
+  if (label) label->gameObject().SetActive(shown);
 }
 
-} // namespace
+}  // namespace
 
-void PondRenovationController::OnEnable() { PondRPMS(); }
+void PondRenovationController::OnEnable() {
+  PondRPMS();
+}
 
-void PondRenovationController::Start() { InitializationPond(); }
+void PondRenovationController::Start() {
+  InitializationPond();
+}
 
 void PondRenovationController::InitializationPond() {
-  const InventoryInfo &info = *inventoryInfo;
+  const InventoryInfo& info = *inventoryInfo;
   idPand = info.id();
   levelPand = world().store().GetInt(pond_keys::PondLevel(idPand), 0);
   const int level = levelPand;
   spritePond->sprite = info.pondIcon();
   spriteFish->sprite = info.spriteIcon();
   namePandText->setText(std::string(EnumName(info.nameProduct)) + " pond");
-  levelPandText->setText(
-      "Tier " +
-      std::to_string(level <= 2 ? level + 1 : info.highestPondLevel()));
+  levelPandText->setText("Tier " +
+                         std::to_string(level <= 2 ? level + 1 : info.highestPondLevel()));
 
   pandCoin = Inside(info.priceCoinPond(), level)
-                 ? eng::BigAmount::Parse(
-                       info.priceCoinPond()[static_cast<std::size_t>(level)])
+                 ? eng::BigAmount::Parse(info.priceCoinPond()[static_cast<std::size_t>(level)])
                  : eng::BigAmount(0);
-  pandCrystals =
-      Inside(info.priceCrystalsPond(), level)
-          ? eng::BigAmount(
-                info.priceCrystalsPond()[static_cast<std::size_t>(level)])
-          : eng::BigAmount(0);
+  pandCrystals = Inside(info.priceCrystalsPond(), level)
+                     ? eng::BigAmount(info.priceCrystalsPond()[static_cast<std::size_t>(level)])
+                     : eng::BigAmount(0);
   const std::string coins = NumberFormatter::FormatBigNumber(pandCoin);
   const std::string crystals = NumberFormatter::FormatBigNumber(pandCrystals);
   pandCoinText->setText(coins);
@@ -75,10 +73,8 @@ void PondRenovationController::InitializationPond() {
   pandCrystalsText->setText(crystals);
   pandCrystalsTextGs->setText(crystals);
 
-  xCurrentText->setText(
-      "x" + NumberFormatter::FormatBigNumber(WholeFactor(info.rateX(), level)));
-  xNextText->setText("x" + NumberFormatter::FormatBigNumber(
-                               WholeFactor(info.rateX(), level + 1)));
+  xCurrentText->setText("x" + NumberFormatter::FormatBigNumber(WholeFactor(info.rateX(), level)));
+  xNextText->setText("x" + NumberFormatter::FormatBigNumber(WholeFactor(info.rateX(), level + 1)));
 
   std::string action;
   if (level <= 0) {
@@ -90,11 +86,9 @@ void PondRenovationController::InitializationPond() {
   } else {
     pandTimer->SetActive(true);
     textInfo->SetActive(true);
-    const std::vector<float> &cycles = info.delayTimerPond();
+    const std::vector<float>& cycles = info.delayTimerPond();
     pandTimerText->setText(
-        (Inside(cycles, level)
-             ? eng::FloatText(cycles[static_cast<std::size_t>(level)])
-             : "0") +
+        (Inside(cycles, level) ? eng::FloatText(cycles[static_cast<std::size_t>(level)]) : "0") +
         "s");
     action = "RENOVATE";
     textNot->SetActive(false);
@@ -136,37 +130,29 @@ void PondRenovationController::ButtonPandActive() {
 }
 
 bool PondRenovationController::IsAffordable() const {
-  return BankData::GetCoins() >= pandCoin &&
-         BankData::GetCrystals() >= pandCrystals;
+  return BankData::GetCoins() >= pandCoin && BankData::GetCrystals() >= pandCrystals;
 }
 
 bool PondRenovationController::IsMaxLevelPand() {
-  levelPand =
-      world().store().GetInt(pond_keys::PondLevel(inventoryInfo->id()), 0);
+  levelPand = world().store().GetInt(pond_keys::PondLevel(inventoryInfo->id()), 0);
   return levelPand < inventoryInfo->highestPondLevel();
 }
 
 void PondRenovationController::AddButtonStatePond(int state) {
-  if (renovationManager)
-    renovationManager->buttonStatesPond.push_back(state);
+  if (renovationManager) renovationManager->buttonStatesPond.push_back(state);
 }
 
 void PondRenovationController::PondRPMS() {
-  if (!inventoryInfo || !priceCurrentText)
-    return;
+  if (!inventoryInfo || !priceCurrentText) return;
   const int id = inventoryInfo->id();
   const int level = world().store().GetInt(pond_keys::PondLevel(id), 0);
-  const eng::BigAmount perMinute =
-      ReadAmount(pond_keys::StandIncomePerMinute(id), "3");
-  const std::vector<float> &cycles = inventoryInfo->delayTimerPond();
+  const eng::BigAmount perMinute = ReadAmount(pond_keys::StandIncomePerMinute(id), "3");
+  const std::vector<float>& cycles = inventoryInfo->delayTimerPond();
   // Past the cycle table there is no cycle to divide by; the entry then shows
   // 0.
   const int perCycleCount =
-      Inside(cycles, level)
-          ? stand::CyclesPerMinute(cycles[static_cast<std::size_t>(level)])
-          : 0;
-  const eng::BigAmount perCycle =
-      perCycleCount > 0 ? perMinute / perCycleCount : eng::BigAmount(0);
+      Inside(cycles, level) ? stand::CyclesPerMinute(cycles[static_cast<std::size_t>(level)]) : 0;
+  const eng::BigAmount perCycle = perCycleCount > 0 ? perMinute / perCycleCount : eng::BigAmount(0);
   priceCurrentText->setText(NumberFormatter::FormatBigNumber(perCycle));
 }
 
@@ -179,21 +165,20 @@ void PondRenovationController::UpdatePandLevel() {
   levelPand = world().store().GetInt(pond_keys::PondLevel(idPand), 0) + 1;
   world().store().SetInt(pond_keys::PondLevel(idPand), levelPand);
   world().store().Save();
-  MetagameEventManager::SendIdPondRenovation(
-      idPand, levelPand, WholeFactor(inventoryInfo->rateX(), levelPand));
+  MetagameEventManager::SendIdPondRenovation(idPand, levelPand,
+                                             WholeFactor(inventoryInfo->rateX(), levelPand));
   MetagameEventManager::SenUpdatedPondRenovation();
   MetagameEventManager::SendActiveArea();
-  if (TaskRenovationManager *tasks = TaskRenovationManager::Instance())
+  if (TaskRenovationManager* tasks = TaskRenovationManager::Instance())
     tasks->UpdateProgress(levelPand, TaskType::RenovationLake, idPand);
 }
 
-void PondRenovationController::SetTextColor(const std::string &hexColor) {
+void PondRenovationController::SetTextColor(const std::string& hexColor) {
   eng::Color color;
-  if (ParseHtmlColor(hexColor, color) && pundPurchaseText)
-    pundPurchaseText->setColor(color);
+  if (ParseHtmlColor(hexColor, color) && pundPurchaseText) pundPurchaseText->setColor(color);
 }
 
-bool ParseHtmlColor(const std::string &text, eng::Color &out) {
+bool ParseHtmlColor(const std::string& text, eng::Color& out) {
   struct Named {
     std::string_view name;
     unsigned rgb;
@@ -210,13 +195,12 @@ bool ParseHtmlColor(const std::string &text, eng::Color &out) {
                                                     {"white", 0xFFFFFF},
                                                     {"black", 0x000000},
                                                     {"grey", 0x808080}}};
-  if (text.empty())
-    return false;
+  if (text.empty()) return false;
   if (text[0] != '#') {
     std::string lower;
     for (const char c : text)
       lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    for (const Named &n : kNames) {
+    for (const Named& n : kNames) {
       if (n.name == lower) {
         out = eng::Color::Hex(n.rgb);
         return true;
@@ -226,29 +210,25 @@ bool ParseHtmlColor(const std::string &text, eng::Color &out) {
   }
   const std::string_view digits = std::string_view(text).substr(1);
   for (const char c : digits)
-    if (!std::isxdigit(static_cast<unsigned char>(c)))
-      return false;
+    if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
   auto hex = [&](std::size_t at, std::size_t len) {
-    const unsigned v = static_cast<unsigned>(
-        std::stoul(std::string(digits.substr(at, len)), nullptr, 16));
-    return len == 1 ? static_cast<float>(v * 17) / 255.f
-                    : static_cast<float>(v) / 255.f;
+    const unsigned v =
+        static_cast<unsigned>(std::stoul(std::string(digits.substr(at, len)), nullptr, 16));
+    return len == 1 ? static_cast<float>(v * 17) / 255.f : static_cast<float>(v) / 255.f;
   };
   switch (digits.size()) {
-  case 3:
-  case 4: {
-    out = {hex(0, 1), hex(1, 1), hex(2, 1),
-           digits.size() == 4 ? hex(3, 1) : 1.f};
-    return true;
-  }
-  case 6:
-  case 8:
-    out = {hex(0, 2), hex(2, 2), hex(4, 2),
-           digits.size() == 8 ? hex(6, 2) : 1.f};
-    return true;
-  default:
-    return false;
+    case 3:
+    case 4: {
+      out = {hex(0, 1), hex(1, 1), hex(2, 1), digits.size() == 4 ? hex(3, 1) : 1.f};
+      return true;
+    }
+    case 6:
+    case 8:
+      out = {hex(0, 2), hex(2, 2), hex(4, 2), digits.size() == 8 ? hex(6, 2) : 1.f};
+      return true;
+    default:
+      return false;
   }
 }
 
-} // namespace game
+}  // namespace game

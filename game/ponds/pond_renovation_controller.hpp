@@ -14,7 +14,7 @@ class Button;
 class GameObject;
 class Image;
 class Text;
-} // namespace eng
+}  // namespace eng
 
 namespace game {
 
@@ -22,15 +22,13 @@ class PondRenovationManager;
 
 class PondRenovationController : public eng::Component {
   LK_COMPONENT(PondRenovationController)
-  LK_FIELDS(inventoryInfo, fishingAreal, renovationManager, spritePond,
-            spriteFish, namePandText, levelPandText, pandCoinText,
-            pandCrystalsText, pandCoinTextGs, pandCrystalsTextGs, pandTimerText,
-            priceCurrentText, xCurrentText, xNextText, pandTimer, textInfo,
-            textNot, textProfit, pundPurchaseButton, spriteButton, _imageBuy,
-            _imageNot, pundPurchaseText, pundPurchaseTextGs, idPand, levelPand,
-            pandCoin, pandCrystals)
+  LK_FIELDS(inventoryInfo, fishingAreal, renovationManager, spritePond, spriteFish, namePandText,
+            levelPandText, pandCoinText, pandCrystalsText, pandCoinTextGs, pandCrystalsTextGs,
+            pandTimerText, priceCurrentText, xCurrentText, xNextText, pandTimer, textInfo, textNot,
+            textProfit, pundPurchaseButton, spriteButton, _imageBuy, _imageNot, pundPurchaseText,
+            pundPurchaseTextGs, idPand, levelPand, pandCoin, pandCrystals)
 
-public:
+ public:
   InventoryInfoRef inventoryInfo;
   eng::Ref<eng::GameObject> fishingAreal;
   eng::Ref<PondRenovationManager> renovationManager;
@@ -66,13 +64,13 @@ public:
   bool IsAffordable() const;
   bool IsMaxLevelPand();
   void AddButtonStatePond(int state);
-  void SetTextColor(const std::string &hexColor);
+  void SetTextColor(const std::string& hexColor);
 
-protected:
+ protected:
   void OnEnable() override;
   void Start() override;
 
-private:
+ private:
   void ButtonPandActive();
   void PondRPMS();
   void ShowEnabledLook(bool enabled);
@@ -80,6 +78,6 @@ private:
 
 // An HTML colour: "#RGB", "#RRGGBB", "#RRGGBBAA" or a colour name; false when
 // it is neither.
-bool ParseHtmlColor(const std::string &text, eng::Color &out);
+bool ParseHtmlColor(const std::string& text, eng::Color& out);
 
-} // namespace game
+}  // namespace game

@@ -7,48 +7,42 @@
 
 namespace game {
 
-void PondRenovationManager::Awake() { ActivePondRenovation(); }
+void PondRenovationManager::Awake() {
+  ActivePondRenovation();
+}
 
 void PondRenovationManager::Start() {
   MetagameEventManager::OnUpdatePondRenovation().AddListener(
       this, &PondRenovationManager::ActivePondRenovation);
   MetagameEventManager::OnUpdateFishRenovation().AddListener(
       this, &PondRenovationManager::ActivePondRenovation);
-  MetagameEventManager::OnActiveArea().AddListener(
-      this, &PondRenovationManager::ActivePondRenovation);
+  MetagameEventManager::OnActiveArea().AddListener(this,
+                                                   &PondRenovationManager::ActivePondRenovation);
 }
 
 void PondRenovationManager::ActivePondRenovation() {
   buttonStatesPond.clear();
-  for (const eng::Ref<PondRenovationController> &entry :
-       pondRenovationControllers)
-    if (entry)
-      entry->InitializationPond();
+  for (const eng::Ref<PondRenovationController>& entry : pondRenovationControllers)
+    if (entry) entry->InitializationPond();
 
-  const eng::SettingsStore &store = world().store();
+  const eng::SettingsStore& store = world().store();
   bool affordableShown = false;
   for (std::size_t i = 0; i < pondRenovationControllers.size(); ++i) {
-    const eng::Ref<PondRenovationController> &entry =
-        pondRenovationControllers[i];
-    const bool bought = i < fishingArealN.size() && fishingArealN[i] &&
-                        store.GetInt(fishingArealN[i]->name()) != 0;
-    const eng::Ref<eng::GameObject> placeholder =
-        i < bgFonPond.size() ? bgFonPond[i] : nullptr;
+    const eng::Ref<PondRenovationController>& entry = pondRenovationControllers[i];
+    const bool bought =
+        i < fishingArealN.size() && fishingArealN[i] && store.GetInt(fishingArealN[i]->name()) != 0;
+    const eng::Ref<eng::GameObject> placeholder = i < bgFonPond.size() ? bgFonPond[i] : nullptr;
     if (bought) {
-      if (entry)
-        entry->gameObject().SetActive(true);
-      if (placeholder)
-        placeholder->SetActive(false);
+      if (entry) entry->gameObject().SetActive(true);
+      if (placeholder) placeholder->SetActive(false);
     } else if (placeholder) {
       placeholder->SetActive(true);
     }
-    if (entry && entry->gameObject().activeSelf() && entry->IsAffordable())
-      affordableShown = true;
+    if (entry && entry->gameObject().activeSelf() && entry->IsAffordable()) affordableShown = true;
   }
   notifyPoint->SetActive(!buttonStatesPond.empty());
-  if (affordableShown && store.GetInt(pond_keys::PondLevel(1), 0) == 0 &&
-      tutorialRenov1)
+  if (affordableShown && store.GetInt(pond_keys::PondLevel(1), 0) == 0 && tutorialRenov1)
     tutorialRenov1->SetActive(true);
 }
 
-} // namespace game
+}  // namespace game

@@ -17,10 +17,10 @@ class PondRenovationController;
 
 class PondRenovationManager : public eng::Component {
   LK_COMPONENT(PondRenovationManager)
-  LK_FIELDS(pondPopup, pondRenovationControllers, bgFonPond, fishingArealN,
-            buttonStatesPond, notifyPoint, tutorialRenov1)
+  LK_FIELDS(pondPopup, pondRenovationControllers, bgFonPond, fishingArealN, buttonStatesPond,
+            notifyPoint, tutorialRenov1)
 
-public:
+ public:
   eng::Ref<eng::GameObject> pondPopup;
   std::vector<eng::Ref<PondRenovationController>> pondRenovationControllers;
   std::vector<eng::Ref<eng::GameObject>> bgFonPond;
@@ -31,9 +31,9 @@ public:
 
   void ActivePondRenovation();
 
-protected:
+ protected:
   void Awake() override;
   void Start() override;
 };
 
-} // namespace game
+}  // namespace game

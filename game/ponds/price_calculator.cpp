@@ -8,8 +8,7 @@ namespace game {
 
 void PriceCalculator::Start() {
   Refresh();
-  if (priceButton)
-    priceButton->onClick.AddListener(this, &PriceCalculator::OnButtonClick);
+  if (priceButton) priceButton->onClick.AddListener(this, &PriceCalculator::OnButtonClick);
 }
 
 int PriceCalculator::CalculateNewPrice(int price) const {
@@ -23,10 +22,8 @@ void PriceCalculator::OnButtonClick() {
 }
 
 void PriceCalculator::Refresh() {
-  if (priceText)
-    priceText->setText("Price: " + std::to_string(currentPrice));
-  if (counterText)
-    counterText->setText("Count: " + std::to_string(counter));
+  if (priceText) priceText->setText("Price: " + std::to_string(currentPrice));
+  if (counterText) counterText->setText("Count: " + std::to_string(counter));
 }
 
-} // namespace game
+}  // namespace game

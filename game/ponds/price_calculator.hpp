@@ -7,7 +7,7 @@
 namespace eng {
 class Button;
 class Text;
-} // namespace eng
+}  // namespace eng
 
 namespace game {
 
@@ -15,7 +15,7 @@ class PriceCalculator : public eng::Component {
   LK_COMPONENT(PriceCalculator)
   LK_FIELDS(priceButton, priceText, counterText, counter, currentPrice)
 
-public:
+ public:
   eng::Ref<eng::Button> priceButton;
   eng::Ref<eng::Text> priceText;
   eng::Ref<eng::Text> counterText;
@@ -24,12 +24,12 @@ public:
 
   int CalculateNewPrice(int price) const;
 
-protected:
+ protected:
   void Start() override;
 
-private:
+ private:
   void OnButtonClick();
   void Refresh();
 };
 
-} // namespace game
+}  // namespace game

@@ -16,11 +16,9 @@ void SliderController::Start() {
 }
 
 void SliderController::Update() {
-  if (!slider)
-    return;
+  if (!slider) return;
   slider->setValue(slider->value() + fillSpeed * world().deltaTime());
-  if (slider->value() < currentMaxValue)
-    return;
+  if (slider->value() < currentMaxValue) return;
   if (currentStage == 0) {
     currentStage = 1;
     SwitchRange(11, 25);
@@ -38,4 +36,4 @@ void SliderController::SwitchRange(float minimum, float maximum) {
   slider->setValue(minimum);
 }
 
-} // namespace game
+}  // namespace game

@@ -13,19 +13,19 @@ class SliderController : public eng::Component {
   LK_COMPONENT(SliderController)
   LK_FIELDS(slider, fillSpeed, currentMinValue, currentMaxValue, currentStage)
 
-public:
+ public:
   eng::Ref<eng::Slider> slider;
   float fillSpeed = 1;
   float currentMinValue = 0;
   float currentMaxValue = 10;
   int currentStage = 0;
 
-protected:
+ protected:
   void Start() override;
   void Update() override;
 
-private:
+ private:
   void SwitchRange(float minimum, float maximum);
 };
 
-} // namespace game
+}  // namespace game

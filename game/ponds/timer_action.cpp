@@ -35,8 +35,7 @@ void TimerAction::InitializationTimer() {
 }
 
 void TimerAction::StartTimer() {
-  if (isTimerRunning)
-    return;
+  if (isTimerRunning) return;
   isTimerRunning = true;
   timer = 0;
   sliderInventory->gameObject().SetActive(true);
@@ -49,7 +48,9 @@ void TimerAction::StopTimer() {
   sliderInventory->setValue(0);
 }
 
-void TimerAction::ActiveButtonCoin(bool value) { coinButton->SetActive(value); }
+void TimerAction::ActiveButtonCoin(bool value) {
+  coinButton->SetActive(value);
+}
 
 void TimerAction::Update() {
   if (isTimerRunning) {
@@ -66,8 +67,7 @@ void TimerAction::Update() {
       }
     }
   }
-  if (world().Service<eng::Input>().GetMouseButtonDown(0) &&
-      !PointerOverTimer()) {
+  if (world().Service<eng::Input>().GetMouseButtonDown(0) && !PointerOverTimer()) {
     inventoryPopup->SetActive(false);
     inventoryStartPopup->SetActive(false);
   }
@@ -75,13 +75,11 @@ void TimerAction::Update() {
 
 bool TimerAction::PointerOverTimer() const {
   std::vector<eng::UiHit> hits;
-  world().Service<eng::EventSystem>().RaycastAll(
-      world().Service<eng::Input>().mousePosition(), hits);
-  const eng::GameObject &self = gameObject();
-  for (const eng::UiHit &hit : hits) {
-    if (hit.gameObject &&
-        (hit.gameObject == &self || hit.gameObject->IsChildOf(self)))
-      return true;
+  world().Service<eng::EventSystem>().RaycastAll(world().Service<eng::Input>().mousePosition(),
+                                                 hits);
+  const eng::GameObject& self = gameObject();
+  for (const eng::UiHit& hit : hits) {
+    if (hit.gameObject && (hit.gameObject == &self || hit.gameObject->IsChildOf(self))) return true;
   }
   return false;
 }
@@ -99,28 +97,25 @@ void TimerAction::ShowProfitTextAndPlayParticles() {
     particleSystemCoin->Play();
   }
   inventoryController->SendCoin();
-  eng::Text &label = *profitText;
-  label.setText("+" + NumberFormatter::FormatBigNumber(
-                          inventoryController->currentResultUpdate));
+  eng::Text& label = *profitText;
+  label.setText("+" + NumberFormatter::FormatBigNumber(inventoryController->currentResultUpdate));
   label.gameObject().SetActive(true);
   label.transform().setLocalPosition({0, 0, 0});
   label.setColor(label.color().WithAlpha(1));
   eng::Tweens::KillTweensOf(label.gameObject());
   eng::Tweens::KillTweensOf(label);
   eng::Tweens::NewSequence(*this)
-      .Append(eng::Tweens::LocalMove(label.transform(), {0, 200, 0}, 1.5f)
-                  .SetEase(eng::Ease::OutCubic))
+      .Append(
+          eng::Tweens::LocalMove(label.transform(), {0, 200, 0}, 1.5f).SetEase(eng::Ease::OutCubic))
       .Join(eng::Tweens::Fade(label, 0.f, 1.f).SetDelay(0.3f))
       .OnComplete([this] {
-        if (profitText)
-          profitText->gameObject().SetActive(false);
+        if (profitText) profitText->gameObject().SetActive(false);
         StartRoutine(WaitForParticles());
       });
 }
 
 eng::Routine TimerAction::WaitForParticles() {
-  while (particleSystemCoin && particleSystemCoin->IsPlaying())
-    co_await eng::NextFrame();
+  while (particleSystemCoin && particleSystemCoin->IsPlaying()) co_await eng::NextFrame();
 }
 
-} // namespace game
+}  // namespace game

@@ -11,7 +11,7 @@ class GameObject;
 class ParticleSystem;
 class Slider;
 class Text;
-} // namespace eng
+}  // namespace eng
 
 namespace game {
 
@@ -19,11 +19,11 @@ class InventoryController;
 
 class TimerAction : public eng::Component {
   LK_COMPONENT(TimerAction)
-  LK_FIELDS(inventoryController, timeInventoryText, delay, timer, coinButton,
-            inventoryPopup, inventoryStartPopup, sliderInventory,
-            particleSystemCoin, profitText, isTimerRunning, levelTimer)
+  LK_FIELDS(inventoryController, timeInventoryText, delay, timer, coinButton, inventoryPopup,
+            inventoryStartPopup, sliderInventory, particleSystemCoin, profitText, isTimerRunning,
+            levelTimer)
 
-public:
+ public:
   eng::Ref<InventoryController> inventoryController;
   eng::Ref<eng::Text> timeInventoryText;
   float delay = 0;
@@ -46,13 +46,13 @@ public:
   // next one.
   void CollectCoin();
 
-protected:
+ protected:
   void Start() override;
   void Update() override;
 
-private:
+ private:
   bool PointerOverTimer() const;
   eng::Routine WaitForParticles();
 };
 
-} // namespace game
+}  // namespace game

@@ -9,10 +9,9 @@ void AutoHide::OnEnable() {
   eng::Ref<eng::GameObject> self(gameObject());
   Invoke(
       [self] {
-        if (self)
-          self->SetActive(false);
+        if (self) self->SetActive(false);
       },
       seconds);
 }
 
-} // namespace game
+}  // namespace game

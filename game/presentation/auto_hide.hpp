@@ -9,11 +9,11 @@ class AutoHide : public eng::Component {
   LK_COMPONENT(AutoHide)
   LK_FIELDS(seconds)
 
-public:
+ public:
   float seconds = 2;
 
-protected:
+ protected:
   void OnEnable() override;
 };
 
-} // namespace game
+}  // namespace game

@@ -6,9 +6,9 @@
 namespace game {
 
 void CentredOnScreen::Centre() {
-  const eng::Screen &screen = world().Service<eng::Screen>();
-  transform().setPosition({static_cast<float>(screen.width()) / 2,
-                           static_cast<float>(screen.height()) / 2, 0});
+  const eng::Screen& screen = world().Service<eng::Screen>();
+  transform().setPosition(
+      {static_cast<float>(screen.width()) / 2, static_cast<float>(screen.height()) / 2, 0});
 }
 
-} // namespace game
+}  // namespace game

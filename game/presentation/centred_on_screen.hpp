@@ -9,12 +9,12 @@ namespace game {
 class CentredOnScreen : public eng::Component {
   LK_COMPONENT(CentredOnScreen)
 
-protected:
+ protected:
   void OnEnable() override { Centre(); }
   void LateUpdate() override { Centre(); }
 
-private:
+ private:
   void Centre();
 };
 
-} // namespace game
+}  // namespace game

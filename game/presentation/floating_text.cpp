@@ -11,43 +11,38 @@ namespace {
 constexpr float kPopSeconds = 0.2f;
 constexpr float kHoldSeconds = 0.1f;
 constexpr float kRiseSeconds = 1.0f;
-constexpr float kRiseHeight = 250; // screen units
+constexpr float kRiseHeight = 250;  // screen units
 constexpr float kBurstGap = 0.2f;
-} // namespace
+}  // namespace
 
 void FloatingText::Start() {
-  MetagameEventManager::OnIdPondRenovation().AddListener(
-      this, &FloatingText::StartMoveText);
+  MetagameEventManager::OnIdPondRenovation().AddListener(this, &FloatingText::StartMoveText);
 }
 
 void FloatingText::StartMoveText(int id, int /*level*/, eng::BigAmount rateX) {
-  if (id != idText)
-    return;
+  if (id != idText) return;
   // The pond copies its level in only in its next frame, so this is still the
   // level before the step: the first step reads "Automate", every later one the
   // new factor.
   const std::string message =
-      areaLevel == 0 ? std::string("Automate")
-                     : "X" + NumberFormatter::FormatBigNumber(rateX);
+      areaLevel == 0 ? std::string("Automate") : "X" + NumberFormatter::FormatBigNumber(rateX);
   StartRoutine(Burst(message, transform().position(), count));
 }
 
-eng::Routine FloatingText::Burst(std::string message, eng::Vec3 worldPosition,
-                                 int texts) {
+eng::Routine FloatingText::Burst(std::string message, eng::Vec3 worldPosition, int texts) {
   for (int i = 0; i < texts; ++i) {
     StartRoutine(OneText(message, worldPosition));
     co_await eng::Wait(kBurstGap);
   }
 }
 
-eng::Routine FloatingText::OneText(std::string message,
-                                   eng::Vec3 worldPosition) {
-  eng::World &w = world();
+eng::Routine FloatingText::OneText(std::string message, eng::Vec3 worldPosition) {
+  eng::World& w = world();
   if (textTemplate.empty() || !w.HasTemplate(textTemplate) || !canvas) {
     w.log().Error("FloatingText: the text template or the canvas is missing.");
     co_return;
   }
-  eng::GameObject &object = w.Instantiate(textTemplate, canvas.get());
+  eng::GameObject& object = w.Instantiate(textTemplate, canvas.get());
   eng::Ref<eng::GameObject> alive(object);
   eng::Ref<eng::Text> label(object.GetComponentInChildren<eng::Text>(true));
   if (!label) {
@@ -58,33 +53,28 @@ eng::Routine FloatingText::OneText(std::string message,
   label->setColor(startColor);
   label->setText(message);
   label->fontSize = static_cast<float>(w.random().Range(20, 51));
-  if (const eng::Camera *camera = eng::Camera::Main(w)) {
+  if (const eng::Camera* camera = eng::Camera::Main(w)) {
     const eng::Vec3 screen = camera->WorldToScreenPoint(worldPosition);
     object.transform().setPosition({screen.x, screen.y, 0});
   }
 
-  eng::Transform &t = object.transform();
+  eng::Transform& t = object.transform();
   const eng::Vec3 initialScale = t.localScale();
   const eng::Vec3 doubled = initialScale * 2.f;
   for (float elapsed = 0; elapsed < kPopSeconds;) {
     co_await eng::NextFrame();
-    if (!alive)
-      co_return;
+    if (!alive) co_return;
     elapsed += w.deltaTime();
-    t.setLocalScale(
-        eng::Lerp(initialScale, doubled, eng::Clamp01(elapsed / kPopSeconds)));
+    t.setLocalScale(eng::Lerp(initialScale, doubled, eng::Clamp01(elapsed / kPopSeconds)));
   }
   t.setLocalScale(doubled);
   co_await eng::Wait(kHoldSeconds);
-  if (!alive)
-    co_return;
+  if (!alive) co_return;
   for (float elapsed = 0; elapsed < kPopSeconds;) {
     co_await eng::NextFrame();
-    if (!alive)
-      co_return;
+    if (!alive) co_return;
     elapsed += w.deltaTime();
-    t.setLocalScale(
-        eng::Lerp(doubled, initialScale, eng::Clamp01(elapsed / kPopSeconds)));
+    t.setLocalScale(eng::Lerp(doubled, initialScale, eng::Clamp01(elapsed / kPopSeconds)));
   }
   t.setLocalScale(initialScale);
 
@@ -93,8 +83,7 @@ eng::Routine FloatingText::OneText(std::string message,
   const eng::Color faded = startColor.WithAlpha(0);
   for (float elapsed = 0; elapsed < kRiseSeconds;) {
     co_await eng::NextFrame();
-    if (!alive || !label)
-      co_return;
+    if (!alive || !label) co_return;
     elapsed += w.deltaTime();
     const float k = eng::Clamp01(elapsed / kRiseSeconds);
     t.setPosition(eng::Lerp(from, to, k));
@@ -103,4 +92,4 @@ eng::Routine FloatingText::OneText(std::string message,
   w.Destroy(object);
 }
 
-} // namespace game
+}  // namespace game

@@ -19,23 +19,22 @@ class FloatingText : public eng::Component {
   LK_COMPONENT(FloatingText)
   LK_FIELDS(canvas, textTemplate, startColor, idText, areaLevel)
 
-public:
+ public:
   eng::Ref<eng::GameObject> canvas;
-  std::string
-      textTemplate; // template path of one text; it must carry a text label
+  std::string textTemplate;  // template path of one text; it must carry a text label
   eng::Color startColor = eng::Color::White();
   int idText = 0;
   int areaLevel = 0;
-  int count = 1; // texts per burst
+  int count = 1;  // texts per burst
 
   void StartMoveText(int id, int level, eng::BigAmount rateX);
 
-protected:
+ protected:
   void Start() override;
 
-private:
+ private:
   eng::Routine Burst(std::string message, eng::Vec3 worldPosition, int texts);
   eng::Routine OneText(std::string message, eng::Vec3 worldPosition);
 };
 
-} // namespace game
+}  // namespace game

@@ -12,12 +12,9 @@ void FollowObject::Start() {
 }
 
 void FollowObject::Update() {
-  if (!target || !mainCamera)
-    return;
-  const eng::Vec3 screen =
-      mainCamera->WorldToScreenPoint(target->transform().position() + offset);
-  if (screen.z > 0)
-    transform().setPosition({screen.x, screen.y, 0});
+  if (!target || !mainCamera) return;
+  const eng::Vec3 screen = mainCamera->WorldToScreenPoint(target->transform().position() + offset);
+  if (screen.z > 0) transform().setPosition({screen.x, screen.y, 0});
 }
 
-} // namespace game
+}  // namespace game

@@ -8,7 +8,7 @@ namespace eng {
 class Camera;
 class GameObject;
 class RectTransform;
-} // namespace eng
+}  // namespace eng
 
 namespace game {
 
@@ -16,15 +16,15 @@ class FollowObject : public eng::Component {
   LK_COMPONENT(FollowObject)
   LK_FIELDS(target, offset, rectTransform, mainCamera)
 
-public:
+ public:
   eng::Ref<eng::GameObject> target;
   eng::Vec3 offset{0, 0, 0};
   eng::Ref<eng::RectTransform> rectTransform;
   eng::Ref<eng::Camera> mainCamera;
 
-protected:
+ protected:
   void Start() override;
   void Update() override;
 };
 
-} // namespace game
+}  // namespace game

@@ -10,4 +10,4 @@ void PlayFx::FxPlay() {
   particleSystemCoin->Play();
 }
 
-} // namespace game
+}  // namespace game

@@ -13,10 +13,10 @@ class PlayFx : public eng::Component {
   LK_COMPONENT(PlayFx)
   LK_FIELDS(particleSystemCoin)
 
-public:
+ public:
   eng::Ref<eng::ParticleSystem> particleSystemCoin;
 
   void FxPlay();
 };
 
-} // namespace game
+}  // namespace game

@@ -13,17 +13,15 @@ class GameObject;
 namespace game {
 
 struct PondLists {
-  eng::GameObject
-      &renovationHolder; // carries the list manager; woken by the pond manager
-  eng::GameObject &renovationPopup;
-  eng::GameObject &fishPopup;
+  eng::GameObject& renovationHolder;  // carries the list manager; woken by the pond manager
+  eng::GameObject& renovationPopup;
+  eng::GameObject& fishPopup;
 };
 
 // `ponds` are the six pond objects in id order; the dots go on the two bar
 // buttons.
-PondLists BuildPondLists(eng::GameObject &canvas,
-                         const std::vector<eng::Ref<eng::GameObject>> &ponds,
-                         eng::GameObject &renovationButton,
-                         eng::GameObject &fishButton);
+PondLists BuildPondLists(eng::GameObject& canvas,
+                         const std::vector<eng::Ref<eng::GameObject>>& ponds,
+                         eng::GameObject& renovationButton, eng::GameObject& fishButton);
 
-} // namespace game
+}  // namespace game

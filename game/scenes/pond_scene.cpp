@@ -38,12 +38,11 @@ using ui::Anchor;
 // pond a little lower than the one before, so that ponds 1 and 2 and their
 // panels show at the start.
 constexpr float kColumnX = 2.25f;
-constexpr float kRowStep = 4.2f; // world units between two ponds
-constexpr float kCameraY =
-    -3.6f; // the first two ponds between the top and bottom bars
+constexpr float kRowStep = 4.2f;              // world units between two ponds
+constexpr float kCameraY = -3.6f;             // the first two ponds between the top and bottom bars
 constexpr eng::Vec2 kPondViewSize{520, 360};  // canvas units
-constexpr eng::Vec2 kPondTapSize{4.2f, 2.9f}; // world units
-constexpr int kFishermen = 4; // one figure per pond level 0 .. 3
+constexpr eng::Vec2 kPondTapSize{4.2f, 2.9f};  // world units
+constexpr int kFishermen = 4;                  // one figure per pond level 0 .. 3
 
 eng::Vec3 PondPosition(int id) {
   const float x = (id % 2 == 1) ? -kColumnX : kColumnX;
@@ -51,75 +50,69 @@ eng::Vec3 PondPosition(int id) {
 }
 
 // The pond's pictures and labels on the screen, kept over the pond object.
-void BuildPondView(eng::GameObject &layer, eng::GameObject &pond,
-                   FishingArealController &area) {
+void BuildPondView(eng::GameObject& layer, eng::GameObject& pond, FishingArealController& area) {
   const int id = area.fishingAreaInfo->id();
-  eng::GameObject &view = ui::Node(layer, pond.name() + "_View", Anchor::Center,
-                                   {0, 0}, kPondViewSize);
+  eng::GameObject& view =
+      ui::Node(layer, pond.name() + "_View", Anchor::Center, {0, 0}, kPondViewSize);
   view.AddComponent<FollowObject>().target = &pond;
 
-  eng::GameObject &closed =
-      ui::Node(view, "CloseArea", Anchor::Stretch, {0, 0}, {});
+  eng::GameObject& closed = ui::Node(view, "CloseArea", Anchor::Stretch, {0, 0}, {});
   ui::Picture(closed, "Art", "pond_closed", Anchor::Stretch, {0, 0}, {});
-  eng::Image &pill = ui::Panel(closed, "Price", Anchor::Bottom, {0, 14},
-                               {500, 80}, palette::kInk.WithAlpha(0.75f), 42);
+  eng::Image& pill = ui::Panel(closed, "Price", Anchor::Bottom, {0, 14}, {500, 80},
+                               palette::kInk.WithAlpha(0.75f), 42);
   pill.outlineWidth = 0;
   pill.raycastTarget = false;
-  ui::Picture(pill.gameObject(), "Coin", "coin_icon", Anchor::Left, {8, 0},
-              {68, 68});
-  eng::Text &price = ui::NumberLabel(pill.gameObject(), "PriceAreaText", "",
-                                     Anchor::Left, {80, 0}, {410, 76}, 40);
+  ui::Picture(pill.gameObject(), "Coin", "coin_icon", Anchor::Left, {8, 0}, {68, 68});
+  eng::Text& price =
+      ui::NumberLabel(pill.gameObject(), "PriceAreaText", "", Anchor::Left, {80, 0}, {410, 76}, 40);
   price.alignment = eng::TextAlign::Left;
   area.priceAreaText = &price;
-  eng::Image &marker = ui::Picture(closed, "ButtonUpgradeArea", "buy_marker",
-                                   Anchor::TopRight, {-10, -10}, {120, 120});
+  eng::Image& marker = ui::Picture(closed, "ButtonUpgradeArea", "buy_marker", Anchor::TopRight,
+                                   {-10, -10}, {120, 120});
   area.buttonUpgradeArea = &marker.gameObject();
   area.closeArea = &closed;
 
-  eng::GameObject &open =
-      ui::Node(view, "OpenArea", Anchor::Stretch, {0, 0}, {});
+  eng::GameObject& open = ui::Node(view, "OpenArea", Anchor::Stretch, {0, 0}, {});
   ui::Picture(open, "Art", "pond_open", Anchor::Stretch, {0, 0}, {});
   for (int level = 0; level < kFishermen; ++level) {
-    eng::Image &man = ui::Picture(open, "FisherMan_" + std::to_string(level),
-                                  "fisherman_" + std::to_string(level),
-                                  Anchor::Right, {-6, 40}, {150, 200});
+    eng::Image& man =
+        ui::Picture(open, "FisherMan_" + std::to_string(level),
+                    "fisherman_" + std::to_string(level), Anchor::Right, {-6, 40}, {150, 200});
     man.gameObject().SetActive(false);
     area.fisherMan.push_back(&man.gameObject());
   }
   area.openArea = &open;
 
-  eng::Text &name =
-      ui::NumberLabel(view, "NameAreaText", "Pond " + std::to_string(id),
-                      Anchor::TopLeft, {16, -6}, {260, 64}, 48);
+  eng::Text& name = ui::NumberLabel(view, "NameAreaText", "Pond " + std::to_string(id),
+                                    Anchor::TopLeft, {16, -6}, {260, 64}, 48);
   name.alignment = eng::TextAlign::Left;
   area.nameAreaText = &name;
 }
 
-eng::GameObject &
-BuildPond(eng::World &world, int id, const PondContent &content,
-          eng::GameObject &viewLayer, eng::GameObject &standRoot,
-          eng::GameObject &textLayer, InventorySorter &sorter) {
-  eng::GameObject &pond = world.CreateObject(pond_keys::PondObjectName(id));
+eng::GameObject& BuildPond(eng::World& world, int id, const PondContent& content,
+                           eng::GameObject& viewLayer, eng::GameObject& standRoot,
+                           eng::GameObject& textLayer, InventorySorter& sorter) {
+  eng::GameObject& pond = world.CreateObject(pond_keys::PondObjectName(id));
   pond.transform().setLocalPosition(PondPosition(id));
-  FishingArealController &area = pond.AddComponent<FishingArealController>();
+  FishingArealController& area = pond.AddComponent<FishingArealController>();
   area.fishingAreaInfo = content.fishingAreaInfo[static_cast<std::size_t>(id)];
   area.canvas = &standRoot;
   area.inventoryController = std::string(pond_keys::kStandPanelTemplate);
   area.inventorySorter = &sorter;
-  eng::BoxCollider2D &tap = pond.AddComponent<eng::BoxCollider2D>();
+  eng::BoxCollider2D& tap = pond.AddComponent<eng::BoxCollider2D>();
   tap.size = {kPondTapSize.x, kPondTapSize.y};
   area.boxCollider = &tap;
 
-  eng::GameObject &anchor = pond.CreateChild("FloatingText");
+  eng::GameObject& anchor = pond.CreateChild("FloatingText");
   anchor.transform().setLocalPosition({0, 0.6f, 0});
-  FloatingText &floating = anchor.AddComponent<FloatingText>();
+  FloatingText& floating = anchor.AddComponent<FloatingText>();
   floating.canvas = &textLayer;
   floating.textTemplate = "Prefabs/FloatingText";
   floating.startColor = palette::kGold;
   area.floatingText = &floating;
 
-  eng::GameObject &sparkle = pond.CreateChild("RenovFx");
-  eng::ParticleSystem &fx = sparkle.AddComponent<eng::ParticleSystem>();
+  eng::GameObject& sparkle = pond.CreateChild("RenovFx");
+  eng::ParticleSystem& fx = sparkle.AddComponent<eng::ParticleSystem>();
   fx.sprite = "star";
   fx.burstCount = 16;
   fx.spreadAngle = 360;
@@ -135,16 +128,15 @@ BuildPond(eng::World &world, int id, const PondContent &content,
   return pond;
 }
 
-eng::Button &BarButton(eng::GameObject &bar, const std::string &name,
-                       const std::string &label, float x, eng::Color fill) {
-  eng::Button &button = ui::MakeButton(bar, name, label, Anchor::Center, {x, 0},
-                                       {300, 150}, fill);
+eng::Button& BarButton(eng::GameObject& bar, const std::string& name, const std::string& label,
+                       float x, eng::Color fill) {
+  eng::Button& button = ui::MakeButton(bar, name, label, Anchor::Center, {x, 0}, {300, 150}, fill);
   ui::ButtonLabel(button).fontSize = 48;
   return button;
 }
 
-void BuildPondScene(eng::World &world) {
-  const PondContent &content = PondContentOf(world);
+void BuildPondScene(eng::World& world) {
+  const PondContent& content = PondContentOf(world);
   RegisterStandPanelTemplate(world);
   RegisterFloatingTextTemplate(world);
   BuildGameSystems(world);
@@ -152,47 +144,42 @@ void BuildPondScene(eng::World &world) {
       .GetComponent<eng::Camera>()
       ->backgroundColor = palette::kGrass;
 
-  eng::Canvas &worldCanvas = ui::MakeCanvas(world, "PondViews", 0);
-  eng::Canvas &canvas = ui::MakeCanvas(world, "Canvas", 1);
-  eng::GameObject &standRoot =
+  eng::Canvas& worldCanvas = ui::MakeCanvas(world, "PondViews", 0);
+  eng::Canvas& canvas = ui::MakeCanvas(world, "Canvas", 1);
+  eng::GameObject& standRoot =
       ui::Node(canvas.gameObject(), "Inventories", Anchor::Stretch, {0, 0}, {});
-  InventorySorter &sorter = standRoot.AddComponent<InventorySorter>();
+  InventorySorter& sorter = standRoot.AddComponent<InventorySorter>();
   sorter.canvas = &standRoot;
 
-  eng::Canvas &textCanvas = ui::MakeCanvas(world, "FloatingTexts", 3);
+  eng::Canvas& textCanvas = ui::MakeCanvas(world, "FloatingTexts", 3);
   std::vector<eng::Ref<eng::GameObject>> ponds;
   std::vector<eng::Ref<FishingArealController>> areas;
   for (int id = 1; id <= kPondCount; ++id) {
-    eng::GameObject &pond =
-        BuildPond(world, id, content, worldCanvas.gameObject(), standRoot,
-                  textCanvas.gameObject(), sorter);
+    eng::GameObject& pond = BuildPond(world, id, content, worldCanvas.gameObject(), standRoot,
+                                      textCanvas.gameObject(), sorter);
     ponds.push_back(&pond);
     areas.push_back(pond.GetComponent<FishingArealController>());
   }
 
-  eng::GameObject &systems = world.CreateObject("PondManager");
+  eng::GameObject& systems = world.CreateObject("PondManager");
   systems.AddComponent<FishingArealManager>().fishingArealController = areas;
-  systems.CreateChild("TaskManagerUpgrades")
-      .AddComponent<TaskManagerUpgrades>();
-  systems.CreateChild("TaskRenovationManager")
-      .AddComponent<TaskRenovationManager>();
+  systems.CreateChild("TaskManagerUpgrades").AddComponent<TaskManagerUpgrades>();
+  systems.CreateChild("TaskRenovationManager").AddComponent<TaskRenovationManager>();
 
-  eng::GameObject &tasks = ui::Node(canvas.gameObject(), "PanelStatusTasks",
-                                    Anchor::TopStretch, {0, -170}, {0, 120});
-  eng::Image &bar = ui::Panel(canvas.gameObject(), "PanelButtonSubMenu",
-                              Anchor::BottomStretch, {0, 0}, {0, 220},
-                              palette::kInk.WithAlpha(0.55f), 0);
+  eng::GameObject& tasks =
+      ui::Node(canvas.gameObject(), "PanelStatusTasks", Anchor::TopStretch, {0, -170}, {0, 120});
+  eng::Image& bar = ui::Panel(canvas.gameObject(), "PanelButtonSubMenu", Anchor::BottomStretch,
+                              {0, 0}, {0, 220}, palette::kInk.WithAlpha(0.55f), 0);
   bar.outlineWidth = 0;
-  eng::Button &renovate = BarButton(bar.gameObject(), "ButtonRenovation",
-                                    "Renovate", -170, palette::kWood);
-  eng::Button &fish =
-      BarButton(bar.gameObject(), "ButtonFish", "Fish", 170, palette::kWater);
+  eng::Button& renovate =
+      BarButton(bar.gameObject(), "ButtonRenovation", "Renovate", -170, palette::kWood);
+  eng::Button& fish = BarButton(bar.gameObject(), "ButtonFish", "Fish", 170, palette::kWater);
 
   BuildTopBar(canvas.gameObject());
-  const PondLists lists = BuildPondLists(
-      canvas.gameObject(), ponds, renovate.gameObject(), fish.gameObject());
+  const PondLists lists =
+      BuildPondLists(canvas.gameObject(), ponds, renovate.gameObject(), fish.gameObject());
 
-  GameManagerPond &manager = systems.AddComponent<GameManagerPond>();
+  GameManagerPond& manager = systems.AddComponent<GameManagerPond>();
   manager.panelStatusTasks = &tasks;
   manager.panelButtonSubMenu = &bar.gameObject();
   manager.pondPopupRenovation = &lists.renovationHolder;
@@ -201,10 +188,10 @@ void BuildPondScene(eng::World &world) {
   manager.buttonMenu = &fish;
 }
 
-} // namespace
+}  // namespace
 
-void RegisterPondScene(eng::World &world) {
+void RegisterPondScene(eng::World& world) {
   world.RegisterScene(kPondScene, BuildPondScene);
 }
 
-} // namespace game
+}  // namespace game

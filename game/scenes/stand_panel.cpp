@@ -28,15 +28,13 @@ namespace {
 using ui::Anchor;
 
 constexpr eng::Vec2 kWorkingPartSize{520, 400};
-constexpr float kWorkingPartY = -400; // below the pond's centre, canvas units
+constexpr float kWorkingPartY = -400;  // below the pond's centre, canvas units
 constexpr eng::Vec2 kPopupCover{4000, 4000};
 
-eng::ParticleSystem &Burst(eng::GameObject &parent, const std::string &name,
-                           const std::string &sprite, eng::Vec2 position,
-                           int count) {
-  eng::GameObject &node =
-      ui::Node(parent, name, Anchor::Center, position, {10, 10});
-  eng::ParticleSystem &fx = node.AddComponent<eng::ParticleSystem>();
+eng::ParticleSystem& Burst(eng::GameObject& parent, const std::string& name,
+                           const std::string& sprite, eng::Vec2 position, int count) {
+  eng::GameObject& node = ui::Node(parent, name, Anchor::Center, position, {10, 10});
+  eng::ParticleSystem& fx = node.AddComponent<eng::ParticleSystem>();
   fx.space = eng::DrawSpace::Overlay;
   fx.overlayOrder = 5;
   fx.sprite = sprite;
@@ -56,248 +54,214 @@ eng::ParticleSystem &Burst(eng::GameObject &parent, const std::string &name,
 // panel) but stays in the middle of the screen: a dimmed cover and a centred
 // panel.
 struct PanelPopup {
-  eng::GameObject &root;
-  eng::GameObject &panel;
+  eng::GameObject& root;
+  eng::GameObject& panel;
 };
 
-PanelPopup MakePanelPopup(eng::GameObject &parent, const std::string &name,
-                          eng::Vec2 size, const std::string &title) {
-  eng::GameObject &root =
-      ui::Node(parent, name, Anchor::Center, {0, 0}, kPopupCover);
+PanelPopup MakePanelPopup(eng::GameObject& parent, const std::string& name, eng::Vec2 size,
+                          const std::string& title) {
+  eng::GameObject& root = ui::Node(parent, name, Anchor::Center, {0, 0}, kPopupCover);
   root.AddComponent<CentredOnScreen>();
-  eng::Image &dim =
-      ui::Panel(root, "Dim", Anchor::Stretch, {0, 0}, {0, 0}, palette::kDim, 0);
+  eng::Image& dim = ui::Panel(root, "Dim", Anchor::Stretch, {0, 0}, {0, 0}, palette::kDim, 0);
   dim.outlineWidth = 0;
   eng::Ref<eng::GameObject> rootRef(root);
-  dim.gameObject().AddComponent<eng::Button>().AddClickAction(
-      root, "Popup.Close", [rootRef] {
-        if (rootRef)
-          rootRef->SetActive(false);
-      });
-  eng::Image &panel =
-      ui::Panel(root, "Panel", Anchor::Center, {0, 0}, size, palette::kSand);
-  eng::Text &heading =
-      ui::Label(panel.gameObject(), "Title", title, Anchor::TopStretch,
-                {0, -24}, {0, 90}, ui::kTitleText);
+  dim.gameObject().AddComponent<eng::Button>().AddClickAction(root, "Popup.Close", [rootRef] {
+    if (rootRef) rootRef->SetActive(false);
+  });
+  eng::Image& panel = ui::Panel(root, "Panel", Anchor::Center, {0, 0}, size, palette::kSand);
+  eng::Text& heading = ui::Label(panel.gameObject(), "Title", title, Anchor::TopStretch, {0, -24},
+                                 {0, 90}, ui::kTitleText);
   heading.bold = true;
-  eng::Button &close =
-      ui::MakeButton(panel.gameObject(), "Close", "X", Anchor::TopRight,
-                     {30, 30}, {ui::kMinTouch, ui::kMinTouch}, palette::kAlert);
+  eng::Button& close = ui::MakeButton(panel.gameObject(), "Close", "X", Anchor::TopRight, {30, 30},
+                                      {ui::kMinTouch, ui::kMinTouch}, palette::kAlert);
   close.AddClickAction(root, "Popup.Close", [rootRef] {
-    if (rootRef)
-      rootRef->SetActive(false);
+    if (rootRef) rootRef->SetActive(false);
   });
   root.SetActive(false);
   return {root, panel.gameObject()};
 }
 
-void BuildBuyPopup(eng::GameObject &purchasePart, InventoryStart &start) {
+void BuildBuyPopup(eng::GameObject& purchasePart, InventoryStart& start) {
   PanelPopup popup = MakePanelPopup(purchasePart, "BuyPopup", {820, 760}, "");
   start.inventoryPopup = &popup.root;
-  eng::GameObject &panel = popup.panel;
+  eng::GameObject& panel = popup.panel;
   start.nameAreaText = panel.Find("Title")->GetComponent<eng::Text>();
-  eng::Image &picture =
-      ui::Picture(panel, "Product", "", Anchor::Center, {0, 90}, {300, 300});
+  eng::Image& picture = ui::Picture(panel, "Product", "", Anchor::Center, {0, 90}, {300, 300});
   start.spriteRendererProducts = &picture;
-  eng::Image &pill = ui::Panel(panel, "Price", Anchor::Center, {0, -140},
-                               {420, 110}, palette::kInk.WithAlpha(0.8f), 55);
+  eng::Image& pill = ui::Panel(panel, "Price", Anchor::Center, {0, -140}, {420, 110},
+                               palette::kInk.WithAlpha(0.8f), 55);
   pill.outlineWidth = 0;
-  ui::Picture(pill.gameObject(), "Coin", "coin_icon", Anchor::Left, {12, 0},
-              {86, 86});
-  start.priceAreaText =
-      &ui::NumberLabel(pill.gameObject(), "PriceAreaText", "0", Anchor::Left,
-                       {110, 0}, {290, 100}, 60);
+  ui::Picture(pill.gameObject(), "Coin", "coin_icon", Anchor::Left, {12, 0}, {86, 86});
+  start.priceAreaText = &ui::NumberLabel(pill.gameObject(), "PriceAreaText", "0", Anchor::Left,
+                                         {110, 0}, {290, 100}, 60);
   start.priceAreaText->alignment = eng::TextAlign::Left;
-  eng::Button &buy =
-      ui::MakeButton(panel, "StartPurchase", "BUY", Anchor::Bottom, {0, 40},
-                     {380, 140}, palette::kGrassDark);
+  eng::Button& buy = ui::MakeButton(panel, "StartPurchase", "BUY", Anchor::Bottom, {0, 40},
+                                    {380, 140}, palette::kGrassDark);
   start.startPurchase = &buy;
 }
 
 struct WorkingPart {
-  eng::GameObject &root;
+  eng::GameObject& root;
 };
 
-void BuildWorkingPart(eng::GameObject &panelRoot, InventoryController &stand,
-                      TimerAction &timer) {
-  eng::Image &back =
-      ui::Panel(panelRoot, "InventoryFinish", Anchor::Center,
-                {0, kWorkingPartY}, kWorkingPartSize, palette::kSand);
-  eng::GameObject &part = back.gameObject();
+void BuildWorkingPart(eng::GameObject& panelRoot, InventoryController& stand, TimerAction& timer) {
+  eng::Image& back = ui::Panel(panelRoot, "InventoryFinish", Anchor::Center, {0, kWorkingPartY},
+                               kWorkingPartSize, palette::kSand);
+  eng::GameObject& part = back.gameObject();
   stand.inventoryFinish = &part;
 
   // Row 1: product (opens the detail), name and level.
-  eng::Image &icon = ui::Panel(part, "ProductButton", Anchor::TopLeft,
-                               {16, -16}, {120, 120}, palette::kWaterLight, 24);
-  eng::Button &iconButton = icon.gameObject().AddComponent<eng::Button>();
-  eng::Image &product = ui::Picture(icon.gameObject(), "Product", "",
-                                    Anchor::Stretch, {0, 0}, {});
+  eng::Image& icon = ui::Panel(part, "ProductButton", Anchor::TopLeft, {16, -16}, {120, 120},
+                               palette::kWaterLight, 24);
+  eng::Button& iconButton = icon.gameObject().AddComponent<eng::Button>();
+  eng::Image& product = ui::Picture(icon.gameObject(), "Product", "", Anchor::Stretch, {0, 0}, {});
   stand.spriteSliderProducts = &product;
-  eng::Image &marker =
-      ui::Picture(icon.gameObject(), "UpdateButton", "buy_marker",
-                  Anchor::TopRight, {22, 22}, {64, 64});
+  eng::Image& marker = ui::Picture(icon.gameObject(), "UpdateButton", "buy_marker",
+                                   Anchor::TopRight, {22, 22}, {64, 64});
   marker.gameObject().SetActive(false);
   stand.updateButton = &marker.gameObject();
-  eng::Text &name = ui::Label(part, "NameInventoryText", "", Anchor::TopLeft,
-                              {150, -14}, {360, 60}, 44);
+  eng::Text& name =
+      ui::Label(part, "NameInventoryText", "", Anchor::TopLeft, {150, -14}, {360, 60}, 44);
   name.bold = true;
   name.alignment = eng::TextAlign::Left;
   stand.nameInventoryText = &name;
-  eng::Text &level = ui::Label(part, "LevelText", "Level 0", Anchor::TopLeft,
-                               {150, -76}, {360, 56}, 40);
+  eng::Text& level =
+      ui::Label(part, "LevelText", "Level 0", Anchor::TopLeft, {150, -76}, {360, 56}, 40);
   level.alignment = eng::TextAlign::Left;
   stand.levelText = &level;
 
   // Row 2: income per cycle and the cycle.
-  ui::Picture(part, "IncomeCoin", "coin_icon", Anchor::TopLeft, {16, -152},
-              {60, 60});
-  eng::Text &income =
-      ui::NumberLabel(part, "PriceInventoryText", "0", Anchor::TopLeft,
-                      {84, -148}, {250, 66}, 52);
+  ui::Picture(part, "IncomeCoin", "coin_icon", Anchor::TopLeft, {16, -152}, {60, 60});
+  eng::Text& income =
+      ui::NumberLabel(part, "PriceInventoryText", "0", Anchor::TopLeft, {84, -148}, {250, 66}, 52);
   income.alignment = eng::TextAlign::Left;
   stand.priceInventoryText = &income;
-  eng::Text &rate =
-      ui::NumberLabel(part, "InventoryRateXText", "", Anchor::TopRight,
-                      {-16, -148}, {160, 66}, 44);
+  eng::Text& rate =
+      ui::NumberLabel(part, "InventoryRateXText", "", Anchor::TopRight, {-16, -148}, {160, 66}, 44);
   rate.gameObject().SetActive(false);
   stand.inventoryRateXText = &rate;
-  InventoryTextAnimator &rateAnimator =
-      rate.gameObject().AddComponent<InventoryTextAnimator>();
+  InventoryTextAnimator& rateAnimator = rate.gameObject().AddComponent<InventoryTextAnimator>();
   rateAnimator.inventoryRateXText = &rate;
   stand.textRateXAnimator = &rateAnimator;
 
-  eng::Slider &cycle = ui::ProgressBar(part, "SliderInventory", Anchor::TopLeft,
-                                       {16, -230}, {300, 56}, palette::kWater);
+  eng::Slider& cycle = ui::ProgressBar(part, "SliderInventory", Anchor::TopLeft, {16, -230},
+                                       {300, 56}, palette::kWater);
   timer.sliderInventory = &cycle;
-  eng::Text &seconds = ui::NumberLabel(cycle.gameObject(), "TimeInventoryText",
-                                       "0s", Anchor::Stretch, {0, 0}, {}, 40);
+  eng::Text& seconds = ui::NumberLabel(cycle.gameObject(), "TimeInventoryText", "0s",
+                                       Anchor::Stretch, {0, 0}, {}, 40);
   timer.timeInventoryText = &seconds;
 
-  eng::Button &collect = ui::MakeButton(part, "CoinButton", "", Anchor::TopLeft,
-                                        {16, -214}, {300, 120}, palette::kGold);
+  eng::Button& collect = ui::MakeButton(part, "CoinButton", "", Anchor::TopLeft, {16, -214},
+                                        {300, 120}, palette::kGold);
   ui::ButtonLabel(collect).gameObject().SetActive(false);
-  ui::Picture(collect.gameObject(), "Coin", "coin_icon", Anchor::Left, {10, 0},
-              {84, 84});
-  eng::Text &collectText =
-      ui::NumberLabel(collect.gameObject(), "CoinButtonText", "0", Anchor::Left,
-                      {100, 0}, {190, 100}, 52);
+  ui::Picture(collect.gameObject(), "Coin", "coin_icon", Anchor::Left, {10, 0}, {84, 84});
+  eng::Text& collectText = ui::NumberLabel(collect.gameObject(), "CoinButtonText", "0",
+                                           Anchor::Left, {100, 0}, {190, 100}, 52);
   collectText.alignment = eng::TextAlign::Left;
   stand.coinButtonText = &collectText;
   timer.coinButton = &collect.gameObject();
   eng::Ref<TimerAction> timerRef(timer);
-  collect.AddClickAction(timer, "TimerAction.CollectCoin",
-                         [timerRef] { timerRef->CollectCoin(); });
+  collect.AddClickAction(timer, "TimerAction.CollectCoin", [timerRef] { timerRef->CollectCoin(); });
   collect.gameObject().SetActive(false);
 
-  eng::GameObject &profitAnchor =
-      ui::Node(part, "Profit", Anchor::TopLeft, {166, -258}, {300, 70});
-  eng::Text &profit = ui::NumberLabel(profitAnchor, "ProfitText", "",
-                                      Anchor::Center, {0, 0}, {300, 70}, 52);
+  eng::GameObject& profitAnchor = ui::Node(part, "Profit", Anchor::TopLeft, {166, -258}, {300, 70});
+  eng::Text& profit =
+      ui::NumberLabel(profitAnchor, "ProfitText", "", Anchor::Center, {0, 0}, {300, 70}, 52);
   profit.gameObject().SetActive(false);
   timer.profitText = &profit;
-  timer.particleSystemCoin =
-      &Burst(part, "CoinFx", "coin_icon", {-100, -30}, 8);
+  timer.particleSystemCoin = &Burst(part, "CoinFx", "coin_icon", {-100, -30}, 8);
 
   // Row 3: stars and the bonus slider.
   for (int i = 0; i < 5; ++i) {
-    eng::Image &star = ui::Picture(
-        part, "Star" + std::to_string(i + 1), "star", Anchor::BottomLeft,
-        {16.f + 58.f * static_cast<float>(i), 64}, {52, 52});
+    eng::Image& star = ui::Picture(part, "Star" + std::to_string(i + 1), "star", Anchor::BottomLeft,
+                                   {16.f + 58.f * static_cast<float>(i), 64}, {52, 52});
     star.gameObject().SetActive(false);
     stand.bonusStar.push_back(&star);
   }
-  stand.colorStar = {palette::kGold, eng::Color::Hex(0xEB984E), palette::kAlert,
-                     palette::kCrystal, palette::kWaterLight};
-  eng::Slider &bonus = ui::ProgressBar(part, "BonusSlider", Anchor::BottomLeft,
-                                       {16, 20}, {300, 36}, palette::kCrystal);
+  stand.colorStar = {palette::kGold, eng::Color::Hex(0xEB984E), palette::kAlert, palette::kCrystal,
+                     palette::kWaterLight};
+  eng::Slider& bonus = ui::ProgressBar(part, "BonusSlider", Anchor::BottomLeft, {16, 20}, {300, 36},
+                                       palette::kCrystal);
   stand.slider = &bonus;
-  stand.playFxCrystal =
-      &Burst(part, "CrystalFx", "crystal_icon", {-100, -150}, 10)
-           .gameObject()
-           .AddComponent<PlayFx>();
+  stand.playFxCrystal = &Burst(part, "CrystalFx", "crystal_icon", {-100, -150}, 10)
+                             .gameObject()
+                             .AddComponent<PlayFx>();
   stand.playFxCrystal->particleSystemCoin =
       stand.playFxCrystal->GetComponent<eng::ParticleSystem>();
 
   // The upgrade button: price (or MAX) and the hold-to-repeat behaviour.
-  eng::Button &upgrade =
-      ui::MakeButton(part, "UpdatePurchase", "UPGRADE", Anchor::BottomRight,
-                     {-16, 16}, {180, 200}, palette::kGrassDark);
-  eng::Text &upgradeLabel = ui::ButtonLabel(upgrade);
+  eng::Button& upgrade = ui::MakeButton(part, "UpdatePurchase", "UPGRADE", Anchor::BottomRight,
+                                        {-16, 16}, {180, 200}, palette::kGrassDark);
+  eng::Text& upgradeLabel = ui::ButtonLabel(upgrade);
   upgradeLabel.fontSize = 36;
   ui::Place(upgradeLabel.gameObject(), Anchor::TopStretch, {0, -14}, {0, 60});
   stand.updatePurchase = &upgrade;
-  eng::GameObject &price = ui::Node(upgrade.gameObject(), "StatusCoinN",
-                                    Anchor::Bottom, {0, 18}, {170, 100});
+  eng::GameObject& price =
+      ui::Node(upgrade.gameObject(), "StatusCoinN", Anchor::Bottom, {0, 18}, {170, 100});
   ui::Picture(price, "Coin", "coin_icon", Anchor::Top, {0, 0}, {50, 50});
-  eng::Text &priceText = ui::NumberLabel(price, "UpdateInventoryText", "0",
-                                         Anchor::Bottom, {0, 0}, {170, 54}, 44);
+  eng::Text& priceText =
+      ui::NumberLabel(price, "UpdateInventoryText", "0", Anchor::Bottom, {0, 0}, {170, 54}, 44);
   stand.updateInventoryText = &priceText;
   stand.statusCoinN = &price;
-  eng::Text &max = ui::NumberLabel(upgrade.gameObject(), "StatusMax", "MAX",
-                                   Anchor::Bottom, {0, 30}, {170, 70}, 52);
+  eng::Text& max = ui::NumberLabel(upgrade.gameObject(), "StatusMax", "MAX", Anchor::Bottom,
+                                   {0, 30}, {170, 70}, 52);
   max.gameObject().SetActive(false);
   stand.statusMax = &max.gameObject();
-  AutoClickButton &hold = upgrade.gameObject().AddComponent<AutoClickButton>();
+  AutoClickButton& hold = upgrade.gameObject().AddComponent<AutoClickButton>();
   hold.inventoryController = &stand;
   hold.spriteButton = upgrade.gameObject().GetComponent<eng::Image>();
   hold.rectTransformPrice = price.GetComponent<eng::RectTransform>();
-  PlayFx &upgradeFx = Burst(part, "UpgradeFx", "coin_icon", {170, -60}, 5)
-                          .gameObject()
-                          .AddComponent<PlayFx>();
+  PlayFx& upgradeFx =
+      Burst(part, "UpgradeFx", "coin_icon", {170, -60}, 5).gameObject().AddComponent<PlayFx>();
   upgradeFx.particleSystemCoin = upgradeFx.GetComponent<eng::ParticleSystem>();
   hold.playFx = &upgradeFx;
   stand.autoClickButton = &hold;
 
   // The stand's detail, opened from the product picture.
-  PanelPopup detail =
-      MakePanelPopup(panelRoot, "InventoryPopup", {860, 640}, "Stand");
-  eng::Text &about = ui::Label(
-      detail.panel, "About",
-      "Upgrade the stand to raise its income. Every full bonus bar "
-      "multiplies the income and pays crystals; five stars make a row.",
-      Anchor::Stretch, {0, -40}, {}, 44);
+  PanelPopup detail = MakePanelPopup(panelRoot, "InventoryPopup", {860, 640}, "Stand");
+  eng::Text& about = ui::Label(detail.panel, "About",
+                               "Upgrade the stand to raise its income. Every full bonus bar "
+                               "multiplies the income and pays crystals; five stars make a row.",
+                               Anchor::Stretch, {0, -40}, {}, 44);
   about.wrap = true;
   ui::Place(about.gameObject(), Anchor::Center, {0, -40}, {760, 420});
   stand.inventoryPopup = &detail.root;
   timer.inventoryPopup = &detail.root;
   eng::Ref<eng::GameObject> detailRef(detail.root);
   iconButton.AddClickAction(stand, "InventoryPopup.Show", [detailRef] {
-    if (detailRef)
-      detailRef->SetActive(true);
+    if (detailRef) detailRef->SetActive(true);
   });
 
   // The bonus banner above the pond.
-  eng::Image &banner = ui::Panel(panelRoot, "BonusPopup", Anchor::Center,
-                                 {0, 230}, {420, 120}, palette::kCrystal, 60);
+  eng::Image& banner = ui::Panel(panelRoot, "BonusPopup", Anchor::Center, {0, 230}, {420, 120},
+                                 palette::kCrystal, 60);
   eng::Ref<eng::GameObject> bannerRef(banner.gameObject());
-  banner.gameObject().AddComponent<eng::Button>().AddClickAction(
-      banner.gameObject(), "BonusPopup.Hide", [bannerRef] {
-        if (bannerRef)
-          bannerRef->SetActive(false);
-      });
-  ui::NumberLabel(banner.gameObject(), "Title", "BONUS", Anchor::Left, {24, 0},
-                  {200, 90}, 48);
-  stand.bonusText = &ui::NumberLabel(banner.gameObject(), "BonusText", "x2",
-                                     Anchor::Right, {-24, 0}, {170, 90}, 64);
+  banner.gameObject().AddComponent<eng::Button>().AddClickAction(banner.gameObject(),
+                                                                 "BonusPopup.Hide", [bannerRef] {
+                                                                   if (bannerRef)
+                                                                     bannerRef->SetActive(false);
+                                                                 });
+  ui::NumberLabel(banner.gameObject(), "Title", "BONUS", Anchor::Left, {24, 0}, {200, 90}, 48);
+  stand.bonusText = &ui::NumberLabel(banner.gameObject(), "BonusText", "x2", Anchor::Right,
+                                     {-24, 0}, {170, 90}, 64);
   banner.gameObject().AddComponent<AutoHide>().seconds = 2.5f;
   banner.gameObject().SetActive(false);
   stand.bonusPopup = &banner.gameObject();
 }
 
-void BuildStandPanel(eng::GameObject &root) {
-  eng::World &world = root.world();
-  const PondContent &content = PondContentOf(world);
+void BuildStandPanel(eng::GameObject& root) {
+  eng::World& world = root.world();
+  const PondContent& content = PondContentOf(world);
   ui::Place(root, Anchor::Center, {0, 0}, {0, 0});
-  InventoryController &stand = root.AddComponent<InventoryController>();
+  InventoryController& stand = root.AddComponent<InventoryController>();
   stand.inventoryInfo = content.inventoryInfo;
-  TimerAction &timer = root.AddComponent<TimerAction>();
+  TimerAction& timer = root.AddComponent<TimerAction>();
   timer.inventoryController = &stand;
   stand.timerAction = &timer;
 
-  eng::GameObject &purchase =
-      ui::Node(root, "InventoryStart", Anchor::Center, {0, 0}, {0, 0});
+  eng::GameObject& purchase = ui::Node(root, "InventoryStart", Anchor::Center, {0, 0}, {0, 0});
   stand.inventoryStart = &purchase;
-  InventoryStart &start = root.AddComponent<InventoryStart>();
+  InventoryStart& start = root.AddComponent<InventoryStart>();
   start.fishingAreaInfo = content.fishingAreaInfo;
   start.inventoryController = &stand;
   start.timerAction = &timer;
@@ -310,35 +274,32 @@ void BuildStandPanel(eng::GameObject &root) {
   // later starts the stored level decides.
   eng::Ref<InventoryStart> startRef(start);
   eng::Ref<InventoryController> standRef(stand);
-  start.startPurchase->AddClickAction(
-      start, "InventoryStart.AreaPurchase", [startRef, standRef] {
-        if (!startRef || !standRef)
-          return;
-        startRef->inventoryPopup->SetActive(false);
-        startRef->AreaPurchase();
-        standRef->inventoryStart->SetActive(false);
-        standRef->inventoryFinish->SetActive(true);
-      });
+  start.startPurchase->AddClickAction(start, "InventoryStart.AreaPurchase", [startRef, standRef] {
+    if (!startRef || !standRef) return;
+    startRef->inventoryPopup->SetActive(false);
+    startRef->AreaPurchase();
+    standRef->inventoryStart->SetActive(false);
+    standRef->inventoryFinish->SetActive(true);
+  });
 }
 
-void BuildFloatingText(eng::GameObject &root) {
+void BuildFloatingText(eng::GameObject& root) {
   ui::Place(root, Anchor::Center, {0, 0}, {700, 140});
-  eng::Text &text = root.AddComponent<eng::Text>();
+  eng::Text& text = root.AddComponent<eng::Text>();
   text.bold = true;
   text.raycastTarget = false;
   text.outlineColor = palette::kInk;
   text.outlineWidth = 4;
 }
 
-} // namespace
+}  // namespace
 
-void RegisterStandPanelTemplate(eng::World &world) {
-  world.RegisterTemplate(std::string(pond_keys::kStandPanelTemplate),
-                         BuildStandPanel);
+void RegisterStandPanelTemplate(eng::World& world) {
+  world.RegisterTemplate(std::string(pond_keys::kStandPanelTemplate), BuildStandPanel);
 }
 
-void RegisterFloatingTextTemplate(eng::World &world) {
+void RegisterFloatingTextTemplate(eng::World& world) {
   world.RegisterTemplate("Prefabs/FloatingText", BuildFloatingText);
 }
 
-} // namespace game
+}  // namespace game

@@ -10,8 +10,8 @@ class World;
 
 namespace game {
 
-void RegisterStandPanelTemplate(eng::World &world);
+void RegisterStandPanelTemplate(eng::World& world);
 // The rising text of a pond's renovation ("Prefabs/FloatingText").
-void RegisterFloatingTextTemplate(eng::World &world);
+void RegisterFloatingTextTemplate(eng::World& world);
 
-} // namespace game
+}  // namespace game

@@ -9,19 +9,20 @@
 
 namespace game {
 
-std::string FieldTextOf(const BaseTaskRef &task) {
+std::string FieldTextOf(const BaseTaskRef& task) {
   return task ? task->taskName : std::string();
 }
 
-TaskManagerUpgrades *TaskManagerUpgrades::Instance() {
+TaskManagerUpgrades* TaskManagerUpgrades::Instance() {
   return InstanceOf<TaskManagerUpgrades>();
 }
 
-void TaskManagerUpgrades::Awake() { ClaimSingleInstance(*this); }
+void TaskManagerUpgrades::Awake() {
+  ClaimSingleInstance(*this);
+}
 
 void TaskManagerUpgrades::Start() {
-  GlobalEventManager::OnGameStart().AddListener(
-      this, &TaskManagerUpgrades::InitializeTask);
+  GlobalEventManager::OnGameStart().AddListener(this, &TaskManagerUpgrades::InitializeTask);
   MetagameEventManager::OnPurchaseFishingArea().AddListener(
       this, &TaskManagerUpgrades::UpdateCrystalReward);
   InitializeTask();
@@ -29,33 +30,27 @@ void TaskManagerUpgrades::Start() {
 
 void TaskManagerUpgrades::InitializeTask() {
   FilterTasks();
-  const eng::SettingsStore &store = world().store();
+  const eng::SettingsStore& store = world().store();
   taskIndex = store.GetInt("TaskIndexUpgrades", 0);
-  for (const BaseTaskRef &task : taskList) {
+  for (const BaseTaskRef& task : taskList) {
     const std::string key = "TaskProgress_" + std::to_string(task->pondId);
     eng::BigAmount stored;
-    if (store.HasKey(key) &&
-        eng::BigAmount::TryParse(store.GetString(key), stored))
+    if (store.HasKey(key) && eng::BigAmount::TryParse(store.GetString(key), stored))
       task->setCurrentProgress(stored);
   }
   SetCurrentTask();
-  if (continueButton)
-    eng::OwnerObject(continueButton.object())->SetActive(false);
+  if (continueButton) eng::OwnerObject(continueButton.object())->SetActive(false);
 }
 
 void TaskManagerUpgrades::FilterTasks() {
-  const eng::SettingsStore &store = world().store();
-  if (store.GetInt("START_GAME", 0) != 0)
-    filteredTaskList.clear();
-  for (const BaseTaskRef &task : taskList) {
-    if (store.GetInt("FishingAreaI_" + std::to_string(task->pondId), 0) != 1)
-      continue;
+  const eng::SettingsStore& store = world().store();
+  if (store.GetInt("START_GAME", 0) != 0) filteredTaskList.clear();
+  for (const BaseTaskRef& task : taskList) {
+    if (store.GetInt("FishingAreaI_" + std::to_string(task->pondId), 0) != 1) continue;
     filteredTaskList.push_back(task);
-    world().log().Info(
-        fmt::format("Задача с pondId {0} добавлена.", task->pondId));
+    world().log().Info(fmt::format("Задача с pondId {0} добавлена.", task->pondId));
   }
-  if (filteredTaskList.empty())
-    world().log().Warning("Нет доступных задач для отображения.");
+  if (filteredTaskList.empty()) world().log().Warning("Нет доступных задач для отображения.");
 }
 
 void TaskManagerUpgrades::SetCurrentTask() {
@@ -64,20 +59,16 @@ void TaskManagerUpgrades::SetCurrentTask() {
     currentTask.reset();
     return;
   }
-  if (taskIndex >= static_cast<int>(filteredTaskList.size()))
-    taskIndex = 0;
+  if (taskIndex >= static_cast<int>(filteredTaskList.size())) taskIndex = 0;
   currentTask = filteredTaskList[static_cast<std::size_t>(taskIndex)];
   currentTask->InitializeTask(taskIndex + 1);
   idInventorTask = currentTask->pondId;
 }
 
-void TaskManagerUpgrades::UpdateProgress(const eng::BigAmount &value,
-                                         TaskType taskType) {
-  if (isUpdating || !updateActivation || !currentTask)
-    return;
+void TaskManagerUpgrades::UpdateProgress(const eng::BigAmount& value, TaskType taskType) {
+  if (isUpdating || !updateActivation || !currentTask) return;
   isUpdating = true;
-  if (taskType == currentTask->taskType)
-    currentTask->UpdateProgress(value, true);
+  if (taskType == currentTask->taskType) currentTask->UpdateProgress(value, true);
   Save();
   isUpdating = false;
 }
@@ -85,12 +76,12 @@ void TaskManagerUpgrades::UpdateProgress(const eng::BigAmount &value,
 void TaskManagerUpgrades::UpdateCrystalReward(int /*value*/) {}
 
 void TaskManagerUpgrades::Save() {
-  eng::SettingsStore &store = world().store();
+  eng::SettingsStore& store = world().store();
   store.SetInt("TaskIndexUpgrades", taskIndex);
-  for (const BaseTaskRef &task : filteredTaskList)
+  for (const BaseTaskRef& task : filteredTaskList)
     store.SetString("TaskProgress_" + std::to_string(task->pondId),
                     task->CurrentProgress().ToString());
   store.Save();
 }
 
-} // namespace game
+}  // namespace game

@@ -17,23 +17,21 @@ class GameObject;
 class Image;
 class Slider;
 class Text;
-} // namespace eng
+}  // namespace eng
 
 namespace game {
 
 using BaseTaskRef = std::shared_ptr<BaseTask>;
-std::string FieldTextOf(const BaseTaskRef &task);
+std::string FieldTextOf(const BaseTaskRef& task);
 
 class TaskManagerUpgrades : public eng::Component {
   LK_COMPONENT(TaskManagerUpgrades)
-  LK_FIELDS(progressSlider, taskText, progressText, continueButton,
-            buttonRewardText, taskImage, popupTaskUpgrades, popupBigTask,
-            taskList, filteredTaskList, currentTask, taskIndex,
-            currentProgressToSet, reward, updateActivation, idInventorTask,
-            isUpdating)
+  LK_FIELDS(progressSlider, taskText, progressText, continueButton, buttonRewardText, taskImage,
+            popupTaskUpgrades, popupBigTask, taskList, filteredTaskList, currentTask, taskIndex,
+            currentProgressToSet, reward, updateActivation, idInventorTask, isUpdating)
 
-public:
-  static TaskManagerUpgrades *Instance();
+ public:
+  static TaskManagerUpgrades* Instance();
 
   eng::Ref<eng::Slider> progressSlider;
   eng::Ref<eng::Text> taskText;
@@ -54,17 +52,17 @@ public:
   bool isUpdating = false;
 
   void InitializeTask();
-  void UpdateProgress(const eng::BigAmount &value, TaskType taskType);
+  void UpdateProgress(const eng::BigAmount& value, TaskType taskType);
   void UpdateCrystalReward(int value);
 
-protected:
+ protected:
   void Awake() override;
   void Start() override;
 
-private:
+ private:
   void FilterTasks();
   void SetCurrentTask();
   void Save();
 };
 
-} // namespace game
+}  // namespace game

@@ -1,7 +1,7 @@
 #include "game/tasks/task_renovation_manager.hpp"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "engine/core/world.hpp"
 #include "engine/ui/image.hpp"
@@ -12,17 +12,18 @@
 
 namespace game {
 
-TaskRenovationManager *TaskRenovationManager::Instance() {
+TaskRenovationManager* TaskRenovationManager::Instance() {
   return InstanceOf<TaskRenovationManager>();
 }
 
-void TaskRenovationManager::Awake() { ClaimSingleInstance(*this); }
+void TaskRenovationManager::Awake() {
+  ClaimSingleInstance(*this);
+}
 
 void TaskRenovationManager::Start() {
   MetagameEventManager::OnPurchaseFishingArea().AddListener(
       this, &TaskRenovationManager::StartInitializeTask);
-  GlobalEventManager::OnGameStart().AddListener(
-      this, &TaskRenovationManager::InitializeTask);
+  GlobalEventManager::OnGameStart().AddListener(this, &TaskRenovationManager::InitializeTask);
   InitializeTask();
 }
 
@@ -32,30 +33,25 @@ void TaskRenovationManager::StartInitializeTask(int /*value*/) {
 
 void TaskRenovationManager::InitializeTask() {
   FilterTasks();
-  const eng::SettingsStore &store = world().store();
+  const eng::SettingsStore& store = world().store();
   const std::string suffix = std::to_string(idInventorTask);
   taskIndex = store.GetInt("TaskIndexRenovation" + suffix, 0);
   currentProgressToSet = store.GetFloat("TaskProgressRenovation" + suffix, 0);
   SetCurrentTask();
-  if (continueButton)
-    eng::OwnerObject(continueButton.object())->SetActive(false);
+  if (continueButton) eng::OwnerObject(continueButton.object())->SetActive(false);
 }
 
 void TaskRenovationManager::FilterTasks() {
   // Only the plain records exist so far; the lake renovation kind, which can be
   // completed, comes with the tasks.
-  const eng::SettingsStore &store = world().store();
-  if (store.GetInt("START_GAME", 0) != 0)
-    filteredTaskList.clear();
-  for (const BaseTaskRef &task : taskList) {
-    if (store.GetInt("FishingAreaI_" + std::to_string(task->pondId), 0) != 1)
-      continue;
+  const eng::SettingsStore& store = world().store();
+  if (store.GetInt("START_GAME", 0) != 0) filteredTaskList.clear();
+  for (const BaseTaskRef& task : taskList) {
+    if (store.GetInt("FishingAreaI_" + std::to_string(task->pondId), 0) != 1) continue;
     filteredTaskList.push_back(task);
-    world().log().Info(
-        fmt::format("Задача с pondId {0} добавлена.", task->pondId));
+    world().log().Info(fmt::format("Задача с pondId {0} добавлена.", task->pondId));
   }
-  if (filteredTaskList.empty())
-    world().log().Warning("Нет доступных задач для отображения.");
+  if (filteredTaskList.empty()) world().log().Warning("Нет доступных задач для отображения.");
 }
 
 void TaskRenovationManager::SetCurrentTask() {
@@ -70,48 +66,37 @@ void TaskRenovationManager::SetCurrentTask() {
   }
   currentTask = filteredTaskList[static_cast<std::size_t>(taskIndex)];
   currentTask->InitializeTask(taskIndex + 1);
-  const float target =
-      static_cast<float>(currentTask->GetMaxValue().ToDouble());
+  const float target = static_cast<float>(currentTask->GetMaxValue().ToDouble());
   currentTask->setCurrentProgress(
       eng::BigAmount::FromDouble(std::trunc(currentProgressToSet * target)));
   idInventorTask = currentTask->pondId;
 }
 
 void TaskRenovationManager::EndAllTasks() {
-  if (taskText)
-    taskText->setText("All lakes are renovated!");
-  if (progressText)
-    progressText->setText("");
-  if (taskImage)
-    taskImage->setEnabled(false);
-  if (continueButton)
-    eng::OwnerObject(continueButton.object())->SetActive(false);
+  if (taskText) taskText->setText("All lakes are renovated!");
+  if (progressText) progressText->setText("");
+  if (taskImage) taskImage->setEnabled(false);
+  if (continueButton) eng::OwnerObject(continueButton.object())->SetActive(false);
   world().log().Info("Все задачи завершены. Процесс остановлен.");
-  if (popupBigTask)
-    popupBigTask->SetActive(false);
+  if (popupBigTask) popupBigTask->SetActive(false);
 }
 
-void TaskRenovationManager::UpdateProgress(int value, TaskType taskType,
-                                           int pondId) {
-  if (!updateActivation || !currentTask)
-    return;
-  if (taskType != currentTask->taskType || pondId != currentTask->pondId)
-    return;
+void TaskRenovationManager::UpdateProgress(int value, TaskType taskType, int pondId) {
+  if (!updateActivation || !currentTask) return;
+  if (taskType != currentTask->taskType || pondId != currentTask->pondId) return;
   currentTask->UpdateProgress(value, true);
   Save();
 }
 
 void TaskRenovationManager::Save() {
-  eng::SettingsStore &store = world().store();
+  eng::SettingsStore& store = world().store();
   const std::string suffix = std::to_string(idInventorTask);
   store.SetInt("TaskIndexRenovation" + suffix, taskIndex);
   const double target = currentTask ? currentTask->GetMaxValue().ToDouble() : 0;
   const float fraction =
-      target != 0 ? static_cast<float>(
-                        currentTask->CurrentProgress().ToDouble() / target)
-                  : 0.f;
+      target != 0 ? static_cast<float>(currentTask->CurrentProgress().ToDouble() / target) : 0.f;
   store.SetFloat("TaskProgressRenovation" + suffix, fraction);
   store.Save();
 }
 
-} // namespace game
+}  // namespace game

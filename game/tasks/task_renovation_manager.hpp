@@ -13,13 +13,12 @@ namespace game {
 
 class TaskRenovationManager : public eng::Component {
   LK_COMPONENT(TaskRenovationManager)
-  LK_FIELDS(progressSlider, taskText, progressText, continueButton,
-            buttonRewardText, taskImage, popupTaskRenovation, popupBigTask,
-            iconRewards, taskList, filteredTaskList, currentTask, taskIndex,
-            currentProgressToSet, reward, updateActivation, idInventorTask)
+  LK_FIELDS(progressSlider, taskText, progressText, continueButton, buttonRewardText, taskImage,
+            popupTaskRenovation, popupBigTask, iconRewards, taskList, filteredTaskList, currentTask,
+            taskIndex, currentProgressToSet, reward, updateActivation, idInventorTask)
 
-public:
-  static TaskRenovationManager *Instance();
+ public:
+  static TaskRenovationManager* Instance();
 
   eng::Ref<eng::Slider> progressSlider;
   eng::Ref<eng::Text> taskText;
@@ -43,15 +42,15 @@ public:
   void StartInitializeTask(int value);
   void UpdateProgress(int value, TaskType taskType, int pondId);
 
-protected:
+ protected:
   void Awake() override;
   void Start() override;
 
-private:
+ private:
   void FilterTasks();
   void SetCurrentTask();
   void EndAllTasks();
   void Save();
 };
 
-} // namespace game
+}  // namespace game
