@@ -35,8 +35,9 @@ OfflineEarnings& BuildOfflineEarningsPanel(eng::World& world) {
   amount.alignment = eng::TextAlign::Left;
   offline.earningsText = &amount;
 
-  eng::Text& toastText = ui::NumberLabel(root, "OfflineCollected", "+0", Anchor::Top, {0, -200},
-                                         {700, 110}, ui::kBarNumberText);
+  // Where the Collect button was, so the tap answers where it landed.
+  eng::Text& toastText =
+      ui::NumberLabel(root, "OfflineCollected", "+0", Anchor::Center, {0, -120}, {800, 140}, 96);
   toastText.setColor(palette::kGold);
   eng::GameObject& toast = toastText.gameObject();
   toast.AddComponent<PopupRemove>();

@@ -36,7 +36,7 @@ eng::Button& BuildSceneSwitchButton(eng::GameObject& canvas, const std::string& 
   const bool left = corner == ui::Anchor::BottomLeft;
   const eng::Vec2 position{left ? kMargin : -kMargin, kAboveBottom};
   eng::Button& button = ui::MakeButton(canvas, label + "Button", label, corner, position,
-                                       kButtonSize, palette::kWater);
+                                       kButtonSize, palette::kWood);
   eng::Ref<SceneTransition> target(transition);
   button.AddClickAction(transition, "SceneTransition.LoadSceneAsync",
                         [target, targetScene] { target->LoadSceneAsync(targetScene); });
