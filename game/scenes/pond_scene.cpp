@@ -19,10 +19,13 @@
 #include "game/ponds/pond_keys.hpp"
 #include "game/presentation/floating_text.hpp"
 #include "game/presentation/follow_object.hpp"
+#include "game/presentation/screen_scroll.hpp"
+#include "game/scenes/offline_panel.hpp"
 #include "game/scenes/palette.hpp"
 #include "game/scenes/pond_lists.hpp"
 #include "game/scenes/scene_common.hpp"
 #include "game/scenes/scene_names.hpp"
+#include "game/scenes/scene_switch.hpp"
 #include "game/scenes/stand_panel.hpp"
 #include "game/scenes/top_bar.hpp"
 #include "game/scenes/ui_kit.hpp"
@@ -140,9 +143,11 @@ void BuildPondScene(eng::World& world) {
   RegisterStandPanelTemplate(world);
   RegisterFloatingTextTemplate(world);
   BuildGameSystems(world);
-  BuildMainCamera(world, PondPosition(1).x + kColumnX, kCameraY, 8)
-      .GetComponent<eng::Camera>()
-      ->backgroundColor = palette::kGrass;
+  // Dragged from the first two ponds (the start) down to the last one, clear of the bottom bar.
+  const float cameraX = PondPosition(1).x + kColumnX;
+  const CameraBounds bounds{cameraX, cameraX, PondPosition(kPondCount).y + 4, kCameraY};
+  BuildScrollingCamera(world, cameraX, kCameraY, 8, bounds).camera->backgroundColor =
+      palette::kGrass;
 
   eng::Canvas& worldCanvas = ui::MakeCanvas(world, "PondViews", 0);
   eng::Canvas& canvas = ui::MakeCanvas(world, "Canvas", 1);
@@ -172,10 +177,12 @@ void BuildPondScene(eng::World& world) {
                               {0, 0}, {0, 220}, palette::kInk.WithAlpha(0.55f), 0);
   bar.outlineWidth = 0;
   eng::Button& renovate =
-      BarButton(bar.gameObject(), "ButtonRenovation", "Renovate", -170, palette::kWood);
-  eng::Button& fish = BarButton(bar.gameObject(), "ButtonFish", "Fish", 170, palette::kWater);
+      BarButton(bar.gameObject(), "ButtonRenovation", "Renovate", -340, palette::kWood);
+  eng::Button& fish = BarButton(bar.gameObject(), "ButtonFish", "Fish", 0, palette::kWater);
+  BuildSceneSwitchButton(canvas.gameObject(), kRestaurantScene, "Restaurant");
+  BuildOfflineEarningsPanel(world);
 
-  BuildTopBar(canvas.gameObject());
+  BuildTopBar(BuildSafeArea(canvas.gameObject()));
   const PondLists lists =
       BuildPondLists(canvas.gameObject(), ponds, renovate.gameObject(), fish.gameObject());
 
