@@ -171,6 +171,8 @@ TEST_F(RenovationTest, StoredLevelsOutsideTheTablesShowTheFallbacks) {
   EXPECT_EQ(entry.xCurrentText->text(), "x0");
   EXPECT_EQ(entry.pundPurchaseTextGs->text(), "MAX");
   EXPECT_FALSE(entry.pundPurchaseButton->IsInteractable());
+  for (const eng::Ref<eng::GameObject>& man : Pond(1).fisherMan)
+    EXPECT_FALSE(man->activeSelf()) << "no figure for a level past the figures";
   // The stand takes the nearest level of its tables and says so.
   EXPECT_FLOAT_EQ(Stand(1).inventoryDelayTimer, 1);
   EXPECT_TRUE(log().ContainsSubstring("outside the content tables"));

@@ -16,6 +16,7 @@
 #include "game/ponds/inventory_sorter.hpp"
 #include "game/ponds/inventory_start.hpp"
 #include "game/ponds/pond_prm_calculator.hpp"
+#include "game/tasks/task_manager_upgrades.hpp"
 #include "tests/game/ponds/pond_scene_fixture.hpp"
 
 namespace {
@@ -122,6 +123,12 @@ TEST_F(StandTest, UpgradesFollowThePriceTableAndTheBonusStepPaysCrystalsAndStars
   RecordEvents();
   stand.UpdateInventory();  // the first upgrade costs the base price itself
   EXPECT_EQ(Coins(), BigAmount(500));
+  // The upgrade task manager is there with no task of its own yet: it hears the report and
+  // ignores it.
+  ASSERT_NE(game::TaskManagerUpgrades::Instance(), nullptr);
+  EXPECT_EQ(game::TaskManagerUpgrades::Instance()->currentTask, nullptr);
+  EXPECT_TRUE(log().Contains("0_TASK ID"));
+  EXPECT_TRUE(log().Contains("Список задач пуст."));
   EXPECT_EQ(stand.updateInventoryText->text(), "200");
   const std::vector<std::string> expected = {"CoinsUpdated", "ActiveArea", "UpdateButtonInventory",
                                              "UpdatePurchaseInventory", "UpdatePondRenovation"};
