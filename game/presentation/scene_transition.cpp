@@ -43,7 +43,8 @@ eng::Routine SceneTransition::LoadSceneWithFade(std::string sceneName) {
   // spent playing here.
   RecordExit(sceneName);
   const auto load = world().LoadSceneAsync(sceneName);
-  co_await eng::Until([load] { return load->isDone; });
+  // A plain loop: GCC 12 destroys a capturing lambda's copy inside a co_await twice.
+  while (!load->isDone) co_await eng::NextFrame();
   co_await Fade(0);
 }
 
