@@ -11,6 +11,7 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace eng {
@@ -115,12 +116,29 @@ inline WaitAwaiter Wait(double seconds) {
 inline WaitAwaiter NextFrame() {
   return {detail::WaitKind::NextFrame, 0, {}};
 }
+namespace detail {
+// GCC 12 destroys a closure temporary twice when it stands in a co_await expression and captures
+// something with a destructor (a shared_ptr, a string): a use after free. Such a condition must
+// be named first; a closure of pointers, `this` and numbers is safe as a temporary.
+template <class F>
+constexpr bool kSafeCondition =
+    std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
+}  // namespace detail
+
 // Goes on at once when the condition already holds, otherwise in the first frame it holds.
-inline WaitAwaiter Until(std::function<bool()> condition) {
-  return {detail::WaitKind::Until, 0, std::move(condition)};
+template <class F>
+WaitAwaiter Until(F&& condition) {
+  static_assert(detail::kSafeCondition<F>,
+                "name a condition that captures objects with destructors before awaiting it: "
+                "auto done = [load] { return load->isDone; }; co_await Until(done);");
+  return {detail::WaitKind::Until, 0, std::function<bool()>(std::forward<F>(condition))};
 }
-inline WaitAwaiter While(std::function<bool()> condition) {
-  return {detail::WaitKind::While, 0, std::move(condition)};
+template <class F>
+WaitAwaiter While(F&& condition) {
+  static_assert(detail::kSafeCondition<F>,
+                "name a condition that captures objects with destructors before awaiting it: "
+                "auto busy = [job] { return job->running; }; co_await While(busy);");
+  return {detail::WaitKind::While, 0, std::function<bool()>(std::forward<F>(condition))};
 }
 
 }  // namespace eng

@@ -18,9 +18,10 @@ void RegisterRestaurantScene(eng::World& world) {
   LoadMergeContent(world);
   world.RegisterScene(kRestaurantScene, [](eng::World& w) {
     BuildGameSystems(w);
-    // The restaurant goes above the board: the camera scrolls up to it (the tutorial and the
-    // restaurant's opening lift it there too).
-    BuildScrollingCamera(w, 0, 0, 9.6f, {0, 0, 0, 3.5f});
+    // The restaurant will stand above the board and the camera will scroll up to it. Until it
+    // is built the camera stays put: the board's track and box sit on the canvas, and moving
+    // the world alone would pull the board away from them.
+    BuildScrollingCamera(w, 0, 0, 9.6f, {0, 0, 0, 0});
     eng::Canvas& canvas = ui::MakeCanvas(w, "Canvas");
     BuildTopBar(BuildSafeArea(canvas.gameObject()));
     BuildMergeBoard(w, canvas.gameObject());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,12 @@ class Runner : public Component {
     log.push_back("after hide");
     co_await NextFrame();
     log.push_back("never");
+  }
+  // A condition holding an object with a destructor is named before it is awaited.
+  Routine AwaitShared(std::shared_ptr<bool> done) {
+    const auto isDone = [done] { return *done; };
+    co_await Until(isDone);
+    log.push_back("shared done");
   }
   Routine Throws() {
     co_await NextFrame();
@@ -132,6 +139,18 @@ TEST_F(RoutineTest, ARoutineMayDeactivateItsOwnObject) {
   EXPECT_FALSE(r.gameObject().activeSelf());
   EXPECT_EQ(r.log, (std::vector<std::string>{"after hide"}));
   EXPECT_EQ(world().routines().CountFor(r), 0);
+}
+
+TEST_F(RoutineTest, ANamedConditionKeepsWhatItHoldsAliveExactlyAsLongAsItWaits) {
+  Runner& r = MakeRunner();
+  auto done = std::make_shared<bool>(false);
+  r.StartRoutine(r.AwaitShared(done));
+  Frames(2);
+  EXPECT_GT(done.use_count(), 1);
+  *done = true;
+  Frames(1);
+  EXPECT_EQ(r.log, (std::vector<std::string>{"shared done"}));
+  EXPECT_EQ(done.use_count(), 1) << "every copy the wait held is gone, each exactly once";
 }
 
 TEST_F(RoutineTest, StopRoutineAndStopAll) {
