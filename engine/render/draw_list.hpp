@@ -41,6 +41,7 @@ struct TextCommand {
   Color outline = Color::Clear();
   float outlineWidth = 0;  // pixels
   bool wrap = false;
+  bool shrinkToFit = false;  // a line wider than dest is drawn smaller rather than spilling over
 };
 
 // Everything drawn until the matching PopClip is clipped to `rect`.

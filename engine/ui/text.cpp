@@ -14,6 +14,7 @@ void Text::InspectFields(Inspector& inspector) const {
   inspector.Field("outlineColor", outlineColor);
   inspector.Field("outlineWidth", outlineWidth);
   inspector.Field("wrap", wrap);
+  inspector.Field("shrinkToFit", shrinkToFit);
 }
 
 void Text::Paint(const UiPaint& paint) const {
@@ -27,7 +28,7 @@ void Text::Paint(const UiPaint& paint) const {
   const bool showsOutline = outlineWidth > 0 && outline.a > 0;
   paint.list.Text(TextCommand{text_, dest, fontSize * scale, shown, alignment, verticalAlignment,
                               bold, showsOutline ? outline : Color::Clear(),
-                              showsOutline ? outlineWidth * scale : 0.0f, wrap});
+                              showsOutline ? outlineWidth * scale : 0.0f, wrap, shrinkToFit});
 }
 
 }  // namespace eng

@@ -49,6 +49,8 @@ class Text : public Graphic {
   Color outlineColor = Color::Clear();
   float outlineWidth = 0;  // canvas units
   bool wrap = false;
+  // A single line wider than the rectangle is drawn smaller instead of running past it.
+  bool shrinkToFit = false;
 
   const std::string& text() const { return text_; }
   void setText(std::string text) { text_ = std::move(text); }

@@ -16,12 +16,12 @@ BankUI& BuildTopBar(eng::GameObject& canvas) {
   eng::GameObject& bar = ui::Node(canvas, "TopBar", Anchor::TopStretch, {0, 0}, {0, 170});
   BankUI& bank = bar.AddComponent<BankUI>();
 
-  eng::Image& coinsBack = ui::Panel(bar, "Coins", Anchor::TopLeft, {24, -28}, {440, 114},
-                                    palette::kInk.WithAlpha(0.55f), 57);
+  eng::Image& coinsBack = ui::Panel(bar, "Coins", Anchor::TopLeft, {24, -28}, {540, 114},
+                                    palette::kInk.WithAlpha(0.85f), 57);
   coinsBack.outlineWidth = 0;
   ui::Picture(coinsBack.gameObject(), "Icon", "coin_icon", Anchor::Left, {8, 0}, {100, 100});
   eng::Text& coins = ui::NumberLabel(coinsBack.gameObject(), "CoinsText", "0", Anchor::Left,
-                                     {122, 0}, {220, 100}, ui::kBarNumberText);
+                                     {122, 0}, {300, 100}, ui::kBarNumberText);
   coins.alignment = eng::TextAlign::Left;
   bank.coinsText = &coins;
   bank.scalingCoinsText = &coins.gameObject().AddComponent<ScalingText>();
@@ -33,12 +33,12 @@ BankUI& BuildTopBar(eng::GameObject& canvas) {
   eng::Ref<AnotherScript> scriptRef(script);
   add.AddClickAction(script, "AnotherScript.AddValue", [scriptRef] { scriptRef->AddValue(); });
 
-  eng::Image& crystalsBack = ui::Panel(bar, "Crystals", Anchor::TopRight, {-24, -28}, {340, 114},
-                                       palette::kInk.WithAlpha(0.55f), 57);
+  eng::Image& crystalsBack = ui::Panel(bar, "Crystals", Anchor::TopRight, {-24, -28}, {400, 114},
+                                       palette::kInk.WithAlpha(0.85f), 57);
   crystalsBack.outlineWidth = 0;
   ui::Picture(crystalsBack.gameObject(), "Icon", "crystal_icon", Anchor::Left, {8, 0}, {100, 100});
   eng::Text& crystals = ui::NumberLabel(crystalsBack.gameObject(), "CrystalsText", "0",
-                                        Anchor::Left, {122, 0}, {200, 100}, ui::kBarNumberText);
+                                        Anchor::Left, {122, 0}, {270, 100}, ui::kBarNumberText);
   crystals.alignment = eng::TextAlign::Left;
   bank.crystalsText = &crystals;
   bank.scalingCrystalsText = &crystals.gameObject().AddComponent<ScalingText>();

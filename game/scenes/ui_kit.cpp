@@ -103,6 +103,7 @@ eng::Text& Label(eng::GameObject& parent, const std::string& name, const std::st
   label.fontSize = fontSize;
   label.setColor(color);
   label.raycastTarget = false;
+  label.shrinkToFit = true;  // a long amount gets smaller rather than running out of its box
   return label;
 }
 

@@ -119,7 +119,10 @@ void DrawListExecutor::DrawText(const TextCommand& c) {
   const TextTexture* text = texts_.Get(c);
   if (!text) return;
   // The texture was made at a whole pixel size; it is scaled to the size asked for.
-  const float k = c.fontSize / static_cast<float>(text->rasterSize);
+  float k = c.fontSize / static_cast<float>(text->rasterSize);
+  const float inkWidth = static_cast<float>(text->width - 2 * text->outline) * k;
+  if (c.shrinkToFit && !c.wrap && inkWidth > c.dest.width && inkWidth > 0)
+    k *= c.dest.width / inkWidth;
   const float w = static_cast<float>(text->width) * k;
   const float h = static_cast<float>(text->height) * k;
   const float pad = static_cast<float>(text->outline) * k;

@@ -172,5 +172,25 @@ TEST_F(SdlBackendTest, TextAlignsInsideItsRectangle) {
   EXPECT_EQ(inkColumns(700, 0, 340), 0);
 }
 
+TEST_F(SdlBackendTest, ALineTooWideForItsRectangleShrinksOnlyWhenAskedTo) {
+  const std::string digits = "3000000000000000000";
+  TextCommand spill{digits, Rect{200, 800, 140, 60}, 40, Color::White(), eng::TextAlign::Center};
+  TextCommand fit = spill;
+  fit.dest.y = 700;
+  fit.shrinkToFit = true;
+  source->commands = {spill, fit};
+  const Picture shot = Shot();
+  auto inkOutside = [&](int yFrom) {
+    int count = 0;
+    for (int x = 0; x < 540; ++x) {
+      if (x >= 196 && x < 344) continue;
+      for (int y = yFrom; y < yFrom + 60; ++y) count += shot.At(x, y).Near(255, 255, 255, 60);
+    }
+    return count;
+  };
+  EXPECT_GT(inkOutside(800), 50) << "without the flag a long line runs past its rectangle";
+  EXPECT_EQ(inkOutside(700), 0) << "with it the line is drawn small enough to fit";
+}
+
 }  // namespace
 }  // namespace backend_test
