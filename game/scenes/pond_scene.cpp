@@ -198,8 +198,8 @@ void BuildPondScene(eng::World& world) {
 }  // namespace
 
 void RegisterPondScene(eng::World& world) {
-  // The pond content is checked at start, before any scene is built.
-  LoadPondContent(world);
+  // The pond content is checked at start, before any scene is built (unless given already).
+  PondContentOf(world);
   world.RegisterScene(kPondScene, BuildPondScene);
 }
 
