@@ -19,6 +19,19 @@ std::optional<double> SecondsSinceLastTimeMerge(eng::World& world) {
   return std::chrono::duration<double>(away).count();
 }
 
+void LoadCountdown(eng::World& world, float startTime, float& currentTime, bool& isRunning) {
+  const eng::SettingsStore& store = world.store();
+  currentTime = store.HasKey(kTimerValueKey) ? store.GetFloat(kTimerValueKey) : startTime;
+  isRunning = store.GetInt(kTimerStateKey, 0) == 1;
+  if (const auto away = SecondsSinceLastTimeMerge(world)) {
+    currentTime -= static_cast<float>(*away);
+    if (currentTime < 0) {
+      currentTime = 0;
+      isRunning = false;
+    }
+  }
+}
+
 void SaveCountdown(eng::World& world, float currentTime, bool isRunning) {
   eng::SettingsStore& store = world.store();
   store.SetFloat(kTimerValueKey, currentTime);

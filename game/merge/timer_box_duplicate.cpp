@@ -23,16 +23,8 @@ void TimerBoxDuplicate::Start() {
 }
 
 void TimerBoxDuplicate::LoadTimer() {
-  const eng::SettingsStore& store = world().store();
-  currentTime = store.HasKey(kTimerValueKey) ? store.GetFloat(kTimerValueKey) : startTime;
-  isRunning = store.GetInt(kTimerStateKey, 0) == 1;
-  if (const auto away = SecondsSinceLastTimeMerge(world())) {
-    currentTime -= static_cast<float>(*away);
-    if (currentTime < 0) {
-      currentTime = 0;
-      isRunning = false;
-    }
-  }
+  // Time away shortens the countdown only; boxes for it are counted elsewhere.
+  LoadCountdown(world(), startTime, currentTime, isRunning);
 }
 
 void TimerBoxDuplicate::AddBoxesEarnedAway() {

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/data/log.hpp"
+#include "engine/store/settings_store.hpp"
+
 namespace game {
 
 void BaseTask::InitializeTask(int /*taskNumber*/) {}
@@ -18,6 +21,18 @@ bool BaseTask::UpdateProgress(const eng::BigAmount& value, bool updateActivation
 
 eng::BigAmount BaseTask::GetMaxValue() const {
   return requiredAmount;
+}
+
+void FilterOpenPondTasks(const eng::SettingsStore& store, eng::Log& log,
+                         const std::vector<BaseTaskRef>& tasks,
+                         std::vector<BaseTaskRef>& filtered) {
+  if (store.GetInt("START_GAME", 0) != 0) filtered.clear();
+  for (const BaseTaskRef& task : tasks) {
+    if (store.GetInt("FishingAreaI_" + std::to_string(task->pondId), 0) != 1) continue;
+    filtered.push_back(task);
+    log.Info(fmt::format("Задача с pondId {0} добавлена.", task->pondId));
+  }
+  if (filtered.empty()) log.Warning("Нет доступных задач для отображения.");
 }
 
 }  // namespace game

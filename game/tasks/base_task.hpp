@@ -1,10 +1,17 @@
 #pragma once
 // A task record of a list-driven task manager; the managers change its progress while they run.
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/data/big_amount.hpp"
 #include "game/tasks/task_type.hpp"
+
+namespace eng {
+class Log;
+class SettingsStore;
+}  // namespace eng
 
 namespace game {
 
@@ -40,5 +47,12 @@ class BaseTask {
   eng::BigAmount currentProgress_;
   eng::BigAmount targetProgress_;
 };
+
+using BaseTaskRef = std::shared_ptr<BaseTask>;
+
+// Keeps the tasks of the ponds that are open ("FishingAreaI_" + pond id is 1), in list order.
+// A started game starts the filtered list afresh; before that, the tasks add to what is there.
+void FilterOpenPondTasks(const eng::SettingsStore& store, eng::Log& log,
+                         const std::vector<BaseTaskRef>& tasks, std::vector<BaseTaskRef>& filtered);
 
 }  // namespace game

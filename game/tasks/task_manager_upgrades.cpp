@@ -43,14 +43,7 @@ void TaskManagerUpgrades::InitializeTask() {
 }
 
 void TaskManagerUpgrades::FilterTasks() {
-  const eng::SettingsStore& store = world().store();
-  if (store.GetInt("START_GAME", 0) != 0) filteredTaskList.clear();
-  for (const BaseTaskRef& task : taskList) {
-    if (store.GetInt("FishingAreaI_" + std::to_string(task->pondId), 0) != 1) continue;
-    filteredTaskList.push_back(task);
-    world().log().Info(fmt::format("Задача с pondId {0} добавлена.", task->pondId));
-  }
-  if (filteredTaskList.empty()) world().log().Warning("Нет доступных задач для отображения.");
+  FilterOpenPondTasks(world().store(), world().log(), taskList, filteredTaskList);
 }
 
 void TaskManagerUpgrades::SetCurrentTask() {

@@ -21,7 +21,6 @@ class Text;
 
 namespace game {
 
-using BaseTaskRef = std::shared_ptr<BaseTask>;
 std::string FieldTextOf(const BaseTaskRef& task);
 
 class TaskManagerUpgrades : public eng::Component {

@@ -44,14 +44,7 @@ void TaskRenovationManager::InitializeTask() {
 void TaskRenovationManager::FilterTasks() {
   // Only the plain records exist so far; the lake renovation kind, which can be
   // completed, comes with the tasks.
-  const eng::SettingsStore& store = world().store();
-  if (store.GetInt("START_GAME", 0) != 0) filteredTaskList.clear();
-  for (const BaseTaskRef& task : taskList) {
-    if (store.GetInt("FishingAreaI_" + std::to_string(task->pondId), 0) != 1) continue;
-    filteredTaskList.push_back(task);
-    world().log().Info(fmt::format("Задача с pondId {0} добавлена.", task->pondId));
-  }
-  if (filteredTaskList.empty()) world().log().Warning("Нет доступных задач для отображения.");
+  FilterOpenPondTasks(world().store(), world().log(), taskList, filteredTaskList);
 }
 
 void TaskRenovationManager::SetCurrentTask() {
