@@ -49,8 +49,10 @@ void EventSystem::Route() {
   if (input_.GetMouseButtonDown(0)) {
     Press();
   } else if (input_.GetMouseButton(0)) {
+    NoteSlide();
     FollowDrag();
   } else if (input_.GetMouseButtonUp(0)) {
+    NoteSlide();
     FollowDrag();  // the release may come with a last move
     Release();
   }
@@ -121,6 +123,14 @@ void EventSystem::Press() {
   PointerEvent event = MakeEvent(point);
   SendToReceivers(*target.object, "OnPointerDown", event,
                   [](Component& c, PointerEvent& e) { c.OnPointerDown(e); });
+}
+
+void EventSystem::NoteSlide() {
+  // A finger that slid over the world was moving the camera, not tapping what it started on;
+  // the world moves with it, so the release would otherwise land on that same object.
+  if (!clickable_ || pressOverUi_) return;
+  const float threshold = dragThreshold * ReferenceScale(world_);
+  if ((input_.mousePosition() - pressPosition_).Length() >= threshold) clickable_ = false;
 }
 
 void EventSystem::FollowDrag() {

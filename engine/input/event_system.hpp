@@ -5,7 +5,9 @@
 // and all such components of it get OnPointerDown. Only when no element is hit does the
 // topmost world collider's object get it. A release sends OnPointerUp to the pressed target,
 // and OnPointerClick too when it happens over that same target. A drag goes to the nearest
-// DragHandler above the pressed element once the pointer has moved past `dragThreshold`.
+// DragHandler above the pressed element once the pointer has moved past `dragThreshold`. A press
+// on a world collider that slides past that distance (the camera follows the finger) ends
+// without a click.
 
 #include <vector>
 
@@ -57,6 +59,7 @@ class EventSystem {
   void Route();
   void Press();
   void Release();
+  void NoteSlide();
   void FollowDrag();
   Target TargetAt(Vec2 screenPoint, Component** dragHandler) const;
   PointerEvent MakeEvent(Vec2 screenPoint) const;

@@ -161,6 +161,30 @@ TEST_F(EventSystemTest, APressOnEmptyInterfaceFallsThroughToTheWorld) {
   EXPECT_EQ(box.GetComponent<PointerProbe>()->seen.size(), 3u);
 }
 
+TEST_F(EventSystemTest, AFingerThatSlidesOverTheWorldDoesNotTapWhatItStartedOn) {
+  GameObject& box = WorldBox("Box", {0, 2});
+  auto& probe = *box.GetComponent<PointerProbe>();
+  const Vec2 start = WorldToPixels({0, 2});
+  // A small wobble is still a tap.
+  input().QueuePointerDown(start);
+  Frames(1);
+  input().QueuePointerMove(start + Vec2{3, 2});
+  Frames(1);
+  input().QueuePointerUp(start + Vec2{3, 2});
+  Frames(1);
+  EXPECT_EQ(probe.seen, (Seen{"down", "up", "click"}));
+  // A slide far enough to scroll the world ends with a release and no click, even though it
+  // ends over the same object.
+  probe.seen.clear();
+  input().QueuePointerDown(start);
+  Frames(1);
+  input().QueuePointerMove(start + Vec2{0, 60});
+  Frames(1);
+  input().QueuePointerUp(start + Vec2{0, 10});
+  Frames(1);
+  EXPECT_EQ(probe.seen, (Seen{"down", "up"}));
+}
+
 TEST_F(EventSystemTest, PointerOverUiKnowsWhatBlocksHits) {
   WorldBox("Box", {0, 3});
   input().QueuePointerMove({270, 480});
