@@ -23,8 +23,15 @@ class SpriteRenderer : public Component, public DrawSource {
   void setFlipY(bool flip) { flipY_ = flip; }
   int sortingLayer() const override { return sortingLayer_; }
   void setSortingLayer(int layer) { sortingLayer_ = layer; }
-  int sortingOrder() const override { return sortingOrder_; }
+  int sortingOrder() const override { return overCanvas_ ? canvasOrder_ : sortingOrder_; }
   void setSortingOrder(int order) { sortingOrder_ = order; }
+  // Draws with the overlays, after every canvas of a lower order (still placed through the
+  // camera): for a world object the finger carries over the interface.
+  void DrawOverCanvases(int canvasOrder) {
+    overCanvas_ = true;
+    canvasOrder_ = canvasOrder;
+  }
+  void DrawInWorld() { overCanvas_ = false; }
   // World units at scale 1. Without an explicit size, the sprite's native pixels / 100.
   Vec2 size() const;
   void setSize(Vec2 worldSize) { size_ = worldSize; }
@@ -37,7 +44,9 @@ class SpriteRenderer : public Component, public DrawSource {
   // The screen rectangle the sprite covers this frame (before rotation), through `camera`.
   Rect ScreenRect(const Camera& camera) const;
 
-  DrawSpace drawSpace() const override { return DrawSpace::World; }
+  DrawSpace drawSpace() const override {
+    return overCanvas_ ? DrawSpace::Overlay : DrawSpace::World;
+  }
   float sortingDepth() const override;
   void Draw(DrawContext& context) override;
   void InspectFields(Inspector& inspector) const override;
@@ -55,6 +64,8 @@ class SpriteRenderer : public Component, public DrawSource {
   int sortingOrder_ = 0;
   Vec2 size_{};
   Vec2 pivot_{0.5f, 0.5f};
+  bool overCanvas_ = false;
+  int canvasOrder_ = 0;
 };
 
 }  // namespace eng

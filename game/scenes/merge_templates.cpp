@@ -32,7 +32,9 @@ void BuildItem(eng::GameObject& root) {
 void BuildItemDummy(eng::GameObject& root) {
   root.setName("ItemDummy");
   auto& info = root.AddComponent<ItemInfo>();
-  info.visualRenderer = AddPicture(root.CreateChild("Visual"), kItemSize, kCarriedOrder);
+  eng::SpriteRenderer& visual = AddPicture(root.CreateChild("Visual"), kItemSize, kCarriedOrder);
+  visual.DrawOverCanvases(kCarriedCanvasOrder);
+  info.visualRenderer = visual;
 }
 
 void BuildSpark(eng::GameObject& root) {

@@ -19,6 +19,9 @@ inline constexpr int kSlotOrder = 0;
 inline constexpr int kItemOrder = 10;
 inline constexpr int kArrowOrder = 11;
 inline constexpr int kCarriedOrder = 50;
+// The carried copy is drawn over the scene's interface too (the track lies on the canvas), but
+// under the popups.
+inline constexpr int kCarriedCanvasOrder = 10;
 
 void RegisterMergeTemplates(eng::World& world);
 
