@@ -10,34 +10,11 @@
 #include <new>
 #include <vector>
 
+#include "bench/allocation_counter.hpp"
 #include "engine/core/world.hpp"
 #include "engine/tween/tweens.hpp"
 
-namespace {
-
-std::atomic<long long>& Allocations() {
-  static std::atomic<long long> count{0};
-  return count;
-}
-
-}  // namespace
-
-// Every allocation of this benchmark program is counted. GCC takes the malloc and free behind
-// a replaced new and delete for a mismatch once they are inlined; they do match.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  Allocations().fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-#pragma GCC diagnostic pop
+using bench_support::Allocations;
 
 namespace {
 

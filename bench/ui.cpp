@@ -3,7 +3,7 @@
 // layout pass, then the draw with its own. Compared against pushing the same draw commands by
 // hand. Each run reports the heap allocations per frame: with short texts (which strings keep
 // inline) a frame must allocate nothing per widget, so the count is the same for 10 cards as
-// for 100 (the one left is the render pipeline's own sort buffer).
+// for 100 (none: the render pipeline sorts without a buffer).
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/allocation_counter.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/render_pipeline.hpp"
@@ -24,38 +25,7 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 
-namespace {
-
-std::atomic<long long>& Allocations() {
-  static std::atomic<long long> count{0};
-  return count;
-}
-
-}  // namespace
-
-// Every allocation of this benchmark program is counted. GCC cannot see that these news and
-// deletes belong together once it inlines them into the benchmark registrations.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  Allocations().fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  Allocations().fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size == 0 ? 1 : size);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-#pragma GCC diagnostic pop
+using bench_support::Allocations;
 
 namespace {
 
