@@ -4,13 +4,12 @@
 // draw-list build) and offscreen (the window backend's software renderer).
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <memory>
 #include <string>
 
+#include "bench/scene_frames.hpp"
 #include "engine/backend/headless/headless_backend.hpp"
-#include "engine/backend/sdl/sdl_backend.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/sprite_library.hpp"
 #include "engine/store/settings_store.hpp"
@@ -55,15 +54,7 @@ void BM_MergeBoardHeadlessFrame(benchmark::State& state) {
   auto world = MergeScene(state.range(0) != 0);
   eng::HeadlessBackend backend(*world);
   WarmUp(*world);
-  std::size_t commands = 0;
-  for (auto _ : state) {
-    backend.Step();
-    commands = backend.BuildDrawList().size();
-    benchmark::DoNotOptimize(commands);
-  }
-  state.counters["fps"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["draw_commands"] = static_cast<double>(commands);
+  bench_support::TimeHeadlessFrames(state, backend);
   state.counters["items"] =
       static_cast<double>(game::GameController::instance()->itemDataList.size());
 }
@@ -76,22 +67,9 @@ BENCHMARK(BM_MergeBoardHeadlessFrame)
 
 void BM_MergeBoardOffscreenFrame(benchmark::State& state) {
   auto world = MergeScene(state.range(0) != 0);
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  eng::sdl::SdlBackend::Options options;
-  options.hidden = true;
-  options.vsync = false;
-  options.audio = false;
-  eng::sdl::SdlBackend backend(options);
+  auto backend = bench_support::OffscreenBackend();
   WarmUp(*world);
-  for (int i = 0; i < 3; ++i) backend.RenderFrame(*world);  // rasterise the art once
-  for (auto _ : state) {
-    world->Step(kFrame);
-    backend.RenderFrame(*world);
-    backend.Present();
-  }
-  state.counters["fps"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["draw_commands"] = static_cast<double>(backend.lastDrawList().size());
+  bench_support::TimeDrawnFrames(state, *world, *backend, kFrame);
 }
 BENCHMARK(BM_MergeBoardOffscreenFrame)
     ->ArgName("full")

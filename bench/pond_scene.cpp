@@ -4,13 +4,12 @@
 // scene on a fresh save, where no stand works yet.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <memory>
 #include <string>
 
+#include "bench/scene_frames.hpp"
 #include "engine/backend/headless/headless_backend.hpp"
-#include "engine/backend/sdl/sdl_backend.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_library.hpp"
@@ -55,10 +54,8 @@ void Headless(benchmark::State& state, bool allPondsWorking) {
   auto world = PondWorld(allPondsWorking);
   eng::HeadlessBackend::Options options;
   options.frameTime = kFrame;
-  options.buildDrawList = true;
   eng::HeadlessBackend backend(*world, options);
-  for (auto _ : state) backend.Step();
-  state.counters["draw_commands"] = static_cast<double>(backend.drawList().size());
+  bench_support::TimeHeadlessFrames(state, backend);
 }
 
 void BM_PondFrameHeadlessFreshSave(benchmark::State& state) {
@@ -72,22 +69,9 @@ void BM_PondFrameHeadlessSixAutomatedPonds(benchmark::State& state) {
 BENCHMARK(BM_PondFrameHeadlessSixAutomatedPonds)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void Offscreen(benchmark::State& state, bool allPondsWorking) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  eng::sdl::SdlBackend::Options options;
-  options.hidden = true;
-  options.vsync = false;
-  options.audio = false;
-  eng::sdl::SdlBackend backend(options);
+  auto backend = bench_support::OffscreenBackend();
   auto world = PondWorld(allPondsWorking);
-  for (int i = 0; i < 3; ++i) backend.RenderFrame(*world);  // sprites and texts rasterised once
-  for (auto _ : state) {
-    world->Step(kFrame);
-    backend.RenderFrame(*world);
-    backend.Present();
-  }
-  state.counters["fps"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["draw_commands"] = static_cast<double>(backend.lastDrawList().size());
+  bench_support::TimeDrawnFrames(state, *world, *backend, kFrame);
 }
 
 void BM_PondFrameOffscreenFreshSave(benchmark::State& state) {

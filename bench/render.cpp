@@ -4,12 +4,12 @@
 // saves); and the headless draw-list build of the same scene.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/scene_frames.hpp"
 #include "engine/backend/headless/headless_backend.hpp"
 #include "engine/backend/sdl/sdl_backend.hpp"
 #include "engine/core/world.hpp"
@@ -73,14 +73,7 @@ struct Scene {
   std::vector<eng::Text*> labels;
 };
 
-std::unique_ptr<eng::sdl::SdlBackend> OffscreenBackend() {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  eng::sdl::SdlBackend::Options options;
-  options.hidden = true;
-  options.vsync = false;
-  options.audio = false;
-  return std::make_unique<eng::sdl::SdlBackend>(options);
-}
+using bench_support::OffscreenBackend;
 
 void BM_OffscreenFrameTextCacheWarm(benchmark::State& state) {
   Scene scene(state.range(0) != 0);
@@ -92,11 +85,9 @@ void BM_OffscreenFrameTextCacheWarm(benchmark::State& state) {
     backend->RenderFrame(scene.world);
     backend->Present();
   }
-  state.counters["fps"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  bench_support::CountFrames(state, backend->lastDrawList().size());
   state.counters["text_rasters_in_loop"] =
       static_cast<double>(backend->textRasterCount() - rasters);
-  state.counters["draw_commands"] = static_cast<double>(backend->lastDrawList().size());
 }
 BENCHMARK(BM_OffscreenFrameTextCacheWarm)
     ->ArgName("turned")
@@ -120,23 +111,14 @@ void BM_OffscreenFrameTextChangingEveryFrame(benchmark::State& state) {
     backend->RenderFrame(scene.world);
     backend->Present();
   }
-  state.counters["fps"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  bench_support::CountFrames(state, backend->lastDrawList().size());
 }
 BENCHMARK(BM_OffscreenFrameTextChangingEveryFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_HeadlessDrawListBuild(benchmark::State& state) {
   Scene scene(false);
   eng::HeadlessBackend backend(scene.world);
-  std::size_t commands = 0;
-  for (auto _ : state) {
-    backend.Step();
-    commands = backend.BuildDrawList().size();
-    benchmark::DoNotOptimize(commands);
-  }
-  state.counters["fps"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["draw_commands"] = static_cast<double>(commands);
+  bench_support::TimeHeadlessFrames(state, backend);
 }
 BENCHMARK(BM_HeadlessDrawListBuild)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
