@@ -1,0 +1,122 @@
+#pragma once
+// Every key of the save, in one place. Each name and each family below is stored format: a save
+// written by any earlier version holds exactly these texts, so none of them may ever be renamed.
+// A family is a function that forms the key from its number or name.
+
+#include <string>
+#include <string_view>
+
+namespace game::keys {
+
+// --- currencies and first-run defaults ---
+inline constexpr std::string_view kGameStarted = "START_GAME";  // 1 once pond 1's stand is bought
+inline constexpr std::string_view kCoins = "COIN";               // amount text
+inline constexpr std::string_view kCrystals = "CRYSTAL";         // amount text
+inline constexpr std::string_view kOpenPondCount = "CAUNT_POND_ACTIVE";
+inline constexpr std::string_view kRestaurantOpen = "RESTAURANT_OPEN";    // 0/1
+inline constexpr std::string_view kRestaurantLevel = "RESTAURANT_LEVEL";  // int
+inline constexpr std::string_view kMeanIncomePerMinute = "INVENTORY_SUM_RPM";  // amount text
+
+// --- time away and the tutorial ---
+inline constexpr std::string_view kLastExitTime = "LastExitTime";  // universal time text
+inline constexpr std::string_view kRewardGiven = "RewardGiven";    // 0/1
+inline constexpr std::string_view kTutorialStep = "TutorialStep";  // int
+
+// --- merge board ---
+inline constexpr std::string_view kGenerationIndex = "generationIndex";
+inline constexpr std::string_view kTimerValueMerge = "TimerValueMerge";  // float seconds left
+inline constexpr std::string_view kTimerStateMerge = "TimerStateMerge";  // 0/1 running
+inline constexpr std::string_view kLastTimeMerge = "LastTimeMerge";      // local time text
+inline constexpr std::string_view kBoxStockMerge = "CaunterBoxMerge";    // int boxes in stock
+
+inline std::string SlotItemId(int slot) {
+  return "Slot_" + std::to_string(slot) + "_itemId";
+}
+inline std::string SlotItemIndex(int slot) {
+  return "Slot_" + std::to_string(slot) + "_itemIndex";
+}
+inline std::string SlotItemType(int slot) {
+  return "Slot_" + std::to_string(slot) + "_itemType";
+}
+// familyName is an item family's member name: "Table" -> "Table_RESTAURANT_LEVEL".
+inline std::string FamilyRestaurantLevel(std::string_view familyName) {
+  return std::string(familyName) + "_RESTAURANT_LEVEL";
+}
+
+// --- ponds and stands ---
+inline constexpr std::string_view kPondObjectPrefix = "FishingAreaI_";
+
+// "FishingAreaI_3": also the pond object's name, which other keys are formed from.
+inline std::string PondOpen(int id) {
+  return std::string(kPondObjectPrefix) + std::to_string(id);
+}
+inline std::string PondLevel(int id) {
+  return PondOpen(id) + "_LEVEL";
+}
+inline std::string StandCounter(int id) {
+  return "INVENTORY_" + std::to_string(id) + "_COUNTER";
+}
+inline std::string StandIncomePerMinute(int id) {
+  return "INVENTORY_" + std::to_string(id) + "_RPM";
+}
+// A stand's own keys start with its panel object's name and its id ("InventoryPanel1"), then
+// one of these endings.
+inline constexpr std::string_view kStandLevelSuffix = "_LEVEL";
+inline constexpr std::string_view kStandNSuffix = "_N";
+inline constexpr std::string_view kStandStarSuffix = "_STAR";
+inline constexpr std::string_view kStandStarColorSuffix = "_STAR_COLOR";
+inline constexpr std::string_view kStandPriceSuffix = "_PRICE";
+inline constexpr std::string_view kStandSliderSuffix = "_SLIDER_VALUE";
+inline std::string StandKey(std::string_view standPrefix, std::string_view suffix) {
+  return std::string(standPrefix) + std::string(suffix);
+}
+// A fish entry stores its level under its own object's name.
+
+// --- pond shop ---
+inline constexpr std::string_view kShopTips = "TIPS_POSITIONS_DATA";  // JSON record list
+inline constexpr std::string_view kShopCustomers = "CUSTOMERS_DATA";  // JSON record list
+
+// --- restaurant ---
+inline constexpr std::string_view kOpenRestaurantProgress = "OpenRestaurantProgress";  // amount
+inline constexpr std::string_view kRestaurantTips = "SavedTipsRESTAURANT";  // JSON record list
+inline constexpr std::string_view kRestaurantVisitors = "VISITORS_DATA";    // JSON record list
+inline constexpr std::string_view kRestaurantIncomePerMinute = "RESTAURANT_SUM_RPM";  // amount
+inline constexpr std::string_view kRestTimerValue = "REST_TIMER_VALUE";            // float
+inline constexpr std::string_view kRestTimerRunning = "REST_IS_TIMER_RUNNING";     // 0/1
+inline constexpr std::string_view kRestLastSaveTime = "REST_LAST_SAVE_TIME";       // local time
+
+// A dish's bought flag: its food name, its id, "_status" ("Kingfish_Steak1_status").
+inline std::string DishStatus(std::string_view foodName, int id) {
+  return std::string(foodName) + std::to_string(id) + "_status";
+}
+
+// --- tasks ---
+inline constexpr std::string_view kCounterTaskCrystals = "CounterTaskCrystals";
+inline constexpr std::string_view kTaskIndexCrystals = "TaskIndexCrystals";
+inline constexpr std::string_view kTaskProgressCrystals = "TaskProgressCrystals";  // amount
+inline constexpr std::string_view kTaskIndexUpgrades = "TaskIndexUpgrades";
+inline std::string TaskProgress(int pondId) {  // amount text
+  return "TaskProgress_" + std::to_string(pondId);
+}
+inline std::string TaskIndexRenovation(int n) {
+  return "TaskIndexRenovation" + std::to_string(n);
+}
+inline std::string TaskProgressRenovation(int n) {  // float
+  return "TaskProgressRenovation" + std::to_string(n);
+}
+inline std::string LakeLevel(int n) {
+  return "Lake_" + std::to_string(n) + "_Level";
+}
+inline constexpr std::string_view kTaskIndexCoin = "TaskIndexCoin";
+inline constexpr std::string_view kTaskProgressCoin = "TaskProgressCoin";  // amount text
+inline constexpr std::string_view kTaskIndexLakes = "TaskIndexLakes";
+inline std::string LakeTaskProgress(int n) {  // float
+  return "LakeTask_" + std::to_string(n) + "_Progress";
+}
+inline std::string LakeTaskCompleted(int n) {
+  return "LakeTask_" + std::to_string(n) + "_Completed";
+}
+
+// --- keys of this game's own, beside the ones above (same rule: never renamed) ---
+
+}  // namespace game::keys
