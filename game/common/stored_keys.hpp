@@ -10,11 +10,11 @@ namespace game::keys {
 
 // --- currencies and first-run defaults ---
 inline constexpr std::string_view kGameStarted = "START_GAME";  // 1 once pond 1's stand is bought
-inline constexpr std::string_view kCoins = "COIN";               // amount text
-inline constexpr std::string_view kCrystals = "CRYSTAL";         // amount text
+inline constexpr std::string_view kCoins = "COIN";              // amount text
+inline constexpr std::string_view kCrystals = "CRYSTAL";        // amount text
 inline constexpr std::string_view kOpenPondCount = "CAUNT_POND_ACTIVE";
-inline constexpr std::string_view kRestaurantOpen = "RESTAURANT_OPEN";    // 0/1
-inline constexpr std::string_view kRestaurantLevel = "RESTAURANT_LEVEL";  // int
+inline constexpr std::string_view kRestaurantOpen = "RESTAURANT_OPEN";         // 0/1
+inline constexpr std::string_view kRestaurantLevel = "RESTAURANT_LEVEL";       // int
 inline constexpr std::string_view kMeanIncomePerMinute = "INVENTORY_SUM_RPM";  // amount text
 
 // --- time away and the tutorial ---
@@ -81,9 +81,9 @@ inline constexpr std::string_view kOpenRestaurantProgress = "OpenRestaurantProgr
 inline constexpr std::string_view kRestaurantTips = "SavedTipsRESTAURANT";  // JSON record list
 inline constexpr std::string_view kRestaurantVisitors = "VISITORS_DATA";    // JSON record list
 inline constexpr std::string_view kRestaurantIncomePerMinute = "RESTAURANT_SUM_RPM";  // amount
-inline constexpr std::string_view kRestTimerValue = "REST_TIMER_VALUE";            // float
-inline constexpr std::string_view kRestTimerRunning = "REST_IS_TIMER_RUNNING";     // 0/1
-inline constexpr std::string_view kRestLastSaveTime = "REST_LAST_SAVE_TIME";       // local time
+inline constexpr std::string_view kRestTimerValue = "REST_TIMER_VALUE";               // float
+inline constexpr std::string_view kRestTimerRunning = "REST_IS_TIMER_RUNNING";        // 0/1
+inline constexpr std::string_view kRestLastSaveTime = "REST_LAST_SAVE_TIME";          // local time
 
 // A dish's bought flag: its food name, its id, "_status" ("Kingfish_Steak1_status").
 inline std::string DishStatus(std::string_view foodName, int id) {
