@@ -45,9 +45,11 @@ class ScreenScroll : public eng::Component {
  private:
   eng::Vec3 PointerWorldPoint() const;
   static bool CarryingMergeItem();
+  // A tap on a tip coin collects it; the world stays where it is.
+  bool PressOnTipCoin() const;
 
-  // The press now held must not move the camera: it began on the user interface, while
-  // locked, or it carries a merge item.
+  // The press now held must not move the camera: it began on the user interface or on a tip
+  // coin, while locked, or it carries a merge item.
   bool pressIgnored_ = true;
 };
 

@@ -23,6 +23,7 @@
 #include "game/scenes/offline_panel.hpp"
 #include "game/scenes/palette.hpp"
 #include "game/scenes/pond_lists.hpp"
+#include "game/scenes/pond_shop.hpp"
 #include "game/scenes/scene_common.hpp"
 #include "game/scenes/scene_names.hpp"
 #include "game/scenes/scene_switch.hpp"
@@ -41,9 +42,10 @@ using ui::Anchor;
 // pond a little lower than the one before, so that ponds 1 and 2 and their
 // panels show at the start.
 constexpr float kColumnX = 2.25f;
-constexpr float kRowStep = 4.2f;              // world units between two ponds
-constexpr float kCameraY = -3.6f;             // the first two ponds between the top and bottom bars
-constexpr eng::Vec2 kPondViewSize{520, 360};  // canvas units
+constexpr float kRowStep = 4.2f;  // world units between two ponds
+// The first screen: pond 1 and its panel, the shop beside pond 1 below the task panel, pond 2.
+constexpr float kCameraY = -2.45f;
+constexpr eng::Vec2 kPondViewSize{520, 360};   // canvas units
 constexpr eng::Vec2 kPondTapSize{4.2f, 2.9f};  // world units
 constexpr int kFishermen = 4;                  // one figure per pond level 0 .. 3
 
@@ -165,6 +167,9 @@ void BuildPondScene(eng::World& world) {
     ponds.push_back(&pond);
     areas.push_back(pond.GetComponent<FishingArealController>());
   }
+
+  // After the ponds: a bought pond has written its key before the shop hears of the purchase.
+  BuildPondShop(world, content, textCanvas.gameObject());
 
   eng::GameObject& systems = world.CreateObject("PondManager");
   systems.AddComponent<FishingArealManager>().fishingArealController = areas;
