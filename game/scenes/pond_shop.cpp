@@ -33,7 +33,7 @@ struct ShopLayout {
   float firstProductX = 0.68f;  // product p of the shelf at firstProductX + p x productStep
   float productStep = 0.667f;
   float shelfProductY = 1.08f;
-  float shelfProductSize = 0.5f;
+  float shelfProductSize = 0.55f;
   float pickY = 0.5f;  // where a seller stands to take a product
   eng::Vec2 counterCentre{2.35f, -0.42f};
   eng::Vec2 counterSize{3.9f, 0.85f};
@@ -57,29 +57,31 @@ constexpr ShopLayout kShop;
 
 // Pictures of a customer, from its feet; orders are on top of the figure's own.
 struct CustomerLook {
-  eng::Vec2 bodySize{0.75f, 1.0f};
-  eng::Vec3 bagAt{0.3f, 0.3f, 0};
-  float bagSize = 0.38f;
-  float bagPictureSize = 0.24f;
-  eng::Vec3 bubbleAt{0, 1.38f, 0};
+  eng::Vec2 bodySize{0.82f, 1.1f};
+  eng::Vec3 bagAt{0.33f, 0.33f, 0};
+  float bagSize = 0.42f;
+  float bagPictureSize = 0.27f;
+  eng::Vec3 bubbleAt{0, 1.5f, 0};
   eng::Vec2 bubbleSize{0.9f, 0.64f};
   eng::Vec3 bubblePictureAt{-0.17f, 0.05f, 0};
   float bubblePictureSize = 0.4f;
   eng::Vec3 amountAt{0.2f, 0.05f, 0};
   float amountFont = 0.36f;
-  eng::Vec3 faceAt{0.4f, 0.95f, 0};
-  float faceSize = 0.34f;
+  eng::Vec3 faceAt{0.44f, 1.04f, 0};
+  float faceSize = 0.36f;
   float speed = 2;
-  float waitThreshold = 5;
+  // From its arrival at the door: the walk in takes about three seconds and one unit two more,
+  // so the face shows when a customer has waited its turn rather than on every customer.
+  float waitThreshold = 10;
 };
 constexpr CustomerLook kCustomer;
 
 struct SellerLook {
-  eng::Vec2 bodySize{0.66f, 0.88f};
-  eng::Vec3 crateAt{0, 0.36f, 0};
-  eng::Vec2 crateSize{0.5f, 0.38f};
-  eng::Vec3 pictureAt{0, 0.26f, 0};
-  float pictureSize = 0.36f;
+  eng::Vec2 bodySize{0.72f, 0.96f};
+  eng::Vec3 crateAt{0, 0.4f, 0};
+  eng::Vec2 crateSize{0.56f, 0.42f};
+  eng::Vec3 pictureAt{0, 0.3f, 0};
+  float pictureSize = 0.4f;
   float speed = 2;
 };
 constexpr SellerLook kSeller;

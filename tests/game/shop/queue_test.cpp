@@ -138,6 +138,7 @@ TEST_F(QueueTest, ACustomerIsServedUnitByUnitGrowsImpatientAndLeavesHappy) {
   Customer& customer = NewCustomer();
   eng::Ref<Customer> alive(customer);
   customer.SetProductDetails(0, 3);  // before the seller reads it on arrival
+  customer.waitThreshold = 5;
   eng::GameObject& spot = Object("QueueSpot_0");
   EXPECT_EQ(customer.GetQueuePosition().get(), &spot);
   EXPECT_TRUE(Queue().IsSpotOccupied(0));
