@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <string>
 
 #include "tests/support/temp_folder.hpp"
 
@@ -11,36 +10,33 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Layout {
-  const char* name;
-  bool installedContent;  // <prefix>/share/lakeside/content exists
-  bool checkoutContent;   // the checkout's content/ exists
-  const char* expected;   // "installed" or "checkout"
-};
+TEST(ContentFolder, PicksTheFolderBesideTheExecutable) {
+  struct Layout {
+    const char* name;
+    bool installedContent;  // <prefix>/share/lakeside/content exists
+    bool checkoutContent;   // the checkout's content/ exists
+    bool expectInstalled;
+  };
+  const Layout layouts[] = {
+      {"installed", true, true, true},
+      {"build folder", false, true, false},
+      // Neither: the error that follows names where the content belongs.
+      {"content missing", false, false, true},
+  };
+  for (const Layout& layout : layouts) {
+    SCOPED_TRACE(layout.name);
+    const lk_test::TempFolder temp;
+    const fs::path executable = temp / "prefix" / "bin" / "lakeside";
+    const fs::path installed = temp / "prefix" / "share" / "lakeside" / "content";
+    const fs::path checkout = temp / "checkout" / "content";
+    fs::create_directories(executable.parent_path());
+    if (layout.installedContent) fs::create_directories(installed);
+    if (layout.checkoutContent) fs::create_directories(checkout);
 
-class ContentFolderTest : public lk_test::TempFolderTest,
-                          public ::testing::WithParamInterface<Layout> {};
-
-TEST_P(ContentFolderTest, PicksTheFolderBesideTheExecutable) {
-  const Layout& layout = GetParam();
-  const fs::path executable = temp / "prefix" / "bin" / "lakeside";
-  const fs::path installed = temp / "prefix" / "share" / "lakeside" / "content";
-  const fs::path checkout = temp / "checkout" / "content";
-  fs::create_directories(executable.parent_path());
-  if (layout.installedContent) fs::create_directories(installed);
-  if (layout.checkoutContent) fs::create_directories(checkout);
-
-  const fs::path found = app::FindContentDir(executable, checkout);
-  EXPECT_EQ(found, std::string(layout.expected) == "installed" ? installed : checkout);
+    EXPECT_EQ(app::FindContentDir(executable, checkout),
+              layout.expectInstalled ? installed : checkout);
+  }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Layouts, ContentFolderTest,
-    ::testing::Values(Layout{"Installed", true, true, "installed"},
-                      Layout{"BuildFolder", false, true, "checkout"},
-                      // Neither: the error that follows names where the content belongs.
-                      Layout{"ContentMissing", false, false, "installed"}),
-    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ContentFolder, WithoutAKnownExecutableTheCheckoutIsRead) {
   EXPECT_EQ(app::FindContentDir({}, "/src/content"), fs::path("/src/content"));
