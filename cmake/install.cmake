@@ -7,6 +7,8 @@
 #   <prefix>/share/icons/hicolor/scalable/apps/lakeside.svg
 #   <prefix>/share/man/man6/lakeside.6.gz              made from the README's option table
 
+# Every rule is part of the game (and so of the package) unless it names another component.
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME game)
 set(LK_DATA_DIR ${CMAKE_INSTALL_DATADIR}/lakeside)
 set(LK_DESKTOP_DIR ${CMAKE_INSTALL_DATADIR}/applications)
 set(LK_ICON_DIR ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

@@ -12,7 +12,10 @@ if(exec MATCHES "[^A-Za-z0-9_./+,:=-]")
   string(REPLACE "%" "%%" exec "${exec}")
 endif()
 set(LK_DESKTOP_EXEC "${exec}")
-configure_file("@CMAKE_SOURCE_DIR@/dist/lakeside.desktop.in" "@CMAKE_BINARY_DIR@/lakeside.desktop"
-               @ONLY)
+# One file per destination: a package and an install may be made from this build at once.
+string(MD5 destination "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+set(folder "@CMAKE_BINARY_DIR@/desktop/${destination}")
+configure_file("@CMAKE_SOURCE_DIR@/dist/lakeside.desktop.in" "${folder}/lakeside.desktop" @ONLY)
 file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/@LK_DESKTOP_DIR@" TYPE FILE
-     FILES "@CMAKE_BINARY_DIR@/lakeside.desktop")
+     FILES "${folder}/lakeside.desktop")
+file(REMOVE_RECURSE "${folder}")

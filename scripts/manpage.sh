@@ -10,6 +10,7 @@ if [ $# -ne 3 ]; then
 fi
 readme=$1 version=$2 output=$3
 
+# shellcheck disable=SC2016 # an awk program, not shell
 program='
 # Markdown to roff: backslashes kept, `code` in bold with its hyphens as minus signs, and a
 # line that would start with a roff control character made plain.

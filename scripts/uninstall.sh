@@ -42,6 +42,6 @@ if [ -d "$data" ]; then
 fi
 printf '%s\n' "${folders[@]}" | awk '{ print gsub("/", "/") "\t" $0 }' | sort -rn | cut -f2- |
   while IFS= read -r folder; do
-    [ -n "$folder" ] && rmdir -- "$prefix/$folder" 2>/dev/null || true
+    if [ -n "$folder" ]; then rmdir -- "$prefix/$folder" 2>/dev/null || true; fi
   done
 echo "uninstall: removed lakeside from $prefix"
