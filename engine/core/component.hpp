@@ -81,6 +81,10 @@ class Component : public Object {
   bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
   bool dying_ = false;          // its destruction is being carried out
   long long order_ = 0;         // creation order within the world
+  // The per-frame hooks its class overrides; the world calls no other. All of them unless
+  // AddComponent found out (see GameObject::FrameHooksOf).
+  enum FrameHook : unsigned { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+  unsigned frameHooks_ = kFixedUpdate | kUpdate | kLateUpdate;
 };
 
 }  // namespace eng

@@ -83,6 +83,10 @@ class GameObject final : public Object {
   std::vector<std::unique_ptr<GameObject>>& OwnerList();
   template <class T, class Out>
   void CollectInChildren(bool includeInactive, Out& out, bool firstOnly) const;
+  // The frame hooks T overrides: a hook T names as Component's own does nothing, so the world
+  // need not call it every frame. A hook T overrides out of reach counts as overridden.
+  template <class T>
+  static constexpr unsigned FrameHooksOf();
 
   World& world_;
   std::string name_;
@@ -104,10 +108,24 @@ class GameObject final : public Object {
 
 namespace eng {
 
+template <class T>
+constexpr unsigned GameObject::FrameHooksOf() {
+  using Hook = void (Component::*)();
+  unsigned hooks = 0;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Hook>; })
+    hooks |= Component::kFixedUpdate;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), Hook>; })
+    hooks |= Component::kUpdate;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Hook>; })
+    hooks |= Component::kLateUpdate;
+  return hooks;
+}
+
 template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>);
   auto component = std::make_unique<T>(std::forward<Args>(args)...);
+  component->frameHooks_ = FrameHooksOf<T>();
   T& ref = *component;
   Attach(std::move(component));
   return ref;

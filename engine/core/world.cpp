@@ -353,7 +353,7 @@ void World::Step(float dt) {
     const std::size_t n = behaviours_.size();
     for (std::size_t i = 0; i < n; ++i) {
       Component* c = behaviours_[i];
-      if (c->started_ && c->isActiveAndEnabled())
+      if ((c->frameHooks_ & Component::kFixedUpdate) && c->started_ && c->isActiveAndEnabled())
         Guard(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
     }
   }
@@ -362,7 +362,8 @@ void World::Step(float dt) {
     const std::size_t n = behaviours_.size();
     for (std::size_t i = 0; i < n; ++i) {
       Component* c = behaviours_[i];
-      if (c->started_ && c->isActiveAndEnabled()) Guard(*c, "Update", [c] { c->Update(); });
+      if ((c->frameHooks_ & Component::kUpdate) && c->started_ && c->isActiveAndEnabled())
+        Guard(*c, "Update", [c] { c->Update(); });
     }
   }
   routines_.Tick();
@@ -371,7 +372,8 @@ void World::Step(float dt) {
     const std::size_t n = behaviours_.size();
     for (std::size_t i = 0; i < n; ++i) {
       Component* c = behaviours_[i];
-      if (c->started_ && c->isActiveAndEnabled()) Guard(*c, "LateUpdate", [c] { c->LateUpdate(); });
+      if ((c->frameHooks_ & Component::kLateUpdate) && c->started_ && c->isActiveAndEnabled())
+        Guard(*c, "LateUpdate", [c] { c->LateUpdate(); });
     }
   }
   RunHooks(FramePhase::LateFrame);

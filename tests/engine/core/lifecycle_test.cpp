@@ -242,4 +242,52 @@ TEST_F(LifecycleTest, FixedStepsFollowGameTime) {
   EXPECT_EQ(f.steps, 50);
 }
 
+// However a class overrides a frame hook (public, protected, private, or through a base), the
+// world calls it: the world skips only the hooks a class leaves as Component's own.
+class CountsBase : public Component {
+ public:
+  int fixed = 0, updates = 0, late = 0;
+
+ protected:
+  void FixedUpdate() override { ++fixed; }
+};
+class ProtectedHooks : public CountsBase {
+  LK_COMPONENT(ProtectedHooks)
+ protected:
+  void Update() override { ++updates; }
+};
+class PrivateHooks : public CountsBase {
+  LK_COMPONENT(PrivateHooks)
+ private:
+  void LateUpdate() override { ++late; }
+};
+class PublicHooks : public CountsBase {
+  LK_COMPONENT(PublicHooks)
+ public:
+  void Update() override { ++updates; }
+  void LateUpdate() override { ++late; }
+};
+class InheritedHooks : public ProtectedHooks {
+  LK_COMPONENT(InheritedHooks)
+};
+
+TEST_F(LifecycleTest, EveryFrameHookAClassOverridesIsCalledHoweverItIsDeclared) {
+  GameObject& o = world().CreateObject("Hooks");
+  auto& protectedHooks = o.AddComponent<ProtectedHooks>();
+  auto& privateHooks = o.AddComponent<PrivateHooks>();
+  auto& publicHooks = o.AddComponent<PublicHooks>();
+  auto& inherited = o.AddComponent<InheritedHooks>();
+  Frames(5, world().fixedDeltaTime());
+  struct Case {
+    const CountsBase& c;
+    int fixed, updates, late;
+  };
+  for (const Case& c : {Case{protectedHooks, 5, 5, 0}, Case{privateHooks, 5, 0, 5},
+                        Case{publicHooks, 5, 5, 5}, Case{inherited, 5, 5, 0}}) {
+    EXPECT_EQ(c.c.fixed, c.fixed) << c.c.TypeName();
+    EXPECT_EQ(c.c.updates, c.updates) << c.c.TypeName();
+    EXPECT_EQ(c.c.late, c.late) << c.c.TypeName();
+  }
+}
+
 }  // namespace
