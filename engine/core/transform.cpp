@@ -75,6 +75,13 @@ Vec3 Transform::position() const {
   return p ? p->WorldMatrix().Apply(localPosition_) : localPosition_;
 }
 
+float Transform::depth() const {
+  float z = localPosition_.z;
+  for (const GameObject* o = owner_.parent(); o; o = o->parent())
+    z += o->transform().localPosition_.z;
+  return z;
+}
+
 void Transform::setPosition(Vec3 world) {
   const Transform* p = parent();
   localPosition_ = p ? p->WorldMatrix().Inverse().Apply(world) : world;

@@ -34,6 +34,9 @@ class Transform {
   void setLocalScale(Vec3 s) { localScale_ = s; }
 
   Vec3 position() const;
+  // The world z alone (to rounding): depths only add up along the parents, so no matrix is
+  // needed. Drawables sort by it.
+  float depth() const;
   void setPosition(Vec3 world);
   float rotationZ() const;  // degrees, in world space
   Vec3 lossyScale() const;

@@ -56,6 +56,19 @@ using DrawCommand =
 class DrawList {
  public:
   void Sprite(SpriteCommand c) { commands_.emplace_back(std::move(c)); }
+  // The same, with the name copied into storage the list keeps from frame to frame: a name too
+  // long to be held inline does not allocate once the list has drawn one as long.
+  void Sprite(const std::string& name, Rect dest, float rotation, Color tint, bool flipX,
+              bool flipY) {
+    std::string kept;
+    if (name.size() > kInlineName && !spareNames_.empty()) {
+      kept = std::move(spareNames_.back());
+      spareNames_.pop_back();
+    }
+    kept.assign(name);
+    commands_.emplace_back(std::in_place_type<SpriteCommand>, std::move(kept), dest, rotation, tint,
+                           flipX, flipY);
+  }
   void Rectangle(RectCommand c) { commands_.emplace_back(std::move(c)); }
   void Text(TextCommand c) { commands_.emplace_back(std::move(c)); }
   void PushClip(Rect r) { commands_.emplace_back(PushClipCommand{r}); }
@@ -63,10 +76,20 @@ class DrawList {
 
   const std::vector<DrawCommand>& commands() const { return commands_; }
   std::size_t size() const { return commands_.size(); }
-  void Clear() { commands_.clear(); }  // keeps its capacity from frame to frame
+  // Keeps its capacity, and the storage of long sprite names, from frame to frame.
+  void Clear() {
+    for (DrawCommand& c : commands_) {
+      auto* sprite = std::get_if<SpriteCommand>(&c);
+      if (sprite && sprite->sprite.capacity() > kInlineName)
+        spareNames_.push_back(std::move(sprite->sprite));
+    }
+    commands_.clear();
+  }
 
  private:
+  static constexpr std::size_t kInlineName = 15;  // what a string holds without the heap
   std::vector<DrawCommand> commands_;
+  std::vector<std::string> spareNames_;
 };
 
 }  // namespace eng

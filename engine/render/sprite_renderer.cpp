@@ -23,7 +23,7 @@ Vec2 SpriteRenderer::size() const {
 }
 
 float SpriteRenderer::sortingDepth() const {
-  return transform().position().z;
+  return transform().depth();
 }
 
 Rect SpriteRenderer::ScreenRect(const Camera& camera) const {
@@ -35,8 +35,7 @@ void SpriteRenderer::Draw(DrawContext& context) {
   const ScreenQuad quad = ProjectQuad(*context.camera, transform().WorldMatrix(), size(), pivot_);
   if (!quad.visible) return;
   // A mirroring matrix keeps its x axis, so the picture turns upside down about it.
-  context.list.Sprite(
-      SpriteCommand{sprite_, quad.dest, quad.rotation, color_, flipX_, flipY_ != quad.mirrored});
+  context.list.Sprite(sprite_, quad.dest, quad.rotation, color_, flipX_, flipY_ != quad.mirrored);
 }
 
 void SpriteRenderer::InspectFields(Inspector& inspector) const {

@@ -30,7 +30,7 @@ void TextRenderer::InspectFields(Inspector& inspector) const {
 }
 
 float TextRenderer::sortingDepth() const {
-  return transform().position().z;
+  return transform().depth();
 }
 
 void TextRenderer::Draw(DrawContext& context) {
