@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
-"""Writes the pond shop's sprites (content/art/shop_*.svg): floor, awning, shelf, counter,
-customers, seller, wish bubble, carried crate and bag, tip coin and the two faces.
+"""Writes the pond shop's sprites (content/art/shop_*.svg): the back (floor, shelf with the
+products, awning), counter, customers, seller, wish bubble, tip coin and the two faces.
 
 Flat shapes in the palette of the art guide with an ink outline and one soft highlight each.
 The figures are drawn at about half their pixel size, so their outline is 12 px here (6 on
 the canvas).
 """
+import json
 import pathlib
+import re
 
 ART = pathlib.Path(__file__).resolve().parent.parent / "content" / "art"
 INK = "#1B2631"
@@ -34,22 +36,40 @@ def svg(name, w, h, body):
         f"{body}</svg>\n")
 
 
-# --- the shop's fixed parts, drawn large ---
+# --- the shop's fixed parts, drawn large (200 px a world unit) ---
 
+# Floor, shelf board with the six ponds' products, and awning in one picture: they never move
+# and lie behind every figure. The products are the stands' pictures (content/ponds), placed
+# where the sellers take them (firstProductX + p x productStep in the shop's layout).
 planks = "".join(f'<path d="M16 {y} H884" stroke="#E0A97E" stroke-width="6"/>'
                  for y in range(110, 780, 100))
-svg("shop_floor", 900, 780,
-    f'<rect x="8" y="8" width="884" height="764" rx="48" fill="{SAND}" {S8}/>' + planks)
-
-stripes = "".join(
+floor = f'<rect x="8" y="8" width="884" height="764" rx="48" fill="{SAND}" {S8}/>' + planks
+shelf = (f'<rect x="8" y="8" width="784" height="174" rx="20" fill="{WOOD_DARK}" {S8}/>'
+         f'<rect x="8" y="132" width="784" height="40" rx="12" fill="{WOOD}" {S8}/>'
+         f'<rect x="30" y="140" width="260" height="10" rx="5" {HI}/>')
+awning = "".join(
     f'<path d="M{x} 10 h80 v70 q-40 36 -80 0z" fill="{RED if i % 2 == 0 else WHITE}" {S8}/>'
-    for i, x in enumerate(range(10, 810, 80)))
-svg("shop_awning", 820, 130, stripes + f'<rect x="10" y="14" width="300" height="12" {HI}/>')
+    for i, x in enumerate(range(10, 810, 80))) + f'<rect x="10" y="14" width="300" height="12" {HI}/>'
 
-svg("shop_shelf", 800, 190,
-    f'<rect x="8" y="8" width="784" height="174" rx="20" fill="{WOOD_DARK}" {S8}/>'
-    f'<rect x="8" y="132" width="784" height="40" rx="12" fill="{WOOD}" {S8}/>'
-    f'<rect x="30" y="140" width="260" height="10" rx="5" {HI}/>')
+
+def inner_svg(name):
+    text = (ART / f"{name}.svg").read_text()
+    return re.search(r"<svg[^>]*>(.*)</svg>", text, re.S).group(1)
+
+
+stands = json.loads((ART.parent / "ponds" / "inventory.json").read_text())["records"]
+PIXELS_PER_UNIT, LEFT, TOP = 200, 0.17, 1.945
+PRODUCT_SIZE, FIRST_X, STEP, CENTRE_Y = 0.55, 0.68, 0.667, 1.08
+goods = ""
+for p, stand in enumerate(stands):
+    x = (FIRST_X + p * STEP - LEFT - PRODUCT_SIZE / 2) * PIXELS_PER_UNIT
+    y = (TOP - CENTRE_Y - PRODUCT_SIZE / 2) * PIXELS_PER_UNIT
+    scale = PRODUCT_SIZE * PIXELS_PER_UNIT / 256
+    goods += (f'<g transform="translate({x:.1f} {y:.1f}) scale({scale:.4f})">'
+              f'{inner_svg(stand["_spriteIcon"])}</g>')
+svg("shop_back", 900, 869,
+    f'<g transform="translate(0 89)">{floor}</g><g transform="translate(36 94)">{shelf}</g>'
+    f'{goods}<g transform="translate(26 0)">{awning}</g>')
 
 svg("shop_counter", 780, 170,
     f'<rect x="8" y="40" width="764" height="122" rx="18" fill="{WOOD}" {S8}/>'
@@ -84,16 +104,6 @@ svg("shop_bubble", 240, 170,
     f'q-20 0 -20 -20 v-86 q0 -20 20 -20z" fill="{WHITE}" {S}/>'
     f'<rect x="34" y="22" width="90" height="14" rx="7" fill="{WATER_LIGHT}" fill-opacity="0.4"/>')
 
-svg("shop_crate", 160, 120,
-    f'<rect x="8" y="8" width="144" height="104" rx="14" fill="{WOOD}" {S}/>'
-    f'<path d="M8 40 H152 M8 80 H152" stroke="{WOOD_DARK}" stroke-width="8"/>'
-    f'<rect x="20" y="16" width="60" height="10" rx="5" {HI}/>')
-
-svg("shop_bag", 150, 170,
-    f'<path d="M50 50 q0 -38 25 -38 q25 0 25 38" fill="none" {S}/>'
-    f'<path d="M14 50 h122 l-10 110 h-102z" fill="{SAND}" {S}/>'
-    f'<rect x="28" y="60" width="40" height="12" rx="6" {HI}/>')
-
 svg("shop_tip_coin", 200, 170,
     f'<ellipse cx="100" cy="128" rx="84" ry="32" fill="{GOLD_DARK}" {S}/>'
     f'<ellipse cx="100" cy="108" rx="84" ry="32" fill="{GOLD}" {S}/>'
@@ -101,7 +111,7 @@ svg("shop_tip_coin", 200, 170,
     f'<circle cx="100" cy="66" r="32" fill="none" stroke="{GOLD_DARK}" stroke-width="10"/>'
     f'<ellipse cx="80" cy="36" rx="20" ry="8" {HI}/>')
 
-svg("shop_face_impatient", 120, 120,
+svg("shop_face_angry", 120, 120,
     f'<circle cx="60" cy="60" r="50" fill="{RED}" {S}/>'
     f'<path d="M34 40 l18 10 M86 40 l-18 10" fill="none" {S8}/>'
     f'<circle cx="42" cy="58" r="7" fill="{INK}"/><circle cx="78" cy="58" r="7" fill="{INK}"/>'

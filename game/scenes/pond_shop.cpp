@@ -24,16 +24,14 @@ namespace {
 // World units. The shop stands right of pond 1 and above pond 2, clear of both stand panels;
 // its right edge runs off the screen, where customers come in and go.
 struct ShopLayout {
-  eng::Vec2 floorCentre{2.42f, -0.45f};
-  eng::Vec2 floorSize{4.5f, 3.9f};
-  eng::Vec2 awningCentre{2.35f, 1.62f};
-  eng::Vec2 awningSize{4.1f, 0.65f};
-  eng::Vec2 shelfCentre{2.35f, 1.0f};
-  eng::Vec2 shelfSize{4.0f, 0.95f};
-  float firstProductX = 0.68f;  // product p of the shelf at firstProductX + p x productStep
+  // Floor, shelf with the products and awning in one picture, from the floor's lower left
+  // corner at (0.17, -2.4) to the awning's top at 1.945.
+  eng::Vec2 backCentre{2.42f, -0.2275f};
+  eng::Vec2 backSize{4.5f, 4.345f};
+  // Product p lies on the shelf at x = firstProductX + p x productStep (drawn into the back
+  // picture by scripts/shop_art.py, which keeps the same numbers).
+  float firstProductX = 0.68f;
   float productStep = 0.667f;
-  float shelfProductY = 1.08f;
-  float shelfProductSize = 0.55f;
   float pickY = 0.5f;  // where a seller stands to take a product
   eng::Vec2 counterCentre{2.35f, -0.42f};
   eng::Vec2 counterSize{3.9f, 0.85f};
@@ -42,13 +40,13 @@ struct ShopLayout {
   float sellerStep = 0.6f;
   float waypoint1Y = 0.05f;  // each seller's lane: up from the counter, then over to a shelf
   float waypoint2Y = 0.3f;
-  int spotCount = 4;
-  float firstSpotX = 1.0f;
-  float spotStep = 0.9f;
+  int spotCount = 6;  // one for each seller
+  float firstSpotX = 0.6f;
+  float spotStep = 0.7f;
   float spotY = -1.45f;
   // Customers come along the counter to the upper left of their spot and step onto it; the
   // exit lies on the far side, so the first step out keeps a served customer on its spot.
-  eng::Vec2 approachOffset{-0.5f, 0.5f};
+  eng::Vec2 approachOffset{-0.35f, 0.5f};
   eng::Vec3 spawnPoint{5.0f, -0.95f, 0};
   eng::Vec3 exitPoint{5.0f, -1.95f, 0};
   int sellerCount = 6;
@@ -57,18 +55,17 @@ constexpr ShopLayout kShop;
 
 // Pictures of a customer, from its feet; orders are on top of the figure's own.
 struct CustomerLook {
-  eng::Vec2 bodySize{0.82f, 1.1f};
-  eng::Vec3 bagAt{0.33f, 0.33f, 0};
-  float bagSize = 0.42f;
-  float bagPictureSize = 0.27f;
-  eng::Vec3 bubbleAt{0, 1.5f, 0};
-  eng::Vec2 bubbleSize{0.9f, 0.64f};
-  eng::Vec3 bubblePictureAt{-0.17f, 0.05f, 0};
-  float bubblePictureSize = 0.4f;
-  eng::Vec3 amountAt{0.2f, 0.05f, 0};
-  float amountFont = 0.36f;
-  eng::Vec3 faceAt{0.44f, 1.04f, 0};
-  float faceSize = 0.36f;
+  eng::Vec2 bodySize{0.72f, 0.97f};
+  eng::Vec3 carriedAt{0.3f, 0.35f, 0};  // the bought product, in its hand
+  float carriedSize = 0.36f;
+  eng::Vec3 bubbleAt{0, 1.33f, 0};
+  eng::Vec2 bubbleSize{0.68f, 0.52f};
+  eng::Vec3 bubblePictureAt{-0.12f, 0.04f, 0};
+  float bubblePictureSize = 0.32f;
+  eng::Vec3 amountAt{0.16f, 0.04f, 0};
+  float amountFont = 0.33f;
+  eng::Vec3 faceAt{0.34f, 0.9f, 0};
+  float faceSize = 0.32f;
   float speed = 2;
   // From its arrival at the door: the walk in takes about three seconds and one unit two more,
   // so the face shows when a customer has waited its turn rather than on every customer.
@@ -78,10 +75,8 @@ constexpr CustomerLook kCustomer;
 
 struct SellerLook {
   eng::Vec2 bodySize{0.72f, 0.96f};
-  eng::Vec3 crateAt{0, 0.4f, 0};
-  eng::Vec2 crateSize{0.56f, 0.42f};
-  eng::Vec3 pictureAt{0, 0.3f, 0};
-  float pictureSize = 0.4f;
+  eng::Vec3 carriedAt{0, 0.42f, 0};  // held up in front of it
+  float carriedSize = 0.44f;
   float speed = 2;
 };
 constexpr SellerLook kSeller;
@@ -96,10 +91,10 @@ struct TipCoinLook {
 };
 constexpr TipCoinLook kTipCoin;
 
-// The coins that spring from a collected tip; they are gone before the coin is removed.
+// The coins that spring from a collected tip.
 struct TipBurst {
   int count = 12;
-  float lifetime = 0.45f;
+  float lifetime = 0.6f;
   float speedMin = 2;
   float speedMax = 4;
   float gravity = 6;
@@ -109,10 +104,7 @@ struct TipBurst {
 constexpr TipBurst kTipBurst;
 
 // Fixed pictures behind the figures.
-constexpr int kFloorOrder = -1000;
-constexpr int kShelfOrder = -999;
-constexpr int kShelfProductOrder = -998;
-constexpr int kAwningOrder = -997;
+constexpr int kBackOrder = -1000;
 
 const std::vector<std::string> kCustomerLooks = {"shop_customer_0", "shop_customer_1",
                                                  "shop_customer_2", "shop_customer_3"};
@@ -167,11 +159,10 @@ void BuildCustomer(eng::GameObject& root, const std::vector<std::string>& produc
   customer.offsetX = kShop.approachOffset.x;
   customer.offsetY = kShop.approachOffset.y;
 
-  eng::GameObject& bag = Part(root, "Product", kCustomer.bagAt, false);
-  Picture(bag, "shop_bag", {kCustomer.bagSize, kCustomer.bagSize}, 1);
-  customer.spriteRendererProductsF = Picture(
-      bag.CreateChild("Picture"), "", {kCustomer.bagPictureSize, kCustomer.bagPictureSize}, 2);
-  customer.productCustomerF = bag;
+  eng::GameObject& carried = Part(root, "Product", kCustomer.carriedAt, false);
+  customer.spriteRendererProductsF =
+      Picture(carried, "", {kCustomer.carriedSize, kCustomer.carriedSize}, 1);
+  customer.productCustomerF = carried;
 
   eng::GameObject& bubble = Part(root, "WishBubble", kCustomer.bubbleAt, false);
   Picture(bubble, "shop_bubble", kCustomer.bubbleSize, 3);
@@ -179,7 +170,7 @@ void BuildCustomer(eng::GameObject& root, const std::vector<std::string>& produc
       Picture(Point(bubble, "Picture", kCustomer.bubblePictureAt), "",
               {kCustomer.bubblePictureSize, kCustomer.bubblePictureSize}, 4);
   eng::TextRenderer& amount =
-      Number(Point(bubble, "Amount", kCustomer.amountAt), kCustomer.amountFont, {0.42f, 0.46f}, 4);
+      Number(Point(bubble, "Amount", kCustomer.amountAt), kCustomer.amountFont, {0.3f, 0.4f}, 4);
   amount.color = palette::kInk;
   amount.outlineWidth = 0;
   customer.amountProductsText = amount;
@@ -187,14 +178,15 @@ void BuildCustomer(eng::GameObject& root, const std::vector<std::string>& produc
 
   const eng::Vec2 face{kCustomer.faceSize, kCustomer.faceSize};
   eng::GameObject& impatient = Part(root, "Impatient", kCustomer.faceAt, false);
-  Picture(impatient, "shop_face_impatient", face, 5);
+  Picture(impatient, "shop_face_angry", face, 5);
   customer.smailik1 = impatient;
   eng::GameObject& happy = Part(root, "Happy", kCustomer.faceAt, false);
   Picture(happy, "shop_face_happy", face, 5);
   customer.smailik2 = happy;
 }
 
-void BuildTipCoin(eng::GameObject& root, const eng::Ref<FloatingText>& rising) {
+void BuildTipCoin(eng::GameObject& root, const eng::Ref<eng::ParticleSystem>& burst,
+                  const eng::Ref<FloatingText>& rising) {
   TipCoinController& coin = root.AddComponent<TipCoinController>();
   auto& tap = root.AddComponent<eng::CircleCollider2D>();
   tap.radius = kTipCoin.tapRadius;
@@ -205,8 +197,13 @@ void BuildTipCoin(eng::GameObject& root, const eng::Ref<FloatingText>& rising) {
   coin.tipCoinText = Number(Point(visible, "Amount", kTipCoin.amountAt - kTipCoin.coinAt),
                             kTipCoin.amountFont, {1.0f, 0.4f}, kTipCoin.order + 1);
   coin._coinGO = visible;
+  coin.orderParticleSystem = burst;
+  coin.floatingText = rising;
+}
 
-  auto& burst = Point(root, "Burst", kTipCoin.coinAt).AddComponent<eng::ParticleSystem>();
+// One burst for the whole shop: a collected coin moves it to itself and plays it.
+eng::ParticleSystem& BuildTipBurst(eng::GameObject& shop) {
+  auto& burst = shop.CreateChild("TipBurst").AddComponent<eng::ParticleSystem>();
   burst.burstCount = kTipBurst.count;
   burst.lifetime = kTipBurst.lifetime;
   burst.startSpeedMin = kTipBurst.speedMin;
@@ -218,19 +215,11 @@ void BuildTipCoin(eng::GameObject& root, const eng::Ref<FloatingText>& rising) {
   burst.sprite = "coin_icon";
   burst.color = palette::kWhite;
   burst.sortingOrderValue = kTipCoin.order + 2;
-  coin.orderParticleSystem = burst;
-  coin.floatingText = rising;
+  return burst;
 }
 
-void BuildFixedParts(eng::GameObject& shop, const std::vector<std::string>& products) {
-  Picture(Point(shop, "Floor", kShop.floorCentre), "shop_floor", kShop.floorSize, kFloorOrder);
-  Picture(Point(shop, "Shelf", kShop.shelfCentre), "shop_shelf", kShop.shelfSize, kShelfOrder);
-  Picture(Point(shop, "Awning", kShop.awningCentre), "shop_awning", kShop.awningSize, kAwningOrder);
-  for (std::size_t p = 0; p < products.size(); ++p) {
-    const float x = kShop.firstProductX + static_cast<float>(p) * kShop.productStep;
-    Picture(Point(shop, "ShelfProduct_" + std::to_string(p), {x, kShop.shelfProductY}), products[p],
-            {kShop.shelfProductSize, kShop.shelfProductSize}, kShelfProductOrder);
-  }
+void BuildFixedParts(eng::GameObject& shop) {
+  Picture(Point(shop, "Back", kShop.backCentre), "shop_back", kShop.backSize, kBackOrder);
   eng::GameObject& counter = Point(shop, "Counter", kShop.counterCentre);
   // Layered by its front edge: sellers stand behind it, customers in front.
   const eng::Vec3 front{kShop.counterCentre.x, kShop.counterCentre.y - kShop.counterSize.y / 2};
@@ -246,25 +235,22 @@ std::vector<eng::Ref<Seller>> BuildSellers(eng::GameObject& shop,
     const float x = kShop.firstProductX + static_cast<float>(p) * kShop.productStep;
     shelves.emplace_back(&Point(shop, "ShelfSpot_" + std::to_string(p), {x, kShop.pickY}));
   }
-  eng::GameObject& group = shop.CreateChild("Sellers");
   std::vector<eng::Ref<Seller>> sellers;
   for (int k = 0; k < kShop.sellerCount; ++k) {
     const std::string name = "Seller_" + std::to_string(k);
     const float lane = kShop.firstSellerX + static_cast<float>(k) * kShop.sellerStep;
-    eng::GameObject& figure = Point(group, name, {lane, kShop.sellerLineY});
+    eng::GameObject& figure = Point(shop, name, {lane, kShop.sellerLineY});
     Seller& seller = figure.AddComponent<Seller>();
     Picture(figure, "shop_seller", kSeller.bodySize, 0, {0.5f, 0});
     seller.speed = kSeller.speed;
     seller.counterPosition = line;
-    seller.intermediatePoint1 = Point(group, name + "_Waypoint1", {lane, kShop.waypoint1Y});
-    seller.intermediatePoint2 = Point(group, name + "_Waypoint2", {lane, kShop.waypoint2Y});
+    seller.intermediatePoint1 = Point(shop, name + "_Waypoint1", {lane, kShop.waypoint1Y});
+    seller.intermediatePoint2 = Point(shop, name + "_Waypoint2", {lane, kShop.waypoint2Y});
     seller.productsSprite = products;
     seller.productPositions = shelves;
-    eng::GameObject& carried = Part(figure, "Product", kSeller.crateAt, false);
-    Picture(carried, "shop_crate", kSeller.crateSize, 1);
+    eng::GameObject& carried = Part(figure, "Product", kSeller.carriedAt, false);
     seller.spriteRendererProducts =
-        Picture(Point(carried, "Picture", kSeller.pictureAt - kSeller.crateAt), "",
-                {kSeller.pictureSize, kSeller.pictureSize}, 2);
+        Picture(carried, "", {kSeller.carriedSize, kSeller.carriedSize}, 1);
     seller.productPlayer = carried;
     figure.SetActive(k == 0);  // the others come with the ponds
     sellers.emplace_back(&seller);
@@ -278,7 +264,7 @@ eng::GameObject& BuildPondShop(eng::World& world, const PondContent& content,
                                eng::GameObject& textCanvas) {
   const std::vector<std::string> products = ProductPictures(content);
   eng::GameObject& shop = world.CreateObject("PondShop");
-  BuildFixedParts(shop, products);
+  BuildFixedParts(shop);
   std::vector<eng::Ref<Seller>> sellers = BuildSellers(shop, products);
 
   FloatingText& rising = shop.CreateChild("TipTexts").AddComponent<FloatingText>();
@@ -286,10 +272,12 @@ eng::GameObject& BuildPondShop(eng::World& world, const PondContent& content,
   rising.textTemplate = "Prefabs/FloatingText";
   rising.startColor = palette::kGold;
   const eng::Ref<FloatingText> risingRef(rising);
+  const eng::Ref<eng::ParticleSystem> burst(BuildTipBurst(shop));
   world.RegisterTemplate(std::string(kCustomerTemplate),
                          [products](eng::GameObject& root) { BuildCustomer(root, products); });
-  world.RegisterTemplate(std::string(kTipCoinTemplate),
-                         [risingRef](eng::GameObject& root) { BuildTipCoin(root, risingRef); });
+  world.RegisterTemplate(std::string(kTipCoinTemplate), [burst, risingRef](eng::GameObject& root) {
+    BuildTipCoin(root, burst, risingRef);
+  });
 
   std::vector<eng::Ref<eng::GameObject>> spots;
   for (int i = 0; i < kShop.spotCount; ++i) {

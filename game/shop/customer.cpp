@@ -5,6 +5,7 @@
 #include "engine/core/world.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/text_renderer.hpp"
+#include "game/shop/customer_spawner.hpp"
 #include "game/shop/queue_manager.hpp"
 #include "game/shop/sorting_order_transform.hpp"
 
@@ -19,6 +20,10 @@ void Customer::Awake() {
 }
 
 void Customer::Start() {
+  BeginWaiting();
+}
+
+void Customer::BeginWaiting() {
   if (smailik1) smailik1->SetActive(false);
   if (smailik2) smailik2->SetActive(false);
   if (isLeaving) {  // turned away before its first frame
@@ -29,6 +34,33 @@ void Customer::Start() {
   StartRoutine(TotalWaitTimer());
 }
 
+void Customer::Recycle() {
+  hasOrder = false;
+  isInQueue = false;
+  isBeingServed = false;
+  currentQueuePosition.reset();
+  queueManager.reset();
+  selectedProductIndex = 0;
+  productAmount = 0;
+  totalTime = 0;
+  timerActive = false;
+  isWaitingTooLong = false;
+  isLeaving = false;
+  joining_ = {};
+  productCustomerS->SetActive(false);
+  productCustomerF->SetActive(false);
+  CustomerActive();
+  BeginWaiting();
+}
+
+void Customer::Remove() {
+  if (CustomerSpawner* spawner = spawner_.get()) {
+    spawner->ReturnCustomer(*this);
+  } else {
+    world().Destroy(gameObject());
+  }
+}
+
 void Customer::CustomerActive() {
   if (customerSprite.empty()) return;
   countCustomer = world().random().Range(0, static_cast<int>(customerSprite.size()));
@@ -36,16 +68,15 @@ void Customer::CustomerActive() {
 }
 
 eng::Routine Customer::TotalWaitTimer() {
+  // One wait to the threshold rather than a step every frame: the frame that reaches it is the
+  // same, and a busy shop has a timer running for every waiting customer.
   totalTime = 0;
-  while (timerActive && !hasOrder) {
-    totalTime += world().deltaTime();
-    if (totalTime >= waitThreshold) {
-      smailik1->SetActive(true);
-      isWaitingTooLong = true;
-      co_return;
-    }
-    co_await eng::NextFrame();
-  }
+  const double start = world().time();
+  co_await eng::Wait(waitThreshold);
+  totalTime = static_cast<float>(world().time() - start);
+  if (!timerActive || hasOrder) co_return;
+  smailik1->SetActive(true);
+  isWaitingTooLong = true;
 }
 
 void Customer::JoinQueue(eng::Ref<eng::GameObject> spot) {
@@ -61,15 +92,16 @@ eng::Routine Customer::MoveWithIntermediatePoint(eng::Vec3 target) {
 
 eng::Routine Customer::MoveToPosition(eng::Vec3 target) {
   eng::Transform& body = transform();
-  while (!HasArrived(body.position(), target)) {
-    StepTowards(body, target, speed * world().deltaTime());
-    ApplySortingOrder();
+  for (eng::Vec3 at = body.position(); !HasArrived(at, target); at = body.position()) {
+    const eng::Vec3 next = StepTowards(at, target, speed * world().deltaTime());
+    body.setPosition(next);
+    layers_.Apply(SortingOrderTransform::GetSortingOrder(next));
     co_await eng::NextFrame();
   }
   const bool toExit = IsExit(target);
   if (!isInQueue && !toExit) isInQueue = true;
   if ((hasOrder || isLeaving) && toExit) {
-    world().Destroy(gameObject());
+    Remove();
     co_return;
   }
   ApplySortingOrder();
@@ -132,7 +164,7 @@ void Customer::WalkOut() {
   // Without an exit there is nowhere to walk to: the figure goes at once rather than stand
   // in the shop for ever.
   if (!exitPosition) {
-    world().Destroy(gameObject());
+    Remove();
     return;
   }
   StartRoutine(MoveToPosition(exitPosition->transform().position()));

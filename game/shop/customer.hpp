@@ -21,6 +21,7 @@ class TextRenderer;
 
 namespace game {
 
+class CustomerSpawner;
 class QueueManager;
 
 class Customer : public eng::Component {
@@ -69,6 +70,13 @@ class Customer : public eng::Component {
   // the bubble goes, the impatient face shows, and it walks to the exit to be removed there.
   void LeaveWithoutOrder();
 
+  // A customer made by a spawner goes back to it when it leaves the shop, to come in again
+  // as a new customer (Recycle) instead of being made anew.
+  void SetSpawner(eng::Ref<CustomerSpawner> spawner) { spawner_ = std::move(spawner); }
+  // Makes a customer that left the shop (and is shown again) a new one: a new look, no order,
+  // the waiting timer from now.
+  void Recycle();
+
  protected:
   void Awake() override;
   void Start() override;
@@ -78,6 +86,8 @@ class Customer : public eng::Component {
   void ApplySortingOrder();
   void StopJoining();
   void WalkOut();
+  void Remove();
+  void BeginWaiting();
   bool IsExit(eng::Vec3 point) const;
 
   bool hasOrder = false;
@@ -93,6 +103,7 @@ class Customer : public eng::Component {
   bool isWaitingTooLong = false;
   bool isLeaving = false;  // walking out without an order
   eng::RoutineId joining_;
+  eng::Ref<CustomerSpawner> spawner_;
   FigureLayers layers_;
 };
 

@@ -9,6 +9,10 @@
 #include "game/shop/queue_manager.hpp"
 
 namespace game {
+namespace {
+constexpr const char* kCustomerName = "Customer";
+constexpr const char* kIdleName = "Customer (left)";
+}  // namespace
 
 void CustomerSpawner::Awake() {
   IntervalSpawn(0);
@@ -50,24 +54,49 @@ void CustomerSpawner::Initialize() {
 
 eng::Routine CustomerSpawner::SpawnCustomers() {
   while (isSpawning) {
-    const eng::Vec3 at = spawnPoint->transform().position();
-    eng::GameObject& made =
-        world().Instantiate(customerPrefabs, nullptr,
-                            [at](eng::GameObject& root) { root.transform().setPosition(at); });
-    Customer* customer = made.GetComponent<Customer>();
-    if (!customer) {
-      world().log().Error("Префаб " + customerPrefabs + " не содержит компонент Customer!");
-      world().Destroy(made);
-      co_return;
-    }
+    Customer* customer = NextCustomer(spawnPoint->transform().position());
+    if (!customer) co_return;
     customer->exitPosition = exitPoint;
     queueManager->AddCustomer(customer);
     // A full queue turns the newcomer away; only an admitted one was added.
     if (customer->GetQueuePosition()) {
-      world().log().Info("Покупатель " + made.name() + " успешно добавлен в очередь.");
+      world().log().Info("Покупатель " + customer->gameObject().name() +
+                         " успешно добавлен в очередь.");
     }
     co_await eng::Wait(spawnInterval);
   }
+}
+
+Customer* CustomerSpawner::NextCustomer(eng::Vec3 at) {
+  while (!idle_.empty()) {
+    const eng::Ref<Customer> again = idle_.back();
+    idle_.pop_back();
+    if (!again) continue;
+    eng::GameObject& figure = again->gameObject();
+    figure.setName(kCustomerName);
+    figure.transform().setPosition(at);
+    figure.SetActive(true);
+    again->Recycle();
+    return again.get();
+  }
+  eng::GameObject& made = world().Instantiate(
+      customerPrefabs, nullptr, [at](eng::GameObject& root) { root.transform().setPosition(at); });
+  Customer* customer = made.GetComponent<Customer>();
+  if (!customer) {
+    world().log().Error("Префаб " + customerPrefabs + " не содержит компонент Customer!");
+    world().Destroy(made);
+    return nullptr;
+  }
+  customer->SetSpawner(this);
+  return customer;
+}
+
+void CustomerSpawner::ReturnCustomer(Customer& customer) {
+  eng::GameObject& figure = customer.gameObject();
+  figure.SetActive(false);
+  // Out of the way of anything that looks customers up by name.
+  figure.setName(kIdleName);
+  idle_.emplace_back(&customer);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 // bought pond, in seconds).
 
 #include <string>
+#include <vector>
 
 #include "engine/core/component.hpp"
 #include "engine/flow/routine.hpp"
@@ -14,6 +15,7 @@ class GameObject;
 
 namespace game {
 
+class Customer;
 class QueueManager;
 
 class CustomerSpawner : public eng::Component {
@@ -30,13 +32,20 @@ class CustomerSpawner : public eng::Component {
   void IntervalSpawn(int value);
   void Initialize();
   eng::Routine SpawnCustomers();
+  // A customer of this spawner that has left the shop waits, hidden, to come in again.
+  void ReturnCustomer(Customer& customer);
 
  protected:
   void Awake() override;
   void Start() override;
 
  private:
+  // A customer at the spawn point: one that has left, shown again, or a new one.
+  Customer* NextCustomer(eng::Vec3 at);
+
   bool isSpawning = true;  // nothing clears it
+  // Customers that have left, kept for the next ones: a busy shop sees one a second.
+  std::vector<eng::Ref<Customer>> idle_;
 };
 
 }  // namespace game

@@ -10,15 +10,11 @@ bool HasArrived(eng::Vec3 position, eng::Vec3 target) {
   return (target - position).Length() <= kArrivalDistance;
 }
 
-void StepTowards(eng::Transform& transform, eng::Vec3 target, float maxStep) {
-  const eng::Vec3 from = transform.position();
+eng::Vec3 StepTowards(eng::Vec3 from, eng::Vec3 target, float maxStep) {
   const eng::Vec3 way = target - from;
   const float distance = way.Length();
-  if (distance <= maxStep || distance == 0) {
-    transform.setPosition(target);
-  } else {
-    transform.setPosition(from + way * (maxStep / distance));
-  }
+  if (distance <= maxStep) return target;
+  return from + way * (maxStep / distance);
 }
 
 void FigureLayers::Collect(const eng::GameObject& root) {

@@ -14,7 +14,6 @@ namespace eng {
 class GameObject;
 class SpriteRenderer;
 class TextRenderer;
-class Transform;
 }  // namespace eng
 
 namespace game {
@@ -22,8 +21,8 @@ namespace game {
 inline constexpr float kArrivalDistance = 0.1f;
 
 bool HasArrived(eng::Vec3 position, eng::Vec3 target);
-// One frame's step of `maxStep` world units at most.
-void StepTowards(eng::Transform& transform, eng::Vec3 target, float maxStep);
+// Where one frame's step of `maxStep` world units at most takes a figure at `from`.
+eng::Vec3 StepTowards(eng::Vec3 from, eng::Vec3 target, float maxStep);
 
 class FigureLayers {
  public:

@@ -1,5 +1,7 @@
 #include "game/shop/seller.hpp"
 
+#include <array>
+
 #include "engine/core/world.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "game/shop/customer.hpp"
@@ -40,14 +42,19 @@ eng::Routine Seller::ProcessOrder(eng::Ref<Customer> customer) {
       co_return;
     }
     originalPosition = transform().position();
-    co_await MoveToPosition(intermediatePoint1->transform().position());
-    co_await MoveToPosition(intermediatePoint2->transform().position());
-    co_await MoveToPosition(productPositions[index]->transform().position());
+    const eng::Vec3 first = intermediatePoint1->transform().position();
+    const eng::Vec3 second = intermediatePoint2->transform().position();
+    // The legs are walked here rather than as routines of their own, which would each make a
+    // routine frame: a busy shop walks a leg every few tenths of a second.
+    const std::array<eng::Vec3, 3> out{first, second,
+                                       productPositions[index]->transform().position()};
+    for (const eng::Vec3& leg : out)
+      while (!StepTowardsTarget(leg)) co_await eng::NextFrame();
     productPlayer->SetActive(true);
     co_await eng::Wait(kPickSeconds);
-    co_await MoveToPosition(intermediatePoint2->transform().position());
-    co_await MoveToPosition(intermediatePoint1->transform().position());
-    co_await MoveToPosition(originalPosition);
+    const std::array<eng::Vec3, 3> back{second, first, originalPosition};
+    for (const eng::Vec3& leg : back)
+      while (!StepTowardsTarget(leg)) co_await eng::NextFrame();
     productPlayer->SetActive(true);
     co_await eng::Wait(kPickSeconds);
     if (!customer) {
@@ -66,16 +73,22 @@ eng::Routine Seller::MoveToCustomer(eng::Ref<Customer> customer) {
   while (customer && !customer->IsInQueue()) co_await eng::NextFrame();
   if (!customer) co_return;
   const eng::Vec3 counter = counterPosition->transform().position();
-  co_await MoveToPosition({customer->transform().position().x, counter.y, counter.z});
+  const eng::Vec3 target{customer->transform().position().x, counter.y, counter.z};
+  while (!StepTowardsTarget(target)) co_await eng::NextFrame();
 }
 
 eng::Routine Seller::MoveToPosition(eng::Vec3 target) {
+  while (!StepTowardsTarget(target)) co_await eng::NextFrame();
+}
+
+bool Seller::StepTowardsTarget(eng::Vec3 target) {
   eng::Transform& body = transform();
-  while (!HasArrived(body.position(), target)) {
-    StepTowards(body, target, speed * world().deltaTime());
-    layers_.Apply(SortingOrderTransform::GetSortingOrder(body.position()));
-    co_await eng::NextFrame();
-  }
+  const eng::Vec3 at = body.position();
+  if (HasArrived(at, target)) return true;
+  const eng::Vec3 next = StepTowards(at, target, speed * world().deltaTime());
+  body.setPosition(next);
+  layers_.Apply(SortingOrderTransform::GetSortingOrder(next));
+  return false;
 }
 
 }  // namespace game

@@ -46,6 +46,9 @@ class Seller : public eng::Component {
   void Awake() override;
 
  private:
+  // One frame's step of a walk; whether the seller stands at the target (and did not move).
+  bool StepTowardsTarget(eng::Vec3 target);
+
   eng::Vec3 originalPosition{};
   bool isBusy = false;
   FigureLayers layers_;

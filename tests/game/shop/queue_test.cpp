@@ -101,7 +101,7 @@ TEST_F(QueueTest, AFullQueueTurnsNewcomersAwayAndTheyNeverPileUp) {
   store().SetInt(game::keys::kGameStarted, 1);
   for (int pond = 1; pond <= 6; ++pond) store().SetInt(PondOpen(pond), 1);
   store().SetInt(game::keys::kOpenPondCount, 6);
-  OpenShop();  // one customer a second, up to six units each, four spots
+  OpenShop();  // one customer a second, up to six units each, six spots and sellers
   int mostWaiting = 0, mostTurningAway = 0;
   ASSERT_FALSE(RunUntil(
       [&] {
@@ -116,17 +116,18 @@ TEST_F(QueueTest, AFullQueueTurnsNewcomersAwayAndTheyNeverPileUp) {
       },
       40));
   EXPECT_TRUE(log().Contains("Очередь переполнена! Покупатель не может войти."));
-  EXPECT_EQ(mostWaiting, 4);
+  const int spots = static_cast<int>(Queue().queuePositions.size());
+  EXPECT_EQ(mostWaiting, spots);
   EXPECT_EQ(mostTurningAway, 1) << "each is gone before the next one comes";
 
   int waitingNow = 0;
   for (Customer* customer : Customers())
     if (!customer->HasOrder() && customer->GetQueuePosition()) ++waitingNow;
   int freed = 0;
-  for (int spot = 0; spot < 4; ++spot)
+  for (int spot = 0; spot < spots; ++spot)
     freed += log().CountText("Освобождена позиция " + std::to_string(spot) +
                              " для покупателя Customer.");
-  EXPECT_GT(freed, 4);
+  EXPECT_GT(freed, spots);
   EXPECT_EQ(log().CountText("Покупатель Customer успешно добавлен в очередь."), freed + waitingNow)
       << "every admitted customer was served or still waits: no spot was lost";
 }
@@ -166,6 +167,29 @@ TEST_F(QueueTest, ACustomerIsServedUnitByUnitGrowsImpatientAndLeavesHappy) {
   ASSERT_TRUE(RunUntil([&] { return !alive; }, 5)) << "removed at the exit";
 }
 
+TEST_F(QueueTest, ACustomerWhoLeftComesInAgainAsANewOne) {
+  store().SetInt(game::keys::kGameStarted, 1);
+  store().SetInt(PondOpen(1), 1);
+  OpenShop();
+  Queue().tipChance = 0;
+  ASSERT_EQ(Customers().size(), 1u);
+  eng::Ref<Customer> first(Customers().front());
+  ASSERT_TRUE(RunUntil([&] { return !first->gameObject().activeSelf(); }, 9.5))
+      << "served and gone before the next one comes";
+  EXPECT_EQ(first->gameObject().name(), "Customer (left)") << "kept, out of the way";
+  ASSERT_TRUE(RunUntil([&] { return first->gameObject().activeSelf(); }, 10));
+  EXPECT_EQ(first->gameObject().name(), "Customer");
+  EXPECT_FALSE(first->HasOrder());
+  EXPECT_TRUE(first->IsBeingServed()) << "taken up by the idle seller";
+  EXPECT_EQ(first->GetQueuePosition().get(), &Object("QueueSpot_0"));
+  EXPECT_FALSE(Object("Customer/Happy").activeSelf());
+  EXPECT_FALSE(Object("Customer/Product").activeSelf());
+  EXPECT_LT((first->transform().position() - Object("SpawnPoint").transform().position()).Length(),
+            0.05f)
+      << "one step in from the door";
+  EXPECT_EQ(world().FindObjectsOfType<Customer>(true).size(), 1u) << "no second figure made";
+}
+
 TEST_F(QueueTest, AServedCustomerStillStandsOnItsSpotAfterItsFirstStepOut) {
   // The spot is freed by where the customer stands when its service ends, after one step
   // towards the exit: the layout keeps that step on the spot at any usual frame rate.
@@ -174,10 +198,11 @@ TEST_F(QueueTest, AServedCustomerStillStandsOnItsSpotAfterItsFirstStepOut) {
     OpenShop();
     Queue().tipChance = 0;
     SellerAt(0).gameObject().SetActive(false);  // nobody is served meanwhile
+    const int spots = static_cast<int>(Queue().queuePositions.size());
     std::vector<eng::Ref<Customer>> customers;
-    for (int i = 0; i < 4; ++i) customers.emplace_back(&NewCustomer());
+    for (int i = 0; i < spots; ++i) customers.emplace_back(&NewCustomer());
     Seconds(4, dt);  // everyone on their spot
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < spots; ++i) {
       Customer& customer = *customers[static_cast<std::size_t>(i)];
       const eng::Vec3 spot = Object("QueueSpot_" + std::to_string(i)).transform().position();
       world().Step(dt);  // ReceiveOrder's first step is taken with the frame's time

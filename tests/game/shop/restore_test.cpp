@@ -148,15 +148,17 @@ TEST_F(RestoreTest, StoredAmountsAndPositionsAreBroughtIntoTheShop) {
 }
 
 TEST_F(RestoreTest, MoreStoredCustomersThanSpotsAndAFailedServiceNeverCostASpot) {
-  // Six stored for four spots: two turn away. The first wants a product no seller has: the
-  // service ends on the error, and the customer leaves by the exit, its spot free again.
+  // Two more stored than there are spots: two turn away. The first wants a product no seller
+  // has: the service ends on the error, and the customer leaves by the exit, its spot free.
+  OpenShop();
+  const int spots = static_cast<int>(Queue().queuePositions.size());
   std::string customers = R"({"customers":[)";
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < spots + 2; ++i) {
     customers += std::string(i ? "," : "") + R"({"x":4.0,"y":-0.95,"z":0.0,"productIndex":)" +
                  (i == 0 ? "9" : "0") + R"(,"productAmount":1})";
   }
   store().SetString(kShopCustomers, customers + "]}");
-  OpenShop();
+  OpenShop();  // again, without the quit that would store the first shop's empty queue
   EXPECT_TRUE(log().Contains("Индекс товара (9) вне диапазона!"));
   EXPECT_EQ(log().CountText("Очередь переполнена! Покупатель не может войти."), 2);
   eng::Ref<Customer> unserved(Customers().front());
@@ -168,7 +170,8 @@ TEST_F(RestoreTest, MoreStoredCustomersThanSpotsAndAFailedServiceNeverCostASpot)
   EXPECT_FALSE(unserved->HasOrder());
   ASSERT_TRUE(RunUntil([&] { return !unserved; }, 10)) << "it walked out";
   Seconds(1);
-  EXPECT_EQ(Customers().size(), 3u) << "the two turned away are gone";
+  EXPECT_EQ(Customers().size(), static_cast<std::size_t>(spots - 1))
+      << "the two turned away are gone; the others wait";
 }
 
 TEST_F(RestoreTest, ACoinCollectedJustBeforeQuittingIsNeitherStoredNorTipped) {

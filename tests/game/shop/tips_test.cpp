@@ -123,7 +123,7 @@ TEST_F(TipsTest, TwoCustomersServedInTurnAtOneSpotLeaveOneGrowingCoin) {
   ASSERT_EQ(Coins().size(), 1u);
   EXPECT_EQ(Coins().front()->GetReward(), 60);
   EXPECT_EQ(Coins().front()->transform().position(), Object("QueueSpot_0").transform().position());
-  EXPECT_TRUE(log().Contains("Обновлена монетка на позиции X = 1, добавлено 30 чаевых."));
+  EXPECT_TRUE(log().Contains("Обновлена монетка на позиции X = 0.6, добавлено 30 чаевых."));
 }
 
 // A tap on the screen point of a coin in the whole pond scene.
