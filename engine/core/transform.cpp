@@ -65,9 +65,18 @@ Transform* Transform::parent() const {
 }
 
 Affine Transform::WorldMatrix() const {
-  const Affine local = LocalMatrix();
-  const Transform* p = parent();
-  return p ? p->WorldMatrix() * local : local;
+  // The root's matrix times each child's on the way down, as a recursion would multiply them,
+  // without the calls: every drawable asks for its matrix every frame.
+  constexpr int kChain = 16;
+  const Transform* chain[kChain];
+  int n = 0;
+  for (const Transform* t = this; t; t = t->parent()) {
+    if (n == kChain) return parent()->WorldMatrix() * LocalMatrix();  // a very deep tree
+    chain[n++] = t;
+  }
+  Affine m = chain[n - 1]->LocalMatrix();
+  for (int i = n - 2; i >= 0; --i) m = m * chain[i]->LocalMatrix();
+  return m;
 }
 
 Vec3 Transform::position() const {

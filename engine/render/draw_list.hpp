@@ -70,7 +70,9 @@ class DrawList {
                            flipX, flipY);
   }
   void Rectangle(RectCommand c) { commands_.emplace_back(std::move(c)); }
-  void Text(TextCommand c) { commands_.emplace_back(std::move(c)); }
+  void Text(TextCommand c) {
+    commands_.emplace_back(std::in_place_type<TextCommand>, std::move(c));
+  }
   void PushClip(Rect r) { commands_.emplace_back(PushClipCommand{r}); }
   void PopClip() { commands_.emplace_back(PopClipCommand{}); }
 

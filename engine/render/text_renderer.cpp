@@ -39,8 +39,9 @@ void TextRenderer::Draw(DrawContext& context) {
   const ScreenQuad quad = ProjectQuad(*context.camera, matrix, size, pivot);
   if (!quad.visible) return;
   // Text is drawn upright; the object's vertical scale sizes it with the rectangle.
-  const float pixels =
-      context.camera->PixelsPerUnit() * std::sqrt(matrix.c * matrix.c + matrix.d * matrix.d);
+  const float scaleY =
+      matrix.c == 0 ? std::abs(matrix.d) : std::sqrt(matrix.c * matrix.c + matrix.d * matrix.d);
+  const float pixels = context.camera->PixelsPerUnit() * scaleY;
   const bool outlined = outlineWidth > 0 && outlineColor.a > 0;
   context.list.Text(TextCommand{text_, quad.dest, fontSize * pixels, color, alignment,
                                 TextVAlign::Middle, bold, outlined ? outlineColor : Color::Clear(),
