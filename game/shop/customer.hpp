@@ -2,8 +2,9 @@
 // A customer of the pond shop. Made at the spawn point (or restored), it walks to its waiting
 // spot by way of an approach point beside it, shows the wanted product and the units left in
 // its wish bubble, grows impatient after `waitThreshold` seconds, takes its units one by one
-// from a seller and walks to the exit carrying the product, where it is removed. One the queue
-// does not take, or lets go without its order, walks out empty-handed.
+// from a seller and walks to the exit carrying the product, where it is removed (or, made by a
+// spawner, kept by it for a later customer). One the queue does not take, or lets go without
+// its order, walks out empty-handed.
 
 #include <string>
 #include <vector>
@@ -98,7 +99,7 @@ class Customer : public eng::Component {
   int selectedProductIndex = 0;
   int productAmount = 0;
   int countCustomer = 0;
-  float totalTime = 0;
+  float totalTime = 0;  // written when the timer ends
   bool timerActive = false;
   bool isWaitingTooLong = false;
   bool isLeaving = false;  // walking out without an order
