@@ -46,7 +46,7 @@ struct StripLayout {
 };
 struct CardLayout {
   eng::Vec2 size{348, 234};
-  float inset = 12;
+  float inset = 10;
   float titleTop = 4;
   float titleHeight = 96;
   float titleText = 40;
@@ -89,8 +89,7 @@ TaskCard BuildCard(eng::GameObject& panel, const std::string& name, const std::s
 
   eng::Text& heading = ui::Label(root, "Title", title, Anchor::TopStretch, {0, -kCard.titleTop},
                                  {0, kCard.titleHeight}, kCard.titleText);
-  heading.bold = true;
-  heading.wrap = true;
+  heading.wrap = true;  // regular weight: two lines hold the longest titles
   heading.shrinkToFit = false;
   eng::EnsureRectTransform(heading.gameObject())
       .setSizeDelta({-2 * kCard.inset, kCard.titleHeight});
@@ -222,7 +221,16 @@ eng::GameObject& CrystalCollectionPanel(eng::GameObject& strip, const Shared& sh
   TaskRenovationManager& renovations = renovation.root.AddComponent<TaskRenovationManager>();
   WireManager(renovations, renovation, panel, shared);
   renovations.popupTaskRenovation = &renovation.row;
-  renovations.iconRewards = &renovation.icon.gameObject();
+  {
+    // Its bar ends in the crystal the task pays; both show once the lake has made progress.
+    eng::RectTransform& bar = renovation.bar.rectTransform();
+    bar.setSizeDelta(bar.sizeDelta() - eng::Vec2{kCard.rewardIcon, 0});
+    bar.setAnchoredPosition({-kCard.rewardIcon, 0});
+    renovations.iconRewards =
+        &ui::Picture(renovation.row, "IconRewards", "crystal_icon", Anchor::Right, {0, 0},
+                     {kCard.rewardIcon - 8, kCard.rewardIcon - 8})
+             .gameObject();
+  }
   renovations.taskList = MakeTasks(content.renovations);
   renovations.idInventorTask = 1;
   renovations.conditionComponent = &renovation.root.AddComponent<ConditionComponent>();

@@ -127,6 +127,9 @@ void TaskManagerLakes::ContinueTasks() {
   if (popupTaskLakes) popupTaskLakes->SetActive(true);
   ++taskIndex;
   if (taskIndex >= static_cast<int>(taskList.size())) {
+    // Stored too, so that the next start finds the list done rather than its last task again.
+    world().store().SetInt(keys::kTaskIndexLakes, taskIndex);
+    world().store().Save();
     EndAllTasks();
     return;
   }
