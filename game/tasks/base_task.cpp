@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <optional>
+#include <variant>
+
 #include "engine/data/log.hpp"
 #include "engine/store/settings_store.hpp"
 #include "game/common/stored_keys.hpp"
@@ -26,6 +30,18 @@ eng::BigAmount BaseTask::GetMaxValue() const {
 
 std::string FieldTextOf(const BaseTaskRef& task) {
   return task ? task->taskName : std::string();
+}
+
+bool ReadStoredFraction(const eng::SettingsStore& store, std::string_view key, float& fraction) {
+  const std::optional<eng::StoredValue> stored = store.Get(key);
+  if (!stored) {
+    fraction = 0;
+    return true;
+  }
+  const float* value = std::get_if<float>(&*stored);
+  if (!value || !std::isfinite(*value) || *value < 0) return false;
+  fraction = *value;
+  return true;
 }
 
 void FilterOpenPondTasks(const eng::SettingsStore& store, eng::Log& log,

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/data/big_amount.hpp"
@@ -59,6 +60,10 @@ std::string FieldTextOf(const BaseTaskRef& task);
 // Keeps the tasks of the ponds that are open ("FishingAreaI_" + pond id is 1), in list order,
 // leaving out those `excluded` names. A started game starts the filtered list afresh; before
 // that, the tasks add to what is there.
+// A stored progress fraction: 0 when absent; false (and `fraction` untouched) when the key holds
+// something that is not a finite fraction of 0 or more, which the reader then ignores.
+bool ReadStoredFraction(const eng::SettingsStore& store, std::string_view key, float& fraction);
+
 void FilterOpenPondTasks(const eng::SettingsStore& store, eng::Log& log,
                          const std::vector<BaseTaskRef>& tasks, std::vector<BaseTaskRef>& filtered,
                          const std::function<bool(const BaseTask&)>& excluded = {});

@@ -44,9 +44,7 @@ void TaskManagerLakes::Start() {
                                                             &TaskManagerLakes::StartInitialize);
   MetagameEventManager::OnPurchaseFishingArea().AddListener(this,
                                                             &TaskManagerLakes::UpdateCrystalReward);
-  const eng::SettingsStore& store = world().store();
-  taskIndex = store.GetInt(keys::kTaskIndexLakes, 0);
-  currentProgressToSet = store.GetFloat(keys::LakeTaskProgress(taskIndex), 0);
+  taskIndex = world().store().GetInt(keys::kTaskIndexLakes, 0);
   InitializeCurrentTask();
   continueButton->gameObject().SetActive(false);
 }
@@ -68,7 +66,10 @@ void TaskManagerLakes::InitializeCurrentTask() {
   conditionComponent->isValid = true;
   currentTask = taskList[static_cast<std::size_t>(taskIndex)];
   currentTask->InitializeTask(taskIndex + 1);
-  currentProgressToSet = world().store().GetFloat(keys::LakeTaskProgress(taskIndex), 0);
+  // A fraction that does not read leaves the task at the progress of its own set-up.
+  if (!ReadStoredFraction(world().store(), keys::LakeTaskProgress(taskIndex), currentProgressToSet))
+    currentProgressToSet = 0;
+  currentProgressToSet = std::min(currentProgressToSet, 1.f);
   currentTask->setCurrentProgress(PartOf(*currentTask, currentProgressToSet));
   progressSlider->setMinValue(0);
   progressSlider->setMaxValue(1);

@@ -58,7 +58,9 @@ void TaskRenovationManager::InitializeTask() {
   }
   FilterTasks();
   const eng::SettingsStore& store = world().store();
-  currentProgressToSet = store.GetFloat(keys::TaskProgressRenovation(idInventorTask), 0);
+  // A fraction that does not read leaves the task with the progress of its own set-up.
+  storedProgressRead =
+      ReadStoredFraction(store, keys::TaskProgressRenovation(idInventorTask), currentProgressToSet);
   // The stored index ("TaskIndexRenovation" + pond) is written for the record; the list holds
   // no done task, so its first entry is the task to do.
   taskIndex = 0;
@@ -95,9 +97,11 @@ void TaskRenovationManager::SetCurrentTask() {
   const float target = static_cast<float>(currentTask->GetMaxValue().ToDouble());
   // The stored fraction restores the progress, which is the lake's level and never above it (a
   // fraction kept from another task must not show a finished bar).
-  const double restored = std::trunc(currentProgressToSet * target);
-  currentTask->setCurrentProgress(
-      std::min(eng::BigAmount::FromDouble(restored), eng::BigAmount(pondLevel)));
+  if (storedProgressRead) {
+    const double restored = std::trunc(currentProgressToSet * target);
+    currentTask->setCurrentProgress(
+        std::min(eng::BigAmount::FromDouble(restored), eng::BigAmount(pondLevel)));
+  }
   progressSlider->setMinValue(0);
   progressSlider->setMaxValue(target);
   progressSlider->setValue(static_cast<float>(currentTask->CurrentProgress().ToDouble()));
@@ -183,6 +187,7 @@ void TaskRenovationManager::ContinueTasks() {
   ++taskIndex;
   SkipCompleted();
   currentProgressToSet = 0;
+  storedProgressRead = true;
   SetCurrentTask();
   updateActivation = true;
   if (setUpAfterClaim) {

@@ -89,6 +89,7 @@ class TaskRenovationManager : public eng::Component {
   float currentProgressToSet = 0;  // the stored progress, a fraction of the target
   eng::BigAmount reward;
   bool updateActivation = true;
+  bool storedProgressRead = true;
   bool setUpAfterClaim = false;
 };
 

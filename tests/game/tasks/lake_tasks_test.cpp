@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
@@ -197,6 +199,24 @@ TEST_F(RenovationTasksTest, StoredFractionRestoresTheProgressShownOneTierLower) 
   m.UpdateProgress(3, TaskType::Upgrade, 1);
   EXPECT_EQ(world().store().All(), before);
   EXPECT_EQ(m.CurrentTask()->CurrentProgress(), BigAmount(1));
+}
+
+TEST_F(RenovationTasksTest, AFractionThatDoesNotReadLeavesTheProgressOfTheTasksOwnSetUp) {
+  world().store().SetInt(keys::kGameStarted, 1);
+  OpenPond(1);
+  world().store().SetInt(keys::PondLevel(1), 2);
+  const eng::StoredValue bad[] = {std::string("half"), std::numeric_limits<float>::quiet_NaN(),
+                                  -1.f};
+  for (const eng::StoredValue& value : bad) {
+    world().store().Set(keys::TaskProgressRenovation(1), value);
+    game::TaskRenovationManager& m = MakeManager({{1, 3}});
+    Frames(1);
+    ASSERT_NE(m.CurrentTask(), nullptr);
+    EXPECT_EQ(m.CurrentTask()->CurrentProgress(), BigAmount(2)) << "the lake's own level";
+    EXPECT_EQ(card.progress->text(), "1 / 2");
+    world().Destroy(*card.root);
+    Frames(1);
+  }
 }
 
 TEST_F(RenovationTasksTest, TasksCompleteOnTheirTierAndEndTheListOnceEveryLakeIsDone) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "engine/ui/button.hpp"
@@ -71,6 +72,14 @@ TEST_F(LakeListTest, AQuarterReportAddsNothingWholeAndAQuarterToTheStoredFractio
   EXPECT_EQ(m.CurrentTask()->CurrentProgress(), BigAmount(0));
   EXPECT_FLOAT_EQ(world().store().GetFloat(keys::LakeTaskProgress(0)), 0.25f);
   EXPECT_FLOAT_EQ(card.bar->value(), 0.25f);
+}
+
+TEST_F(LakeListTest, AStoredFractionThatIsNoNumberStartsTheTaskAtNothing) {
+  world().store().SetFloat(keys::LakeTaskProgress(0), std::numeric_limits<float>::infinity());
+  game::TaskManagerLakes& m = MakeManager({2});
+  Frames(1);
+  EXPECT_EQ(m.CurrentTask()->CurrentProgress(), BigAmount(0));
+  EXPECT_EQ(m.CurrentProgressToSet(), 0);
 }
 
 TEST_F(LakeListTest, AfterTheLastClaimAllLakesAreUnlocked) {
