@@ -199,7 +199,7 @@ eng::GameObject& TaskRow(eng::GameObject& strip, const std::string& name) {
   return panel;
 }
 
-// Shown while the next pond is out of reach: coins, upgrades, crystals, renovations, dishes.
+// Shown while the next pond is out of reach: coins, upgrades, crystals, renovations.
 eng::GameObject& CrystalCollectionPanel(eng::GameObject& strip, const Shared& shared) {
   eng::GameObject& panel = TaskRow(strip, "PanelCrystalCollectionTasks");
   const TaskContent& content = shared.content;
@@ -250,13 +250,12 @@ eng::GameObject& CrystalCollectionPanel(eng::GameObject& strip, const Shared& sh
       if (!manager->conditionComponent->isValid && layout) layout->DisableElement(index);
     });
   }
-
-  NextPondElement<TaskFoodOpening>(panel, "DishTask", content.dishOpening, shared);
   return panel;
 }
 
-// Shown while the player can afford the next pond: the pond itself, its dish, and the list tasks
-// that count coins and crystals (they pay by themselves while this panel is hidden).
+// Shown while the player can afford the next pond: the pond itself, its dish (the only dish card,
+// so that one purchase pays one dish reward), and the list tasks that count coins and crystals
+// (they pay by themselves while this panel is hidden).
 eng::GameObject& LakeOpeningPanel(eng::GameObject& strip, const Shared& shared) {
   eng::GameObject& panel = TaskRow(strip, "PanelLakeOpeningTasks");
   const TaskContent& content = shared.content;
