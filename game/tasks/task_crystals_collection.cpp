@@ -1,13 +1,10 @@
 #include "game/tasks/task_crystals_collection.hpp"
 
 #include "engine/core/world.hpp"
-#include "game/common/stored_keys.hpp"
 #include "game/economy/global_event_manager.hpp"
 #include "game/tasks/crystal_collection_task.hpp"
 
 namespace game {
-
-static_assert(TaskCrystalsCollection::COUNT_KEY == keys::kCounterTaskCrystals);
 
 void TaskCrystalsCollection::Subscribe() {
   GlobalEventManager::OnCrystalsCollectionTask().AddListener(

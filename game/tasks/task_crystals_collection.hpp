@@ -2,6 +2,7 @@
 // The crystal collection element: cycle n asks for n x 30 crystals; the cycle number is stored
 // under "CounterTaskCrystals" and only grows. Claimed task rewards are crystal gains too.
 
+#include "game/common/stored_keys.hpp"
 #include "game/tasks/collection_task.hpp"
 
 namespace game {
@@ -13,7 +14,7 @@ class TaskCrystalsCollection : public CollectionTask {
             isContinuing, taskNumber)
 
  public:
-  static constexpr std::string_view COUNT_KEY = "CounterTaskCrystals";
+  static constexpr std::string_view COUNT_KEY = keys::kCounterTaskCrystals;
 
   // Advances the cycle number and stores it.
   void IncrementCount();
