@@ -103,6 +103,41 @@ TEST_F(TimerTest, RenovationDuringACycleKeepsTheElapsedTime) {
   EXPECT_TRUE(Stand(1).inventoryFinish->activeSelf());
 }
 
+// The cycle belongs to the working part: hidden, it keeps its elapsed time.
+TEST_F(TimerTest, TheCycleRunsOnlyWhileTheWorkingPartIsShown) {
+  // Bought two seconds into the scene: the first cycle still takes its full five seconds.
+  OpenScene();
+  Seconds(2);
+  Buy(1);
+  game::TimerAction& timer = Timer(1);
+  EXPECT_LT(timer.timer, 0.05f) << "the cycle starts at the purchase";
+  Seconds(4.9);
+  EXPECT_FALSE(timer.coinButton->activeSelf());
+  Seconds(0.15);
+  EXPECT_TRUE(timer.coinButton->activeSelf());
+}
+
+TEST_F(TimerTest, ACycleDoesNotEndWhileTheWorkingPartIsHiddenForARenovation) {
+  OpenWithPondOne(1);  // 4 s cycles
+  game::TimerAction& timer = Timer(1);
+  SetCoins(0);
+  Seconds(3.5);
+  const float elapsed = timer.timer;
+  game::MetagameEventManager::SendIdPondRenovation(1, 2, 2);  // 2.5 s cycles from now
+  Seconds(0.95);
+  ASSERT_FALSE(Stand(1).inventoryFinish->activeSelf());
+  EXPECT_EQ(Coins(), BigAmount(0)) << "nothing is paid while the part is hidden";
+  EXPECT_FLOAT_EQ(timer.timer, elapsed) << "the cycle is frozen";
+  Seconds(0.1);
+  ASSERT_TRUE(Stand(1).inventoryFinish->activeSelf());
+  EXPECT_EQ(Coins(), BigAmount(10)) << "shown again, the cycle past its new time ends at once";
+  // The next cycle runs from 0 at the new time, paying the income the payout refreshed.
+  Seconds(2.4);
+  EXPECT_EQ(Coins(), BigAmount(10));
+  Seconds(0.2);
+  EXPECT_EQ(Coins(), 10 + Stand(1).currentResultUpdate);
+}
+
 TEST_F(TimerTest, APressOnThePopupKeepsItOpenATapOnTheDimmedCoverClosesIt) {
   OpenScene();
   game::MetagameEventManager::SendOpenStartInventoryPopup(1);
