@@ -69,6 +69,9 @@ struct BoxParts {
   eng::GameObject* closed;
   eng::GameObject* open;
   eng::GameObject* empty;
+  // The box's bursts: an object of their own that stays shown, since each burst plays in the
+  // step that hides the box it would otherwise belong to.
+  eng::GameObject* effects;
   BounceAnimation* bounce;
 };
 
@@ -87,7 +90,10 @@ BoxParts BuildBox(eng::World& world) {
   auto& bounce = open.AddComponent<BounceAnimation>();
   bounce.objectToBounce = open;
   eng::GameObject& empty = makeBox("BoxInactive", "merge_box_empty");
-  return {&closed, &open, &empty, &bounce};
+  eng::GameObject& effects = world.CreateObject("BoxFx");
+  effects.transform().setPosition(kBoxPosition);
+  effects.transform().setLocalScale({kBoxScale, kBoxScale, 1});
+  return {&closed, &open, &empty, &effects, &bounce};
 }
 
 TimerBox& BuildCountdown(eng::GameObject& canvas, const BoxParts& box) {
@@ -110,7 +116,7 @@ TimerBox& BuildCountdown(eng::GameObject& canvas, const BoxParts& box) {
   timer.maxBG = fullBack.gameObject();
   timer.box = *box.closed;
   timer.boxInactive = *box.empty;
-  timer.particleSystemBox = AddBurst(*box.closed, 14, palette::kGold);
+  timer.particleSystemBox = AddBurst(*box.effects, 14, palette::kGold);
   return timer;
 }
 
@@ -254,11 +260,11 @@ GameController& BuildMergeBoard(eng::World& world, eng::GameObject& canvas) {
   opener.boxOpen = *box.open;
   opener.boxInactive = *box.empty;
   opener.timerBox = timer;
-  opener.particleSystem = AddBurst(*box.closed, 24, palette::kWhite);
+  opener.particleSystem = AddBurst(*box.effects, 24, palette::kWhite);
   opener.backgroundManager = restaurant;
 
   auto& activator = box.open->AddComponent<BoxOpenActivator>();
-  activator.particleSystem = AddBurst(*box.open, 10, palette::kGold);
+  activator.particleSystem = AddBurst(*box.effects, 10, palette::kGold);
   activator.backgroundManager = restaurant;
   activator.timerBox = timer;
   activator.bounceAnimation = *box.bounce;
