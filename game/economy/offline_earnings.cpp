@@ -67,7 +67,6 @@ void OfflineEarnings::Start() {
   if (longEnough || kept) {
     panelOfflineEarnings->SetActive(true);
     offerOpen_ = true;
-    KeepOpenOffer();
   } else {
     panelOfflineEarnings->SetActive(false);
   }
@@ -131,14 +130,6 @@ void OfflineEarnings::PurchaseEarnings() {
 
 void OfflineEarnings::WriteExitTime() {
   world().store().SetString(kLastExitTimeKey, eng::FormatTime(world().clock().UtcNow()));
-}
-
-void OfflineEarnings::KeepOpenOffer() {
-  // The offer and the exit time together: the absence up to now is in the offer, so however the
-  // game ends from here, no minute is offered twice.
-  WriteAmount(kOpenOfferKey, earningsCaunt);
-  WriteExitTime();
-  world().store().Save();
 }
 
 void OfflineEarnings::OnApplicationPause(bool paused) {

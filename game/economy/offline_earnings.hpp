@@ -53,7 +53,6 @@ class OfflineEarnings : public eng::Component {
 
  private:
   void WriteExitTime();
-  void KeepOpenOffer();
 
   bool offerOpen_ = false;
 };
