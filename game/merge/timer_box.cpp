@@ -112,7 +112,16 @@ void TimerBox::ResetSavedTimer() {
 }
 
 void TimerBox::OnApplicationPause(bool paused) {
-  if (!paused) world().log().Info("Игра возвращена из паузы.");
+  if (!paused) {
+    world().log().Info("Игра возвращена из паузы.");
+    return;
+  }
+  // Saved here as well as at a scene switch, so that quitting keeps the countdown where it was.
+  if (!duplicate_) SaveTimer();
+}
+
+void TimerBox::OnApplicationQuit() {
+  if (!duplicate_) SaveTimer();
 }
 
 std::optional<std::string> TimerBox::InspectText() const {

@@ -5,6 +5,7 @@
 
 #include "engine/core/world.hpp"
 #include "game/merge/countdown_keys.hpp"
+#include "game/merge/timer_box.hpp"
 
 namespace game {
 
@@ -37,8 +38,20 @@ void TimerBoxDuplicate::AddBoxesEarnedAway() {
   SaveStock();
 }
 
+bool TimerBoxDuplicate::BoardCountsDown() const {
+  return TimerBox::Instance() != nullptr;
+}
+
 void TimerBoxDuplicate::Update() {
-  if (!isRunning || currentTime <= 0 || world().store().GetInt("RESTAURANT_OPEN", 0) == 0) return;
+  const bool open = world().store().GetInt("RESTAURANT_OPEN", 0) != 0;
+  if (const TimerBox* board = TimerBox::Instance()) {
+    if (open && board->caunterBoxMerge != caunterBoxMerge) {
+      caunterBoxMerge = board->caunterBoxMerge;
+      StateButtonUpgrade();
+    }
+    return;
+  }
+  if (!isRunning || currentTime <= 0 || !open) return;
   currentTime -= world().deltaTime();
   // Landing exactly on zero ends the countdown too, or it would never pay out.
   if (currentTime > 0) return;
@@ -81,14 +94,14 @@ void TimerBoxDuplicate::OnApplicationPause(bool paused) {
     world().log().Info("Игра возвращена из паузы.");
     return;
   }
-  if (restaurantLevel() != 0) {
+  if (restaurantLevel() != 0 && !BoardCountsDown()) {
     SaveTimer();
     SaveStock();
   }
 }
 
 void TimerBoxDuplicate::OnApplicationQuit() {
-  if (restaurantLevel() != 0) {
+  if (restaurantLevel() != 0 && !BoardCountsDown()) {
     SaveTimer();
     SaveStock();
   }

@@ -23,6 +23,7 @@
 #include "game/merge/slot.hpp"
 #include "game/merge/star_particle.hpp"
 #include "game/merge/timer_box.hpp"
+#include "game/merge/timer_box_duplicate.hpp"
 #include "game/presentation/bounce_animation.hpp"
 #include "game/restaurant/restaurant_background_manager.hpp"
 #include "game/scenes/merge_templates.hpp"
@@ -253,7 +254,15 @@ GameController& BuildMergeBoard(eng::World& world, eng::GameObject& canvas) {
   auto& restaurant = restaurantObject.AddComponent<RestaurantBackgroundManager>();
   restaurant.maxLevelRestaurant = content.maxLevelRestaurant;
 
+  // Made before the board's countdown, so that the boxes it adds for time away are in the stock
+  // the countdown reads when it starts.
+  auto& boxCounter = world.CreateObject("TimerBoxDuplicate").AddComponent<TimerBoxDuplicate>();
   TimerBox& timer = BuildCountdown(canvas, box);
+  eng::Image& boxReady = ui::Picture(timer.gameObject(), "BoxReady", "buy_marker", Anchor::TopRight,
+                                     {30, 30}, {72, 72});
+  boxReady.raycastTarget = false;
+  boxReady.gameObject().SetActive(false);
+  boxCounter.buttonUpgrade = boxReady.gameObject();
   auto& opener = box.closed->AddComponent<BoxMergeController>();
   opener.gameController = controller;
   opener.box = *box.closed;
