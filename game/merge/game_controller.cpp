@@ -12,6 +12,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/tween/tweens.hpp"
 #include "game/common/single_instance.hpp"
+#include "game/common/stored_int.hpp"
 #include "game/economy/global_event_manager.hpp"
 #include "game/economy/metagame_event_manager.hpp"
 #include "game/merge/item.hpp"
@@ -65,7 +66,8 @@ GameController* GameController::instance() {
 void GameController::Awake() {
   if (!ClaimSingleInstance(*this)) return;
   Utils::InitResources(gameResourcesList.at(static_cast<std::size_t>(currentResourcesIndex)));
-  generationIndex = world().store().GetInt("generationIndex", 0);
+  generationIndex = ReadIntIn(world().store(), "generationIndex", 0, 0,
+                              static_cast<int>(gameResourcesList.size()));
   LoadSlotData();
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/world.hpp"
+#include "game/common/stored_int.hpp"
 #include "game/merge/countdown_keys.hpp"
 #include "game/merge/timer_box.hpp"
 
@@ -18,7 +19,7 @@ void TimerBoxDuplicate::Start() {
   if (store.GetInt("RESTAURANT_OPEN", 0) == 0 || restaurantLevel() >= levelRest) return;
   LoadTimer();
   if (restaurantLevel() != 0) AddBoxesEarnedAway();
-  caunterBoxMerge = store.GetInt(kBoxStockKey, kDefaultBoxStock);
+  caunterBoxMerge = ReadIntIn(store, kBoxStockKey, kDefaultBoxStock, 0, cauntMaxBox);
   if (caunterBoxMerge <= 2 && !isRunning && restaurantLevel() < levelRest) StartTimer();
   StateButtonUpgrade();
 }
@@ -32,9 +33,11 @@ void TimerBoxDuplicate::AddBoxesEarnedAway() {
   const auto away = SecondsSinceLastTimeMerge(world());
   if (!away) return;
   eng::SettingsStore& store = world().store();
-  const int stock = store.HasKey(kBoxStockKey) ? store.GetInt(kBoxStockKey) : caunterBoxMerge;
-  const int earned = static_cast<int>(std::floor(*away / startTime));
-  caunterBoxMerge = std::min(stock + std::max(earned, 0), cauntMaxBox);
+  const int stock = store.HasKey(kBoxStockKey) ? ReadIntIn(store, kBoxStockKey, 0, 0, cauntMaxBox)
+                                               : caunterBoxMerge;
+  // Counted in floating point and capped before it becomes an int: years away fit too.
+  const double earned = std::clamp(std::floor(*away / startTime), 0.0, double(cauntMaxBox));
+  caunterBoxMerge = std::min(stock + static_cast<int>(earned), cauntMaxBox);
   SaveStock();
 }
 

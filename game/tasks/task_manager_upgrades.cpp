@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "engine/core/world.hpp"
 #include "game/common/single_instance.hpp"
+#include "game/common/stored_int.hpp"
 #include "game/economy/global_event_manager.hpp"
 #include "game/economy/metagame_event_manager.hpp"
 
@@ -31,7 +34,8 @@ void TaskManagerUpgrades::Start() {
 void TaskManagerUpgrades::InitializeTask() {
   FilterTasks();
   const eng::SettingsStore& store = world().store();
-  taskIndex = store.GetInt("TaskIndexUpgrades", 0);
+  // A negative stored index would pick before the list; one past it starts again at 0.
+  taskIndex = ReadIntIn(store, "TaskIndexUpgrades", 0, 0, std::numeric_limits<int>::max());
   for (const BaseTaskRef& task : taskList) {
     const std::string key = "TaskProgress_" + std::to_string(task->pondId);
     eng::BigAmount stored;

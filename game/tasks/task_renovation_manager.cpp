@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/world.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/common/single_instance.hpp"
+#include "game/common/stored_int.hpp"
 #include "game/economy/global_event_manager.hpp"
 #include "game/economy/metagame_event_manager.hpp"
 
@@ -35,7 +37,9 @@ void TaskRenovationManager::InitializeTask() {
   FilterTasks();
   const eng::SettingsStore& store = world().store();
   const std::string suffix = std::to_string(idInventorTask);
-  taskIndex = store.GetInt("TaskIndexRenovation" + suffix, 0);
+  // A negative stored index would pick before the list; one past it is handled below.
+  taskIndex =
+      ReadIntIn(store, "TaskIndexRenovation" + suffix, 0, 0, std::numeric_limits<int>::max());
   currentProgressToSet = store.GetFloat("TaskProgressRenovation" + suffix, 0);
   SetCurrentTask();
   if (continueButton) eng::OwnerObject(continueButton.object())->SetActive(false);
