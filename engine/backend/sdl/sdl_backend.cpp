@@ -112,6 +112,10 @@ SdlBackend::SdlBackend(Options options) : parts_(std::make_unique<Parts>(options
   }
   SDL_SetRenderDrawBlendMode(p.renderer.get(), SDL_BLENDMODE_BLEND);
   UpdateSurfaceSize();
+  // Mapping a window on X11 queues shown, hidden, shown: that says nothing of the player and
+  // would pause and resume the game at its first frame.
+  SDL_PumpEvents();
+  SDL_FlushEvent(SDL_WINDOWEVENT);
   if (p.options.audio) {
     try {
       p.audio = std::make_shared<SdlAudioOutput>();
@@ -147,7 +151,8 @@ void SdlBackend::Attach(World& world) {
   if (p.audio) {
     sound.SetOutput(p.audio);
   } else {
-    sound.SetSilent(p.audioProblem);
+    // A sound device that was wanted and is missing is worth a warning, which a window shows.
+    sound.SetSilent(p.audioProblem, p.options.audio ? LogLevel::Warning : LogLevel::Info);
   }
 }
 
