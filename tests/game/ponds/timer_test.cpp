@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/world.hpp"
+#include "engine/input/event_system.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
@@ -161,6 +162,34 @@ TEST_F(TimerTest, APressOnThePopupKeepsItOpenATapOnTheDimmedCoverClosesIt) {
   Frames(1);
   EXPECT_FALSE(popup.activeSelf());
   EXPECT_EQ(world().store().GetInt("FishingAreaI_1"), 0);
+}
+
+// A popup's cover dims every control outside it: the bars and the other stands' panels too.
+TEST_F(TimerTest, APopupsCoverTakesTheTapsMeantForTheBarsAndTheOtherPanels) {
+  world().store().SetInt("START_GAME", 1);  // the bottom bar shows
+  OpenWithPondOne(0);                       // pond 1's panel shows its upgrade button
+  game::MetagameEventManager::SendOpenStartInventoryPopup(2);
+  eng::GameObject& popup = *Purchase(2).inventoryPopup;
+  ASSERT_TRUE(popup.activeSelf());
+  eng::EventSystem& routing = world().Service<eng::EventSystem>();
+  const auto centre = [](eng::GameObject& o) {
+    return eng::EnsureRectTransform(o).ScreenRect().center();
+  };
+  eng::GameObject& sceneSwitch = Object("RestaurantButton");
+  eng::GameObject& bar = Object("ButtonRenovation");
+  for (eng::GameObject* control : {&sceneSwitch, &bar, &Stand(1).updatePurchase->gameObject()}) {
+    eng::GameObject* hit = routing.UiHitAt(centre(*control));
+    ASSERT_NE(hit, nullptr) << control->Path();
+    EXPECT_TRUE(hit->IsChildOf(popup)) << control->Path() << " is hit as " << hit->Path();
+  }
+  // A tap there closes the popup and nothing else; the bars are over the panels again.
+  eng::Input& input = world().Service<eng::Input>();
+  input.QueuePointerDown(centre(sceneSwitch));
+  input.QueuePointerUp(centre(sceneSwitch));
+  Frames(3);
+  EXPECT_FALSE(popup.activeSelf());
+  EXPECT_EQ(world().activeSceneName(), "Pond");
+  EXPECT_EQ(routing.UiHitAt(centre(sceneSwitch))->Path(), sceneSwitch.Path());
 }
 
 class HoldTest : public TimerTest {
