@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -88,11 +87,12 @@ TEST(CommandLineTest, AWindowLogsWarningsAndTheOtherModesInformation) {
 TEST(CommandLineTest, TheNoDisplayAdviceNamesScriptsThatExist) {
   const std::filesystem::path source = std::filesystem::path(LK_CONTENT_DIR).parent_path();
   const std::string advice = app::NoDisplayAdvice();
-  const std::regex path(R"((tests|docs)/[\w/]+\.txt)");
   int named = 0;
-  for (auto it = std::sregex_iterator(advice.begin(), advice.end(), path);
-       it != std::sregex_iterator(); ++it, ++named) {
-    EXPECT_TRUE(std::filesystem::exists(source / it->str())) << it->str();
+  std::istringstream words(advice);
+  for (std::string word; words >> word;) {
+    if (!word.ends_with(".txt")) continue;
+    ++named;
+    EXPECT_TRUE(std::filesystem::exists(source / word)) << word;
   }
   EXPECT_GT(named, 0);
   EXPECT_NE(advice.find("screenshot"), std::string::npos);
