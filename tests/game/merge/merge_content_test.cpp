@@ -95,9 +95,9 @@ TEST_F(MergeContentTest, BrokenRulesNameFileRecordAndField) {
       {"board.json", [](eng::Json& j) { j["rows"] = 1; },
        "merge/board.json: board, field rows: columns x rows must give at least 8 slots (slot 7 "
        "is the tutorial's), gives 5"},
-      {"restaurant_level.json", [](eng::Json& j) { j["maxLevelRestaurant"] = 10; },
-       "merge/restaurant_level.json: restaurant, field maxLevelRestaurant: must lie in 1..9 (the "
-       "last item level), is 10"},
+      {"restaurant_level.json", [](eng::Json& j) { j["maxLevelRestaurant"] = 6; },
+       "merge/restaurant_level.json: restaurant, field maxLevelRestaurant: must lie in 1..5 (at "
+       "most the last item level 9, and visitors pause 6 - level seconds), is 6"},
   };
   for (const Case& c : cases) {
     eng::Json json = Read(c.file);
