@@ -210,7 +210,8 @@ StarParticle& BuildStar(eng::GameObject& canvas) {
 
 }  // namespace
 
-GameController& BuildMergeBoard(eng::World& world, eng::GameObject& canvas) {
+GameController& BuildMergeBoard(eng::World& world, eng::GameObject& canvas, eng::GameObject& layer,
+                                RestaurantBackgroundManager& restaurant) {
   RegisterMergeTemplates(world);
   const MergeContent& content = LoadMergeContent(world);
 
@@ -240,14 +241,10 @@ GameController& BuildMergeBoard(eng::World& world, eng::GameObject& canvas) {
     slot.transformPoin = spawn;
     controller.slots.emplace_back(slot);
   }
-  controller.slotsScroll = BuildTrack(canvas, content);
+  controller.slotsScroll = BuildTrack(layer, content);
   controller.bounceAnimation = *box.bounce;
 
-  eng::GameObject& restaurantObject = world.CreateObject("RestaurantBackgroundManager");
-  auto& restaurant = restaurantObject.AddComponent<RestaurantBackgroundManager>();
-  restaurant.maxLevelRestaurant = content.maxLevelRestaurant;
-
-  TimerBox& timer = BuildCountdown(canvas, box);
+  TimerBox& timer = BuildCountdown(layer, box);
   auto& opener = box.closed->AddComponent<BoxMergeController>();
   opener.gameController = controller;
   opener.box = *box.closed;
@@ -265,7 +262,7 @@ GameController& BuildMergeBoard(eng::World& world, eng::GameObject& canvas) {
   box.open->SetActive(false);
 
   StarParticle& star = BuildStar(canvas);
-  SliderLevelMerge& level = BuildLevelBar(canvas, content, star, restaurant);
+  SliderLevelMerge& level = BuildLevelBar(layer, content, star, restaurant);
   restaurant.sliderLevelMerge = level;
   restaurant.boxMergeController = opener;
   // The effects draw over the track and the bar.
