@@ -103,7 +103,7 @@ class RestaurantInfoReader {
 
     const eng::Json& delays = r.Array("_delayTimerRestaurant");
     const auto levels = static_cast<std::size_t>(rules.maxLevelRestaurant + 1);
-    if (delays.size() != levels) {
+    if (delays.size() < levels) {
       r.Fail("_delayTimerRestaurant", "needs one cycle length per restaurant level 0.." +
                                           std::to_string(rules.maxLevelRestaurant) + " (" +
                                           std::to_string(levels) + "), has " +

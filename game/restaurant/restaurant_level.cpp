@@ -7,7 +7,8 @@
 
 namespace game {
 
-std::size_t LevelIndex(eng::World& world, int level, std::size_t entries) {
+std::size_t RestaurantLevelIndex(eng::World& world, std::size_t entries) {
+  const int level = world.store().GetInt(keys::kRestaurantLevel, 0);
   const int highest = entries == 0 ? 0 : static_cast<int>(entries) - 1;
   if (level >= 0 && level <= highest) return static_cast<std::size_t>(level);
   const int read = level < 0 ? 0 : highest;
@@ -15,10 +16,6 @@ std::size_t LevelIndex(eng::World& world, int level, std::size_t entries) {
                       " lies outside the levels 0.." + std::to_string(highest) + "; read as " +
                       std::to_string(read));
   return static_cast<std::size_t>(read);
-}
-
-std::size_t RestaurantLevelIndex(eng::World& world, std::size_t entries) {
-  return LevelIndex(world, world.store().GetInt(keys::kRestaurantLevel, 0), entries);
 }
 
 }  // namespace game

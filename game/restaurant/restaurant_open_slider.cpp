@@ -27,6 +27,7 @@ void RestaurantOpenSlider::Awake() {
 }
 
 void RestaurantOpenSlider::Start() {
+  if (Instance() != this) return;  // a second bar, on its way out
   RefreshDisplay();
 }
 

@@ -22,7 +22,9 @@ void RestaurantProfit::Awake() {
                     eng::BigAmount(Required(restaurantInfo).startProfit()).ToString());
     store.Save();
   }
-  currentLevel = store.GetInt(keys::kRestaurantLevel, 0);
+  // A stored level past the cycle table reads as the highest level.
+  currentLevel = static_cast<int>(
+      RestaurantLevelIndex(world(), restaurantInfo->delayTimerRestaurant().size()));
 }
 
 void RestaurantProfit::Start() {
@@ -62,8 +64,8 @@ void RestaurantProfit::ProfitUpdate() {
                  eng::BigAmount::FromDouble(std::trunc(LevelFactor())) *
                  eng::BigAmount::FromDouble(std::trunc(DishFactor()));
   // The cycle length of the level read at creation.
-  const std::vector<float>& delays = restaurantInfo->delayTimerRestaurant();
-  const float delay = delays.at(LevelIndex(world(), currentLevel, delays.size()));
+  const float delay =
+      restaurantInfo->delayTimerRestaurant().at(static_cast<std::size_t>(currentLevel));
   const std::string cycle =
       NumberFormatter::FormatBigNumber(rewardProfit) + " / " + eng::FloatText(delay) + "s";
   profitCoinText->setText(cycle);

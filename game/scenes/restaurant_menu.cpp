@@ -6,6 +6,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/economy/number_formatter.hpp"
 #include "game/presentation/screen_scroll.hpp"
 #include "game/restaurant/food_controller.hpp"
 #include "game/restaurant/food_manager.hpp"
@@ -97,6 +98,8 @@ FoodController& BuildCard(eng::GameObject& grid, const FoodInfoRef& food, std::s
   card.foodPurchaseButton = buy;
   ui::Picture(buy.gameObject(), "Crystal", "crystal_icon", Anchor::Left, {12, 0}, {64, 64});
   eng::Text& price = ui::ButtonLabel(buy);
+  // The card as authored; a bought dish's card keeps it, the others refresh it.
+  price.setText(food->id() == 1 ? "FREE" : NumberFormatter::FormatBigNumber(food->priceFood()));
   price.fontSize = 48;
   ui::Place(price.gameObject(), Anchor::Right, {-12, 0}, {170, 80});
   card.priceFoodButtonText = price;
