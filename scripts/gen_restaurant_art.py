@@ -382,7 +382,8 @@ def floor_svg(level):
             for col, x in enumerate(range(0, ROOM_W, 180)):
                 parts.append(rect(x, y, 180, 140, 0, a if (row + col) % 2 else b, 2, "#D5D8DC"))
                 parts.append(path(f"M{x + 20} {y + 40} q60 30 130 10", "none", 2, "#D5D8DC"))
-        parts.append(rect(120, 120, ROOM_W - 240, FLOOR_H - 200, 20, "none", 6, GOLD))
+        parts.append(rect(60, 60, ROOM_W - 120, FLOOR_H - 120, 20, "none", 4, GOLD,
+                          extra='stroke-opacity="0.6"'))
     # The soft shadow of the back wall.
     parts.append(f'<rect x="0" y="0" width="{ROOM_W}" height="26" fill="{INK}" fill-opacity="0.18"/>')
     return svg(ROOM_W, FLOOR_H, parts)
@@ -444,7 +445,7 @@ def wall_svg(level):
         parts += [path(f"M{wx - 30} {wy - 30} h50 q-20 {wh / 2} 0 {wh + 40} h-50z", RED if level < 5 else GOLD, 4),
                   path(f"M{wx + ww + 30} {wy - 30} h-50 q20 {wh / 2} 0 {wh + 40} h50z", RED if level < 5 else GOLD, 4)]
     if level >= 4:  # a lamp on each side of the sign
-        for x in (300, 780):
+        for x in (170, 910):
             parts += [line(x, 0, x, 60, 4), path(f"M{x - 30} 90 L{x - 16} 60 H{x + 16} L{x + 30} 90 Z", GOLD, 4)]
     # The skirting board.
     parts.append(rect(0, WALL_H - 20, ROOM_W, 20, 0, mix(base, INK, 0.45), 0))

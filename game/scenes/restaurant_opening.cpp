@@ -56,11 +56,11 @@ OpeningDisplay BuildOpeningDisplay(eng::GameObject& layer, const RestaurantInfoR
   panel.raycastTarget = false;
   eng::GameObject& body = panel.gameObject();
   eng::Text& title = ui::Label(body, "TextTitleRest", "Earn coins to open", Anchor::TopLeft,
-                               {32, -20}, {520, 76}, 52);
+                               {32, -20}, {520, 76}, 48);
   title.bold = true;
   title.alignment = eng::TextAlign::Left;
   eng::Text& text = ui::NumberLabel(body, "OpenRestaurantText", "0 / 0", Anchor::TopRight,
-                                    {-32, -20}, {300, 76}, 52);
+                                    {-32, -20}, {320, 76}, 52);
   text.alignment = eng::TextAlign::Right;
   eng::Slider& bar = ui::ProgressBar(body, "OpenRestaurantSlider", Anchor::Bottom, {0, 40},
                                      {room::kOpeningPanelSize.x - 64, 64}, palette::kGold);

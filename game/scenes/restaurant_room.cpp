@@ -104,9 +104,9 @@ ProfitParts BuildProfit(eng::GameObject& layer, const RestaurantContent& content
       ui::Panel(layer, "TableProfit", Anchor::Center, room::OnLayer(room::kProfitPanel),
                 room::kProfitPanelSize, palette::kSand);
   panel.raycastTarget = false;
-  ui::Picture(panel.gameObject(), "Icon", "crystal_icon", Anchor::Left, {10, 0}, {70, 70});
+  ui::Picture(panel.gameObject(), "Icon", "crystal_icon", Anchor::Left, {8, 0}, {56, 56});
   eng::Text& profitText = ui::NumberLabel(panel.gameObject(), "ProfitCoinText", "0 / 1min",
-                                          Anchor::Right, {-10, 0}, {175, 70}, ui::kBodyText);
+                                          Anchor::Right, {-8, 0}, {244, 70}, 40);
 
   // Always active, so the profit follows a purchase while the timer is hidden.
   eng::GameObject& holder = ui::Node(layer, "RestaurantProfit", Anchor::Center, {0, 0}, {0, 0});

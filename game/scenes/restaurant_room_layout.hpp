@@ -68,12 +68,12 @@ inline constexpr eng::Vec2 kWaiterHomes[] = {{1.5f, 14.1f}, {2.6f, 14.1f}};
 inline constexpr eng::Vec2 kSignBoard{0, 20.25f};
 inline constexpr eng::Vec2 kSignBoardSize{400, 110};
 inline constexpr eng::Vec2 kOpeningPanel{0, 9.3f};  // in view after the tutorial's first rise
-inline constexpr eng::Vec2 kOpeningPanelSize{880, 240};
+inline constexpr eng::Vec2 kOpeningPanelSize{940, 240};
 inline constexpr eng::Vec2 kClosedSign{4.35f, 16.3f};  // on the door
-inline constexpr eng::Vec2 kProfitPanel{3.95f, 9.8f};
-inline constexpr eng::Vec2 kProfitPanelSize{270, 110};
-inline constexpr eng::Vec2 kProfitTimer{3.95f, 8.75f};
-inline constexpr eng::Vec2 kProfitTimerSize{270, 120};
+inline constexpr eng::Vec2 kProfitPanel{3.7f, 9.8f};
+inline constexpr eng::Vec2 kProfitPanelSize{320, 100};
+inline constexpr eng::Vec2 kProfitTimer{3.7f, 8.75f};
+inline constexpr eng::Vec2 kProfitTimerSize{320, 120};
 
 // Sorting orders: the floor and the walls behind everything; a piece by the height of its
 // foot, lower on the screen in front (as the moving figures will be).

@@ -81,9 +81,9 @@ void BuildRestaurantScene(eng::World& world) {
   eng::Canvas& worldCanvas = ui::MakeCanvas(world, "WorldViews", 0);
   eng::GameObject& layer = BuildWorldLayer(worldCanvas.gameObject(), {0, room::kCameraRestY});
   eng::Canvas& canvas = ui::MakeCanvas(world, "Canvas", 1);
-  // The room scrolls under the top bar: a band like the bottom bar keeps the balances readable.
+  // The room scrolls under the top bar: a band of the scene's backdrop hides it there.
   eng::Image& band = ui::Panel(canvas.gameObject(), "TopBand", Anchor::TopStretch, {0, 0},
-                               {0, kTopBandHeight}, palette::kInk.WithAlpha(0.55f), 0);
+                               {0, kTopBandHeight}, palette::kWater, 0);
   band.outlineWidth = 0;
   BuildTopBar(BuildSafeArea(canvas.gameObject()));
 
