@@ -7,7 +7,8 @@
   detail (4), gold fittings (5), a pattern (6), a gold edge (7), sparkles (8), a star (9).
 - restaurant_floor_<n>.svg and restaurant_wall_<n>.svg: the floor and the back wall of every
   restaurant level 0..5, from bare planks and plaster to marble and red silk with gold.
-- restaurant_kitchen_back.svg, restaurant_counter.svg: the kitchen's tiles and its counter.
+- restaurant_kitchen_back.svg, restaurant_counter.svg: the kitchen's tiles and its counter;
+  restaurant_shade.svg, the veil over the closed room.
 - food_<dish>.svg: the nine dishes; restaurant_star_on/off.svg: the level star of a dish card;
   product_<pond>_gs.svg: the pond icons in grey, for a dish whose pond is not open yet.
 
@@ -466,6 +467,11 @@ def kitchen_back_svg():
     return svg(w, h, parts)
 
 
+def shade_svg():
+    # Laid over the closed room: a plain veil, drawn as a picture so it costs a quad a frame.
+    return svg(100, 100, [f'<rect x="0" y="0" width="100" height="100" fill="{INK}" fill-opacity="0.45"/>'])
+
+
 def counter_svg():
     # The kitchen's counter, where waiters pick the dishes up: 5.9 x 1.0 world units.
     w, h = 590, 100
@@ -593,6 +599,7 @@ def main():
         write(f"restaurant_wall_{level}", wall_svg(level))
     write("restaurant_kitchen_back", kitchen_back_svg())
     write("restaurant_counter", counter_svg())
+    write("restaurant_shade", shade_svg())
     for name, dish in DISHES.items():
         write(f"food_{name}", svg(256, 256, dish()))
     write("restaurant_star_on", level_star(True))

@@ -40,11 +40,11 @@ OpeningDisplay BuildOpeningDisplay(eng::GameObject& layer, const RestaurantInfoR
   eng::GameObject& container = ui::Node(layer, "SliderRestOpen", Anchor::Stretch, {0, 0}, {0, 0});
 
   const eng::Rect& area = room::kRoom;
+  // A picture, not a panel: it covers most of the screen, and a picture is one quad a frame.
   eng::Image& shade =
-      ui::Panel(container, "ClosedShade", Anchor::Center, room::OnLayer(area.center()),
-                {area.width * 100, area.height * 100}, palette::kInk.WithAlpha(0.45f), 0);
-  shade.outlineWidth = 0;
-  shade.raycastTarget = false;
+      ui::Picture(container, "ClosedShade", "restaurant_shade", Anchor::Center,
+                  room::OnLayer(area.center()), {area.width * 100, area.height * 100});
+  shade.preserveAspect = false;
   eng::Image& sign = ui::Panel(container, "ClosedSign", Anchor::Center,
                                room::OnLayer(room::kClosedSign), {170, 80}, palette::kAlert, 18);
   sign.raycastTarget = false;

@@ -4,6 +4,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect_mask.hpp"
 #include "engine/ui/text.hpp"
 #include "game/merge/merge_content.hpp"
 #include "game/presentation/screen_scroll.hpp"
@@ -79,6 +80,8 @@ void BuildRestaurantScene(eng::World& world) {
       BuildScrollingCamera(world, 0, room::kCameraRestY, kOrthographicSize, bounds);
 
   eng::Canvas& worldCanvas = ui::MakeCanvas(world, "WorldViews", 0);
+  // Clipped to the screen, so the half of the scene out of view costs nothing to draw.
+  worldCanvas.gameObject().AddComponent<eng::RectMask>();
   eng::GameObject& layer = BuildWorldLayer(worldCanvas.gameObject(), {0, room::kCameraRestY});
   eng::Canvas& canvas = ui::MakeCanvas(world, "Canvas", 1);
   // The room scrolls under the top bar: a band of the scene's backdrop hides it there.
