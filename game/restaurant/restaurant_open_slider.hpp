@@ -37,7 +37,6 @@ class RestaurantOpenSlider : public eng::Component {
   // Adds a rise of the coin balance, capped at the opening price; refreshes and saves.
   void OpenRestaurantProgress(const eng::BigAmount& value);
 
-  const eng::BigAmount& target() const { return openRestaurantTarget; }
   const eng::BigAmount& progress() const { return openRestaurantCurrent; }
 
   // The bar's value 0..1 for `progress` of `target`, in 32-bit floats: 0.3r + 0.7r^2 with

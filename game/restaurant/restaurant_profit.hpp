@@ -34,8 +34,6 @@ class RestaurantProfit : public eng::Component {
   // Pays the profit of a cycle and shows the timer bar again.
   void GetProfitButton();
 
-  const eng::BigAmount& reward() const { return rewardProfit; }
-
  protected:
   void Awake() override;
   void Start() override;

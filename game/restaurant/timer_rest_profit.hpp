@@ -27,8 +27,6 @@ class TimerRestProfit : public eng::Component {
   void SaveTimerState();
   void InitializationTimer();
 
-  bool running() const { return isTimerRunning; }
-
  protected:
   void Start() override;
   void Update() override;

@@ -22,16 +22,16 @@ using ui::Anchor;
 struct MenuLayout {
   eng::Vec2 panel{1010, 1600};
   int columns = 3;
-  eng::Vec2 card{300, 420};
-  eng::Vec2 gap{31, 22};
+  eng::Vec2 card{300, 428};
+  eng::Vec2 gap{31, 14};
   float gridTop = -112;  // below the profit line
   // Inside a card, from its top.
-  eng::Vec2 picture{140, 140};
-  float nameTop = -150;
-  float needsTop = -204;
-  eng::Vec2 needs{284, 106};
+  eng::Vec2 picture{124, 124};
+  float nameTop = -134;
+  float needsTop = -188;
+  eng::Vec2 needs{284, 104};
   eng::Vec2 icon{54, 54};
-  eng::Vec2 buy{264, 96};
+  eng::Vec2 buy{264, 120};  // a full touch target
 };
 constexpr MenuLayout kMenu;
 
