@@ -217,7 +217,8 @@ StarParticle& BuildStar(eng::GameObject& canvas) {
 
 }  // namespace
 
-GameController& BuildMergeBoard(eng::World& world, eng::GameObject& canvas) {
+GameController& BuildMergeBoard(eng::World& world, eng::GameObject& canvas, eng::GameObject& layer,
+                                RestaurantBackgroundManager& restaurant) {
   RegisterMergeTemplates(world);
   const MergeContent& content = LoadMergeContent(world);
 
@@ -247,17 +248,13 @@ GameController& BuildMergeBoard(eng::World& world, eng::GameObject& canvas) {
     slot.transformPoin = spawn;
     controller.slots.emplace_back(slot);
   }
-  controller.slotsScroll = BuildTrack(canvas, content);
+  controller.slotsScroll = BuildTrack(layer, content);
   controller.bounceAnimation = *box.bounce;
-
-  eng::GameObject& restaurantObject = world.CreateObject("RestaurantBackgroundManager");
-  auto& restaurant = restaurantObject.AddComponent<RestaurantBackgroundManager>();
-  restaurant.maxLevelRestaurant = content.maxLevelRestaurant;
 
   // Made before the board's countdown, so that the boxes it adds for time away are in the stock
   // the countdown reads when it starts.
   auto& boxCounter = world.CreateObject("TimerBoxDuplicate").AddComponent<TimerBoxDuplicate>();
-  TimerBox& timer = BuildCountdown(canvas, box);
+  TimerBox& timer = BuildCountdown(layer, box);
   eng::Image& boxReady = ui::Picture(timer.gameObject(), "BoxReady", "buy_marker", Anchor::TopRight,
                                      {30, 30}, {72, 72});
   boxReady.raycastTarget = false;
@@ -280,7 +277,7 @@ GameController& BuildMergeBoard(eng::World& world, eng::GameObject& canvas) {
   box.open->SetActive(false);
 
   StarParticle& star = BuildStar(canvas);
-  SliderLevelMerge& level = BuildLevelBar(canvas, content, star, restaurant);
+  SliderLevelMerge& level = BuildLevelBar(layer, content, star, restaurant);
   restaurant.sliderLevelMerge = level;
   restaurant.boxMergeController = opener;
   // The effects draw over the track and the bar.
