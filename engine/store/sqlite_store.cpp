@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <limits>
 #include <map>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "engine/store/private_files.hpp"
@@ -139,16 +141,60 @@ std::map<std::string, StoredValue, std::less<>> ReadAll(SqliteDatabase& database
   return values;
 }
 
+struct FileContents {
+  bool fresh = false;  // a new, empty file
+  std::map<std::string, StoredValue, std::less<>> values;
+};
+
+// The checks and every value in one read transaction: one moment of the file, even while
+// another program makes its table.
+FileContents ReadWholeFile(SqliteDatabase& database, const std::filesystem::path& path) {
+  database.Execute("BEGIN");
+  try {
+    CheckExistingFile(database, path);
+    FileContents contents;
+    contents.fresh = ReadInteger(database, "PRAGMA user_version") == 0;
+    if (!contents.fresh) contents.values = ReadAll(database, path);
+    database.Execute("COMMIT");
+    return contents;
+  } catch (...) {
+    try {
+      if (database.InTransaction()) database.Execute("ROLLBACK");
+    } catch (const SqliteError&) {
+      // The read failed already; that is the error to report.
+    }
+    throw;
+  }
+}
+
 }  // namespace
 
 struct SqliteStore::OpenedFile {
   SqliteDatabase database;
   std::map<std::string, StoredValue, std::less<>> values;
   bool hasTable = true;  // false: a new file whose table found no room yet
+  bool walReady = true;  // false: the log could not be set up for want of room
   std::optional<SaveFailure> failure;
 };
 
 namespace {
+
+// Switching a file to WAL needs it to itself for a moment, and SQLite does not wait for that
+// through the busy handler: two programs opening a new file together would see "database is
+// locked". So this waits, as the busy timeout would.
+void EnableWal(SqliteDatabase& database) {
+  constexpr auto kPause = std::chrono::milliseconds(5);
+  constexpr int kAttempts = 400;  // two seconds, as the busy timeout
+  for (int attempt = 1;; ++attempt) {
+    try {
+      ReadText(database, "PRAGMA journal_mode=WAL");
+      return;
+    } catch (const SqliteError& error) {
+      if (error.primaryCode() != SQLITE_BUSY || attempt == kAttempts) throw;
+    }
+    std::this_thread::sleep_for(kPause);
+  }
+}
 
 enum class SchemaOutcome { Created, MadeElsewhere, NoRoom };
 
@@ -191,26 +237,33 @@ SqliteStore::OpenedFile OpenConnection(const std::filesystem::path& path, const 
   if (sqlite3_db_readonly(database.get(), "main") == 1) {
     throw StoreError(fmt::format("save file \"{}\" is read-only", FileText(path)));
   }
-  CheckExistingFile(database, path);
-  const bool fresh = ReadInteger(database, "PRAGMA user_version") == 0;
-  auto values = fresh ? std::map<std::string, StoredValue, std::less<>>{} : ReadAll(database, path);
+  auto [fresh, values] = ReadWholeFile(database, path);
   // Only now, with the whole file read and found good, is anything written to it.
   // WAL with synchronous=NORMAL: durable across a crash of the game, consistent (the last
   // commits may go) after a power loss.
-  ReadText(database, "PRAGMA journal_mode=WAL");
   database.Execute("PRAGMA synchronous=NORMAL");
-  SqliteStore::OpenedFile opened{std::move(database), std::move(values), true, std::nullopt};
-  if (!fresh) return opened;
-  switch (CreateSchema(opened.database)) {
+  SqliteStore::OpenedFile opened{std::move(database), std::move(values), !fresh, false,
+                                 std::nullopt};
+  try {
+    // A new file gets its first page here, which a full disk has no room for.
+    EnableWal(opened.database);
+    opened.walReady = true;
+  } catch (const SqliteError& error) {
+    if (!MeansNoRoom(error)) throw;
+  }
+  const SchemaOutcome outcome =
+      !opened.walReady ? SchemaOutcome::NoRoom
+                       : (fresh ? CreateSchema(opened.database) : SchemaOutcome::Created);
+  switch (outcome) {
     case SchemaOutcome::Created:
+      opened.hasTable = true;
       break;
     case SchemaOutcome::MadeElsewhere:
-      CheckExistingFile(opened.database, path);
-      opened.values = ReadAll(opened.database, path);
+      opened.values = ReadWholeFile(opened.database, path).values;
+      opened.hasTable = true;
       break;
     case SchemaOutcome::NoRoom:
-      // A new game plays in memory; the first save that finds room makes the table.
-      opened.hasTable = false;
+      // The game plays from what was read; the first save that finds room finishes this.
       opened.failure = SaveFailure{NoRoomText(path), true};
       break;
   }
@@ -266,6 +319,7 @@ SqliteStore::SqliteStore(std::filesystem::path path, std::shared_ptr<const SaveL
     : path_(std::move(path)),
       lock_(std::move(lock)),
       database_(std::move(opened.database)),
+      walReady_(opened.walReady),
       begin_(PrepareFor(database_, path_, "BEGIN IMMEDIATE")),
       commit_(PrepareFor(database_, path_, "COMMIT")),
       rollback_(PrepareFor(database_, path_, "ROLLBACK")) {
@@ -289,6 +343,11 @@ void SqliteStore::PrepareWriters() {
 void SqliteStore::Commit(bool clearAll, const std::vector<Change>& changes) {
   const bool makesTable = !upsert_;
   try {
+    if (!walReady_) {
+      // Outside the transaction, as SQLite wants it; a file opened on a full disk.
+      EnableWal(database_);
+      walReady_ = true;
+    }
     begin_.Run();
     if (makesTable) {
       // A new file that had no room for its table when it was opened.

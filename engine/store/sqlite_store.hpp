@@ -38,6 +38,7 @@ class SqliteStore final : public SettingsStore {
   std::filesystem::path path_;
   std::shared_ptr<const SaveLock> lock_;  // released after the database is closed
   SqliteDatabase database_;
+  bool walReady_;  // false until a file opened on a full disk finds room for its log
   // Prepared once, reused by every commit; the writers once the table exists.
   SqliteStatement begin_;
   SqliteStatement commit_;
