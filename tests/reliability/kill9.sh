@@ -63,7 +63,7 @@ fi
 declare -A highest
 failures=0
 finished=0
-started=$(date +%s.%N)
+started=$(date +%s%N)
 for ((kill = 1; kill <= kills; kill++)); do
   "$game" --headless --seed "$kill" --save "$save" --script "$work/play.txt" --log-level error \
     > /dev/null 2> "$work/play.err" &
@@ -100,7 +100,8 @@ for ((kill = 1; kill <= kills; kill++)); do
     fi
   done
 done
-elapsed=$(echo "$(date +%s.%N) - $started" | bc)
-printf 'kill -9: %d kills, %d failures (%d plays ended before their kill), stand 1 at level %s, %.1f s\n' \
+elapsed_ms=$(( ($(date +%s%N) - started) / 1000000 ))
+elapsed="$((elapsed_ms / 1000)).$(( elapsed_ms % 1000 / 100 ))"
+printf 'kill -9: %d kills, %d failures (%d plays ended before their kill), stand 1 at level %s, %s s\n' \
   "$kills" "$failures" "$finished" "${highest[INVENTORY_1_COUNTER]}" "$elapsed"
 [ "$failures" -eq 0 ]

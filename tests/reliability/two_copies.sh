@@ -19,7 +19,7 @@ done
 
 failures=0
 refused=0
-started=$(date +%s.%N)
+started=$(date +%s%N)
 for ((round = 1; round <= rounds; round++)); do
   save="$work/round$round/save.db"  # a new save each round, so both race to make it
   for copy in a b; do
@@ -68,7 +68,8 @@ dump=$(printf 'dump\n' | "$game" --headless --save "$save" --script - --log-leve
 if grep -q '^copy_b=' <<< "$dump"; then
   echo "a moment apart: the second copy wrote to the save"; failures=$((failures + 1))
 fi
-elapsed=$(echo "$(date +%s.%N) - $started" | bc)
-printf 'two copies: %d rounds started together, %d refused cleanly, %d failures; a second copy a moment apart refused in %d ms; %.1f s\n' \
+elapsed_ms=$(( ($(date +%s%N) - started) / 1000000 ))
+elapsed="$((elapsed_ms / 1000)).$(( elapsed_ms % 1000 / 100 ))"
+printf 'two copies: %d rounds started together, %d refused cleanly, %d failures; a second copy a moment apart refused in %d ms; %s s\n' \
   "$rounds" "$refused" "$failures" "$took_ms" "$elapsed"
 [ "$failures" -eq 0 ]
