@@ -7,6 +7,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "game/common/saturating.hpp"
 #include "game/economy/bank_data.hpp"
 #include "game/economy/global_event_manager.hpp"
 #include "game/economy/metagame_event_manager.hpp"
@@ -179,7 +180,7 @@ void InventoryController::UpdateInventory() {
   SendEventManager();
 
   eng::SettingsStore& store = world().store();
-  ++counter;
+  counter = Incremented(counter);
   store.SetInt(pond_keys::StandCounter(idInventory), counter);
   if (TaskManagerUpgrades* tasks = TaskManagerUpgrades::Instance()) {
     world().log().Info(std::to_string(tasks->idInventorTask) + "_TASK ID");
@@ -214,7 +215,7 @@ void InventoryController::BonusActive() {
     bonusText->setText("x" + NumberFormatter::FormatBigNumber(
                                  bonuses[static_cast<std::size_t>(n)].xBonusInventory));
   bonusPopup->SetActive(true);
-  ++n;
+  n = Incremented(n);
   store.SetInt(KeyPrefix() + "_N", n);
   if (n >= 0 && n < size) {
     BankData::SetCrystals(BankData::GetCrystals() +
@@ -228,7 +229,7 @@ void InventoryController::BonusActive() {
 }
 
 void InventoryController::UpdateCounterStar() {
-  ++counterStar;
+  counterStar = Incremented(counterStar);
   if (counterStar > kStarsInRow) {
     counterStar = 1;
     IncrementCounterColorStar();
@@ -241,7 +242,7 @@ void InventoryController::UpdateCounterStar() {
 }
 
 void InventoryController::IncrementCounterColorStar() {
-  ++counterColorStar;
+  counterColorStar = Incremented(counterColorStar);
   if (counterColorStar >= static_cast<int>(colorStar.size())) counterColorStar = 0;
   world().store().SetInt(KeyPrefix() + "_STAR_COLOR", counterColorStar);
   world().store().Save();

@@ -10,6 +10,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/common/saturating.hpp"
 #include "game/economy/bank_data.hpp"
 #include "game/economy/global_event_manager.hpp"
 #include "game/economy/metagame_event_manager.hpp"
@@ -74,7 +75,8 @@ void PondRenovationController::InitializationPond() {
   pandCrystalsTextGs->setText(crystals);
 
   xCurrentText->setText("x" + NumberFormatter::FormatBigNumber(WholeFactor(info.rateX(), level)));
-  xNextText->setText("x" + NumberFormatter::FormatBigNumber(WholeFactor(info.rateX(), level + 1)));
+  xNextText->setText(
+      "x" + NumberFormatter::FormatBigNumber(WholeFactor(info.rateX(), Incremented(level))));
 
   std::string action;
   if (level <= 0) {
@@ -162,7 +164,7 @@ void PondRenovationController::UpdatePandLevel() {
   GlobalEventManager::SendCoinsUpdated();
   BankData::SetCrystals(BankData::GetCrystals() - pandCrystals);
   GlobalEventManager::SendCrystalsUpdated();
-  levelPand = world().store().GetInt(pond_keys::PondLevel(idPand), 0) + 1;
+  levelPand = Incremented(world().store().GetInt(pond_keys::PondLevel(idPand), 0));
   world().store().SetInt(pond_keys::PondLevel(idPand), levelPand);
   world().store().Save();
   MetagameEventManager::SendIdPondRenovation(idPand, levelPand,

@@ -8,7 +8,6 @@
 //
 // Prints one summary line; exits 1 on a failure, naming the run's seed.
 
-#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -36,10 +35,6 @@
 #include "game/scenes/scene_names.hpp"
 #include "tests/support/stored_key_list.hpp"
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/common_interface_defs.h>
-#endif
-
 namespace {
 
 using lk_test::StoredKind;
@@ -49,7 +44,7 @@ constexpr unsigned kWatchdogSeconds = 60;  // a run that takes longer has hung
 
 // The run in progress, for the signal handlers (they can only read plain values).
 volatile std::uint64_t currentSeed = 0;
-int reportFd = STDERR_FILENO;
+constexpr int reportFd = STDERR_FILENO;
 
 void SayWhichRun() {
   char line[96];
@@ -245,18 +240,6 @@ Options ParseArguments(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   const Options options = ParseArguments(argc, argv);
-  // The game's log would fill the screen with the operations the garbage ends; what this tool
-  // says goes to the saved standard error, and so do sanitizer reports.
-  reportFd = dup(STDERR_FILENO);
-  if (!options.log) {
-    const int null = open("/dev/null", O_WRONLY);
-    dup2(null, STDERR_FILENO);
-    close(null);
-  }
-#if defined(__SANITIZE_ADDRESS__)
-  __sanitizer_set_report_fd(reinterpret_cast<void*>(static_cast<std::intptr_t>(reportFd)));
-  __sanitizer_set_death_callback(SayWhichRun);
-#endif
   for (const int number : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGALRM}) {
     ::signal(number, OnFatalSignal);
   }
@@ -279,6 +262,8 @@ int main(int argc, char** argv) {
       worldOptions.seed = seed;
       worldOptions.logLevel = eng::LogLevel::Error;
       eng::World world(worldOptions);
+      // The game logs every operation the garbage ends; this tool reports its own findings.
+      if (!options.log) world.log().MuteConsole();
       eng::LogCapture log(world.log());
       world.Service<eng::Screen>().SetSize(540, 960);
       world.Service<eng::SpriteLibrary>().SetArtFolder(game::ContentDir(world) / "art");
