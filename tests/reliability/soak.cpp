@@ -1,8 +1,9 @@
 // A day of game time headless on the late-game save, in a real save file, with the resident
 // memory sampled: after the warm-up it must stay flat (within 2 %). The game plays both scenes:
-// the pond scene with a tap now and then, the restaurant for a while every few hours.
+// the pond scene with a tap now and then, and a visit to the restaurant every few hours (a ninth
+// of the period, the first a third of the way in, so that the warm-up includes one).
 //
-//   lk_soak [--hours H] [--warmup-hours W] [--tolerance PERCENT]
+//   lk_soak [--hours H] [--warmup-hours W] [--visit-every-hours V] [--tolerance PERCENT]
 //
 // Prints one summary line; exits 1 when the memory grew.
 
@@ -50,6 +51,7 @@ double ResidentMiB() {
 struct Options {
   double hours = 24;
   double warmupHours = 2;
+  double visitEveryHours = 3;
   double tolerancePercent = 2;
 };
 
@@ -62,10 +64,14 @@ Options ParseArguments(int argc, char** argv) {
       options.hours = value;
     } else if (flag == "--warmup-hours") {
       options.warmupHours = value;
+    } else if (flag == "--visit-every-hours") {
+      options.visitEveryHours = value;
     } else if (flag == "--tolerance") {
       options.tolerancePercent = value;
     } else {
-      std::fprintf(stderr, "usage: %s [--hours H] [--warmup-hours W] [--tolerance PERCENT]\n",
+      std::fprintf(stderr,
+                   "usage: %s [--hours H] [--warmup-hours W] [--visit-every-hours V] "
+                   "[--tolerance PERCENT]\n",
                    argv[0]);
       std::exit(2);
     }
@@ -103,8 +109,9 @@ int main(int argc, char** argv) {
   const long long frames = static_cast<long long>(options.hours * 3600 / kFrame);
   const long long sampleEvery = static_cast<long long>(kSampleEvery / kFrame);
   const long long tapEvery = static_cast<long long>(kTapEvery / kFrame);
-  const long long restaurantEvery = static_cast<long long>(kRestaurantEvery / kFrame);
-  const long long restaurantVisit = static_cast<long long>(kRestaurantVisit / kFrame);
+  const long long visitEvery = static_cast<long long>(options.visitEveryHours * 3600 / kFrame);
+  const long long visitStart = visitEvery / 3;
+  const long long visitEnd = visitStart + visitEvery / 9;
   std::vector<double> afterWarmUp;
   for (long long frame = 1; frame <= frames; ++frame) {
     if (frame % tapEvery == 0) {
@@ -113,8 +120,8 @@ int main(int argc, char** argv) {
     } else if (frame % tapEvery == 2) {
       input.QueuePointerUp({270, 480});
     }
-    if (frame % restaurantEvery == 0) world.LoadScene(game::kRestaurantScene);
-    if (frame % restaurantEvery == restaurantVisit) world.LoadScene(game::kPondScene);
+    if (frame % visitEvery == visitStart) world.LoadScene(game::kRestaurantScene);
+    if (frame % visitEvery == visitEnd) world.LoadScene(game::kPondScene);
     clock->AdvanceSeconds(kFrame);
     backend.Step();
     if (frame % sampleEvery == 0 &&
