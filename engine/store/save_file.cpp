@@ -134,6 +134,8 @@ OpenedSave OpenSave(const std::filesystem::path& path, Log& log, const Clock& cl
                    path.string().c_str(), aside.string().c_str());
       return {std::make_unique<SqliteStore>(path, lock), aside};
     }
+  } catch (const SaveInUse&) {
+    throw;  // not a fault of this save: the caller says it once, in its own words
   } catch (const StoreError& error) {
     log.Error(error.what());
     throw;
