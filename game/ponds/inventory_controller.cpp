@@ -9,6 +9,7 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "game/common/stored_int.hpp"
+#include "game/common/saturating.hpp"
 #include "game/economy/bank_data.hpp"
 #include "game/economy/global_event_manager.hpp"
 #include "game/economy/metagame_event_manager.hpp"
@@ -186,7 +187,7 @@ void InventoryController::UpdateInventory() {
   SendEventManager();
 
   eng::SettingsStore& store = world().store();
-  ++counter;
+  counter = Incremented(counter);
   store.SetInt(pond_keys::StandCounter(idInventory), counter);
   if (TaskManagerUpgrades* tasks = TaskManagerUpgrades::Instance()) {
     world().log().Info(std::to_string(tasks->idInventorTask) + "_TASK ID");
@@ -221,7 +222,7 @@ void InventoryController::BonusActive() {
     bonusText->setText("x" + NumberFormatter::FormatBigNumber(
                                  bonuses[static_cast<std::size_t>(n)].xBonusInventory));
   bonusPopup->SetActive(true);
-  ++n;
+  n = Incremented(n);
   store.SetInt(KeyPrefix() + "_N", n);
   if (n >= 0 && n < size) {
     BankData::SetCrystals(BankData::GetCrystals() +
@@ -235,7 +236,7 @@ void InventoryController::BonusActive() {
 }
 
 void InventoryController::UpdateCounterStar() {
-  ++counterStar;
+  counterStar = Incremented(counterStar);
   if (counterStar > kStarsInRow) {
     counterStar = 1;
     IncrementCounterColorStar();
@@ -248,7 +249,7 @@ void InventoryController::UpdateCounterStar() {
 }
 
 void InventoryController::IncrementCounterColorStar() {
-  ++counterColorStar;
+  counterColorStar = Incremented(counterColorStar);
   if (counterColorStar >= static_cast<int>(colorStar.size())) counterColorStar = 0;
   world().store().SetInt(KeyPrefix() + "_STAR_COLOR", counterColorStar);
   world().store().Save();
