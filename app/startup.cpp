@@ -9,6 +9,14 @@
 #include "engine/store/store_error.hpp"
 
 namespace app {
+namespace {
+
+PreparedSession Stop(int exitCode, std::string message) {
+  std::cerr << "lakeside: " << message << "\n";
+  return {std::nullopt, exitCode, std::move(message)};
+}
+
+}  // namespace
 
 eng::LogLevel ParseLogLevel(const std::string& text) {
   if (text == "warning") return eng::LogLevel::Warning;
@@ -16,10 +24,16 @@ eng::LogLevel ParseLogLevel(const std::string& text) {
   return eng::LogLevel::Info;
 }
 
-std::optional<SessionSettings> PrepareSession(const AppOptions& options,
-                                              std::shared_ptr<eng::Clock> clock) {
+eng::LogLevel LogLevelFor(const AppOptions& options) {
+  if (!options.logLevel.empty()) return ParseLogLevel(options.logLevel);
+  const bool playerWindow =
+      !options.headless && options.script.empty() && options.screenshot.empty();
+  return playerWindow ? eng::LogLevel::Warning : eng::LogLevel::Info;
+}
+
+PreparedSession PrepareSession(const AppOptions& options, std::shared_ptr<eng::Clock> clock) {
   SessionSettings settings;
-  settings.logLevel = ParseLogLevel(options.logLevel);
+  settings.logLevel = LogLevelFor(options);
   settings.clock = std::move(clock);
   settings.seed =
       options.seedGiven
@@ -32,12 +46,16 @@ std::optional<SessionSettings> PrepareSession(const AppOptions& options,
   try {
     const std::filesystem::path path =
         options.save.empty() ? eng::DefaultSavePath() : std::filesystem::path(options.save);
-    settings.store = eng::OpenSaveStore(path, log, *settings.clock);
+    eng::OpenedSave opened = eng::OpenSave(path, log, *settings.clock);
+    settings.store = std::move(opened.store);
+    settings.saveKeptAs = std::move(opened.movedAsideTo);
+  } catch (const eng::SaveInUse& e) {
+    return Stop(kExitSaveInUse,
+                std::string(e.what()) + ". Close that one first; this one has changed nothing.");
   } catch (const eng::StoreError& e) {
-    std::cerr << "lakeside: cannot open the save: " << e.what() << "\n";
-    return std::nullopt;
+    return Stop(kExitSaveUnusable, std::string("cannot open the save: ") + e.what());
   }
-  return settings;
+  return {std::move(settings), 0, {}};
 }
 
 }  // namespace app

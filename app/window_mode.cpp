@@ -1,5 +1,7 @@
 #include "app/window_mode.hpp"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -23,12 +25,7 @@ bool HasDisplay() {
 }
 
 void SayHowToRunHeadless(const char* reason) {
-  std::cerr << "lakeside: " << reason << "\n"
-            << "  Without a display the game runs headless:\n"
-            << "    build/lakeside --headless --script tests/scenarios/economy_first_run.txt\n"
-            << "    build/lakeside --headless --script -        (commands from standard input)\n"
-            << "  and takes pictures offscreen:\n"
-            << "    build/lakeside --screenshot shot.png --frames 60\n";
+  std::cerr << "lakeside: " << reason << "\n" << NoDisplayAdvice();
 }
 
 // Shows every frame the script runs, at about the frame rate, so a person can watch it.
@@ -55,6 +52,18 @@ int RunScriptInWindow(const AppOptions& options, GameSession& session, eng::Manu
 
 }  // namespace
 
+std::string NoDisplayAdvice() {
+  return "  Without a display the game runs headless:\n"
+         "    build/lakeside --headless --script tests/scenarios/ponds_first_minutes.txt\n"
+         "    build/lakeside --headless --script -        (commands from standard input)\n"
+         "  and takes pictures offscreen (SDL_VIDEODRIVER=offscreen, set by itself when "
+         "headless),\n"
+         "  of a new game or of a scripted one with the script's screenshot command:\n"
+         "    build/lakeside --screenshot shot.png --frames 60\n"
+         "    printf 'start\\nwait 1\\nscreenshot shot.png\\n' | build/lakeside --headless "
+         "--script -\n";
+}
+
 int RunWindow(const AppOptions& options) {
   if (!HasDisplay()) {
     SayHowToRunHeadless("no display found (DISPLAY and WAYLAND_DISPLAY are not set).");
@@ -64,8 +73,14 @@ int RunWindow(const AppOptions& options) {
   auto scriptClock = std::make_shared<eng::ManualClock>(eng::ManualClock::StartingNow());
   std::shared_ptr<eng::Clock> clock = scriptClock;
   if (options.script.empty()) clock = std::make_shared<eng::SystemClock>();
-  auto settings = PrepareSession(options, clock);
-  if (!settings) return 1;
+  auto prepared = PrepareSession(options, clock);
+  if (!prepared.settings) {
+    // Started from a desktop, the player sees no standard error: say it in a box too.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Lakeside Tycoon", prepared.message.c_str(),
+                             nullptr);
+    return prepared.exitCode;
+  }
+  auto& settings = prepared.settings;
   try {
     eng::sdl::SdlBackend backend;
     GameSession session(std::move(*settings));

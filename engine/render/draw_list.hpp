@@ -78,11 +78,13 @@ class DrawList {
 
   const std::vector<DrawCommand>& commands() const { return commands_; }
   std::size_t size() const { return commands_.size(); }
-  // Keeps its capacity, and the storage of long sprite names, from frame to frame.
+  // Keeps its capacity, and the storage of long sprite names, from frame to frame (no more
+  // than a frame's worth of them: commands made elsewhere may bring names it never takes back).
   void Clear() {
     for (DrawCommand& c : commands_) {
       auto* sprite = std::get_if<SpriteCommand>(&c);
-      if (sprite && sprite->sprite.capacity() > kInlineName)
+      if (sprite && sprite->sprite.capacity() > kInlineName &&
+          spareNames_.size() < commands_.size())
         spareNames_.push_back(std::move(sprite->sprite));
     }
     commands_.clear();

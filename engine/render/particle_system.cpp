@@ -100,7 +100,7 @@ void ParticleSystem::DrawParticle(DrawContext& context, const Particle& p, Vec2 
   if (sprite.empty()) {
     context.list.Rectangle(RectCommand{dest, tint, size / 2});
   } else {
-    context.list.Sprite(SpriteCommand{sprite, dest, 0, tint});
+    context.list.Sprite(sprite, dest, 0, tint, false, false);
   }
 }
 

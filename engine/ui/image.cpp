@@ -74,17 +74,16 @@ void Image::PaintSprite(const UiPaint& paint, const Rect& local, float fill) con
   const Rect bounds = BoundsThrough(m, local);
   if (paint.clip && !bounds.Overlaps(*paint.clip)) return;
 
-  SpriteCommand command{sprite, dest,  std::abs(rotation) < 1e-3f ? 0.0f : rotation,
-                        tint,   false, scaleY < 0};
+  const float angle = std::abs(rotation) < 1e-3f ? 0.0f : rotation;
   if (fill >= 1) {
-    paint.list.Sprite(std::move(command));
+    paint.list.Sprite(sprite, dest, angle, tint, false, scaleY < 0);
     return;
   }
   // A partly filled sprite is the whole sprite seen through the filled part.
   Rect shown = BoundsThrough(m, {local.x, local.y, local.width * fill, local.height});
   if (paint.clip) shown = Intersection(shown, *paint.clip);
   paint.list.PushClip(shown);
-  paint.list.Sprite(std::move(command));
+  paint.list.Sprite(sprite, dest, angle, tint, false, scaleY < 0);
   paint.list.PopClip();
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -22,6 +23,8 @@ std::optional<double> SecondsSinceLastTimeMerge(eng::World& world) {
 void LoadCountdown(eng::World& world, float startTime, float& currentTime, bool& isRunning) {
   const eng::SettingsStore& store = world.store();
   currentTime = store.HasKey(kTimerValueKey) ? store.GetFloat(kTimerValueKey) : startTime;
+  // Kept to the countdown's own range, so that the clock text never converts a huge number.
+  currentTime = std::isfinite(currentTime) ? std::clamp(currentTime, 0.f, startTime) : startTime;
   isRunning = store.GetInt(kTimerStateKey, 0) == 1;
   if (const auto away = SecondsSinceLastTimeMerge(world)) {
     currentTime -= static_cast<float>(*away);

@@ -2,8 +2,10 @@
 
 #include "engine/core/world.hpp"
 #include "engine/ui/button.hpp"
+#include "game/common/stored_int.hpp"
 #include "game/economy/global_event_manager.hpp"
 #include "game/economy/metagame_event_manager.hpp"
+#include "game/ponds/pond_content.hpp"
 #include "game/ponds/pond_keys.hpp"
 
 namespace game {
@@ -37,7 +39,7 @@ void GameManagerPond::Start() {
   const bool started = store.GetInt(pond_keys::kGameStarted) == 1;
   panelStatusTasks->SetActive(started);
   panelButtonSubMenu->SetActive(started);
-  cauntPondActive = store.GetInt(pond_keys::kOpenPondCount);
+  cauntPondActive = ReadIntIn(store, pond_keys::kOpenPondCount, 0, 0, kPondCount);
   if (menuState() == 1) {
     RunClickActions(*buttonRenovation);
     pondPopup->SetActive(true);

@@ -1,12 +1,15 @@
 #include "game/ponds/inventory_controller.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/world.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "game/common/stored_int.hpp"
+#include "game/common/saturating.hpp"
 #include "game/economy/bank_data.hpp"
 #include "game/economy/global_event_manager.hpp"
 #include "game/economy/metagame_event_manager.hpp"
@@ -24,6 +27,8 @@ namespace {
 constexpr eng::Color kAffordable = eng::Color::White();
 constexpr eng::Color kTooExpensive = eng::Color::Red();
 constexpr int kStarsInRow = 5;
+// Far past any bonus table; a stored level above it reads as it, so an upgrade cannot overflow.
+constexpr int kHighestStandLevel = 1'000'000'000;
 
 // A stored level past the content's tables reads the highest level the tables
 // hold, so the stand never reads past an array.
@@ -99,14 +104,17 @@ void InventoryController::DataInitialize() {
   }
   store.Save();
 
-  counter = store.GetInt(pond_keys::StandCounter(idInventory));
+  // Counts that grow by one are kept to what the tables allow, so no increment can overflow.
+  counter = ReadIntIn(store, pond_keys::StandCounter(idInventory), 0,
+                      std::numeric_limits<int>::min(), kHighestStandLevel);
   n = store.GetInt(prefix + "_N");
   counterPrice = ReadAmount(prefix + "_PRICE", record.priceBase());
   baseUpdate = eng::BigAmount::Parse(record.updateBase());
   multiplierPrice = record.multiplPrice();
   multiplierUpdate = record.multiplUpdate();
-  counterStar = store.GetInt(prefix + "_STAR");
-  counterColorStar = store.GetInt(prefix + "_STAR_COLOR");
+  counterStar = ReadIntIn(store, prefix + "_STAR", 0, 0, kStarsInRow);
+  counterColorStar =
+      ReadIntIn(store, prefix + "_STAR_COLOR", 0, 0, static_cast<int>(colorStar.size()) - 1);
   CheckRenovationInventory();
 }
 
@@ -179,7 +187,7 @@ void InventoryController::UpdateInventory() {
   SendEventManager();
 
   eng::SettingsStore& store = world().store();
-  ++counter;
+  counter = Incremented(counter);
   store.SetInt(pond_keys::StandCounter(idInventory), counter);
   if (TaskManagerUpgrades* tasks = TaskManagerUpgrades::Instance()) {
     world().log().Info(std::to_string(tasks->idInventorTask) + "_TASK ID");
@@ -214,7 +222,7 @@ void InventoryController::BonusActive() {
     bonusText->setText("x" + NumberFormatter::FormatBigNumber(
                                  bonuses[static_cast<std::size_t>(n)].xBonusInventory));
   bonusPopup->SetActive(true);
-  ++n;
+  n = Incremented(n);
   store.SetInt(KeyPrefix() + "_N", n);
   if (n >= 0 && n < size) {
     BankData::SetCrystals(BankData::GetCrystals() +
@@ -228,7 +236,7 @@ void InventoryController::BonusActive() {
 }
 
 void InventoryController::UpdateCounterStar() {
-  ++counterStar;
+  counterStar = Incremented(counterStar);
   if (counterStar > kStarsInRow) {
     counterStar = 1;
     IncrementCounterColorStar();
@@ -241,7 +249,7 @@ void InventoryController::UpdateCounterStar() {
 }
 
 void InventoryController::IncrementCounterColorStar() {
-  ++counterColorStar;
+  counterColorStar = Incremented(counterColorStar);
   if (counterColorStar >= static_cast<int>(colorStar.size())) counterColorStar = 0;
   world().store().SetInt(KeyPrefix() + "_STAR_COLOR", counterColorStar);
   world().store().Save();

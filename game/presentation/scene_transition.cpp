@@ -28,6 +28,8 @@ void SceneTransition::RecordExit(const std::string& sceneName) {
   eng::SettingsStore& store = world().store();
   store.SetString(kLastExitTimeKey, eng::FormatTime(world().clock().UtcNow()));
   store.SetInt(kRewardGivenKey, 1);
+  // The switch marks the offline reward as given, a kept one too.
+  store.DeleteKey(kOpenOfferKey);
   store.Save();
   if (TimerBox* timer = TimerBox::Instance()) timer->SaveTimer();
 }

@@ -23,6 +23,7 @@
 #include "game/merge/slot.hpp"
 #include "game/merge/star_particle.hpp"
 #include "game/merge/timer_box.hpp"
+#include "game/merge/timer_box_duplicate.hpp"
 #include "game/presentation/bounce_animation.hpp"
 #include "game/restaurant/restaurant_background_manager.hpp"
 #include "game/scenes/merge_templates.hpp"
@@ -69,6 +70,9 @@ struct BoxParts {
   eng::GameObject* closed;
   eng::GameObject* open;
   eng::GameObject* empty;
+  // The box's bursts: an object of their own that stays shown, since each burst plays in the
+  // step that hides the box it would otherwise belong to.
+  eng::GameObject* effects;
   BounceAnimation* bounce;
 };
 
@@ -87,7 +91,10 @@ BoxParts BuildBox(eng::World& world) {
   auto& bounce = open.AddComponent<BounceAnimation>();
   bounce.objectToBounce = open;
   eng::GameObject& empty = makeBox("BoxInactive", "merge_box_empty");
-  return {&closed, &open, &empty, &bounce};
+  eng::GameObject& effects = world.CreateObject("BoxFx");
+  effects.transform().setPosition(kBoxPosition);
+  effects.transform().setLocalScale({kBoxScale, kBoxScale, 1});
+  return {&closed, &open, &empty, &effects, &bounce};
 }
 
 TimerBox& BuildCountdown(eng::GameObject& canvas, const BoxParts& box) {
@@ -110,7 +117,7 @@ TimerBox& BuildCountdown(eng::GameObject& canvas, const BoxParts& box) {
   timer.maxBG = fullBack.gameObject();
   timer.box = *box.closed;
   timer.boxInactive = *box.empty;
-  timer.particleSystemBox = AddBurst(*box.closed, 14, palette::kGold);
+  timer.particleSystemBox = AddBurst(*box.effects, 14, palette::kGold);
   return timer;
 }
 
@@ -210,7 +217,8 @@ StarParticle& BuildStar(eng::GameObject& canvas) {
 
 }  // namespace
 
-GameController& BuildMergeBoard(eng::World& world, eng::GameObject& canvas) {
+GameController& BuildMergeBoard(eng::World& world, eng::GameObject& canvas, eng::GameObject& layer,
+                                RestaurantBackgroundManager& restaurant) {
   RegisterMergeTemplates(world);
   const MergeContent& content = LoadMergeContent(world);
 
@@ -240,32 +248,36 @@ GameController& BuildMergeBoard(eng::World& world, eng::GameObject& canvas) {
     slot.transformPoin = spawn;
     controller.slots.emplace_back(slot);
   }
-  controller.slotsScroll = BuildTrack(canvas, content);
+  controller.slotsScroll = BuildTrack(layer, content);
   controller.bounceAnimation = *box.bounce;
 
-  eng::GameObject& restaurantObject = world.CreateObject("RestaurantBackgroundManager");
-  auto& restaurant = restaurantObject.AddComponent<RestaurantBackgroundManager>();
-  restaurant.maxLevelRestaurant = content.maxLevelRestaurant;
-
-  TimerBox& timer = BuildCountdown(canvas, box);
+  // Made before the board's countdown, so that the boxes it adds for time away are in the stock
+  // the countdown reads when it starts.
+  auto& boxCounter = world.CreateObject("TimerBoxDuplicate").AddComponent<TimerBoxDuplicate>();
+  TimerBox& timer = BuildCountdown(layer, box);
+  eng::Image& boxReady = ui::Picture(timer.gameObject(), "BoxReady", "buy_marker", Anchor::TopRight,
+                                     {30, 30}, {72, 72});
+  boxReady.raycastTarget = false;
+  boxReady.gameObject().SetActive(false);
+  boxCounter.buttonUpgrade = boxReady.gameObject();
   auto& opener = box.closed->AddComponent<BoxMergeController>();
   opener.gameController = controller;
   opener.box = *box.closed;
   opener.boxOpen = *box.open;
   opener.boxInactive = *box.empty;
   opener.timerBox = timer;
-  opener.particleSystem = AddBurst(*box.closed, 24, palette::kWhite);
+  opener.particleSystem = AddBurst(*box.effects, 24, palette::kWhite);
   opener.backgroundManager = restaurant;
 
   auto& activator = box.open->AddComponent<BoxOpenActivator>();
-  activator.particleSystem = AddBurst(*box.open, 10, palette::kGold);
+  activator.particleSystem = AddBurst(*box.effects, 10, palette::kGold);
   activator.backgroundManager = restaurant;
   activator.timerBox = timer;
   activator.bounceAnimation = *box.bounce;
   box.open->SetActive(false);
 
   StarParticle& star = BuildStar(canvas);
-  SliderLevelMerge& level = BuildLevelBar(canvas, content, star, restaurant);
+  SliderLevelMerge& level = BuildLevelBar(layer, content, star, restaurant);
   restaurant.sliderLevelMerge = level;
   restaurant.boxMergeController = opener;
   // The effects draw over the track and the bar.

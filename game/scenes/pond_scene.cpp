@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/economy/bank_ui.hpp"
 #include "game/ponds/fishing_areal_controller.hpp"
 #include "game/ponds/fishing_areal_manager.hpp"
 #include "game/ponds/game_manager_pond.hpp"
@@ -19,19 +20,22 @@
 #include "game/ponds/pond_keys.hpp"
 #include "game/presentation/floating_text.hpp"
 #include "game/presentation/follow_object.hpp"
+#include "game/presentation/safe_area.hpp"
 #include "game/presentation/screen_scroll.hpp"
+#include "game/restaurant/restaurant_content.hpp"
 #include "game/scenes/offline_panel.hpp"
 #include "game/scenes/palette.hpp"
 #include "game/scenes/pond_lists.hpp"
 #include "game/scenes/pond_shop.hpp"
+#include "game/scenes/restaurant_opening.hpp"
 #include "game/scenes/scene_common.hpp"
 #include "game/scenes/scene_names.hpp"
 #include "game/scenes/scene_switch.hpp"
 #include "game/scenes/stand_panel.hpp"
+#include "game/scenes/task_panel.hpp"
 #include "game/scenes/top_bar.hpp"
 #include "game/scenes/ui_kit.hpp"
-#include "game/tasks/task_manager_upgrades.hpp"
-#include "game/tasks/task_renovation_manager.hpp"
+#include "game/tasks/task_content.hpp"
 
 namespace game {
 namespace {
@@ -145,9 +149,11 @@ void BuildPondScene(eng::World& world) {
   RegisterStandPanelTemplate(world);
   RegisterFloatingTextTemplate(world);
   BuildGameSystems(world);
-  // Dragged from the first two ponds (the start) down to the last one, clear of the bottom bar.
+  // Dragged from the first two ponds (the start) down to the last one, clear of the bottom bar,
+  // and one smooth move above the start, so that the camera can rise when it is asked to.
   const float cameraX = PondPosition(1).x + kColumnX;
-  const CameraBounds bounds{cameraX, cameraX, PondPosition(kPondCount).y + 4, kCameraY};
+  const CameraBounds bounds{cameraX, cameraX, PondPosition(kPondCount).y + 4,
+                            kCameraY + ScreenScroll::kMoveStep};
   BuildScrollingCamera(world, cameraX, kCameraY, 8, bounds).camera->backgroundColor =
       palette::kGrass;
 
@@ -173,11 +179,15 @@ void BuildPondScene(eng::World& world) {
 
   eng::GameObject& systems = world.CreateObject("PondManager");
   systems.AddComponent<FishingArealManager>().fishingArealController = areas;
-  systems.CreateChild("TaskManagerUpgrades").AddComponent<TaskManagerUpgrades>();
-  systems.CreateChild("TaskRenovationManager").AddComponent<TaskRenovationManager>();
 
-  eng::GameObject& tasks =
-      ui::Node(canvas.gameObject(), "PanelStatusTasks", Anchor::TopStretch, {0, -170}, {0, 120});
+  // The task panel sits under the top bar, inside the safe area like it; it is filled once the
+  // top bar is there. The ponds are built before it, so that a purchase has written the pond's
+  // key by the time the tasks hear of it.
+  eng::GameObject& tasksArea =
+      ui::Node(canvas.gameObject(), "TasksArea", Anchor::Stretch, {0, 0}, {0, 0});
+  tasksArea.AddComponent<SafeArea>();
+  eng::GameObject& tasks = tasksArea.CreateChild("PanelStatusTasks");
+  BuildTaskBanner(canvas.gameObject());
   eng::Image& bar = ui::Panel(canvas.gameObject(), "PanelButtonSubMenu", Anchor::BottomStretch,
                               {0, 0}, {0, 220}, palette::kInk.WithAlpha(0.55f), 0);
   bar.outlineWidth = 0;
@@ -185,9 +195,12 @@ void BuildPondScene(eng::World& world) {
       BarButton(bar.gameObject(), "ButtonRenovation", "Renovate", -340, palette::kWood);
   eng::Button& fish = BarButton(bar.gameObject(), "ButtonFish", "Fish", 0, palette::kWater);
   BuildSceneSwitchButton(canvas.gameObject(), kRestaurantScene, "Restaurant");
+  BuildOpeningStrip(canvas.gameObject(), LoadRestaurantContent(world).restaurantInfo);
   BuildOfflineEarningsPanel(world);
 
-  BuildTopBar(BuildSafeArea(canvas.gameObject()));
+  BankUI& bank = BuildTopBar(BuildSafeArea(canvas.gameObject()));
+  BuildTaskPanel(tasks, {textCanvas.gameObject(), bank.crystalsText->rectTransform(),
+                         bank.scalingCrystalsText.get()});
   const PondLists lists =
       BuildPondLists(canvas.gameObject(), ponds, renovate.gameObject(), fish.gameObject());
 
@@ -203,8 +216,10 @@ void BuildPondScene(eng::World& world) {
 }  // namespace
 
 void RegisterPondScene(eng::World& world) {
-  // The pond content is checked at start, before any scene is built (unless given already).
+  // The pond and task content is checked at start, before any scene is built (unless given
+  // already).
   PondContentOf(world);
+  TaskContentOf(world);
   world.RegisterScene(kPondScene, BuildPondScene);
 }
 

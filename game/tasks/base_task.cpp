@@ -2,8 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <optional>
+#include <variant>
+
 #include "engine/data/log.hpp"
 #include "engine/store/settings_store.hpp"
+#include "game/common/stored_keys.hpp"
 
 namespace game {
 
@@ -23,12 +28,29 @@ eng::BigAmount BaseTask::GetMaxValue() const {
   return requiredAmount;
 }
 
+std::string FieldTextOf(const BaseTaskRef& task) {
+  return task ? task->taskName : std::string();
+}
+
+bool ReadStoredFraction(const eng::SettingsStore& store, std::string_view key, float& fraction) {
+  const std::optional<eng::StoredValue> stored = store.Get(key);
+  if (!stored) {
+    fraction = 0;
+    return true;
+  }
+  const float* value = std::get_if<float>(&*stored);
+  if (!value || !std::isfinite(*value) || *value < 0) return false;
+  fraction = *value;
+  return true;
+}
+
 void FilterOpenPondTasks(const eng::SettingsStore& store, eng::Log& log,
-                         const std::vector<BaseTaskRef>& tasks,
-                         std::vector<BaseTaskRef>& filtered) {
-  if (store.GetInt("START_GAME", 0) != 0) filtered.clear();
+                         const std::vector<BaseTaskRef>& tasks, std::vector<BaseTaskRef>& filtered,
+                         const std::function<bool(const BaseTask&)>& excluded) {
+  if (store.GetInt(keys::kGameStarted, 0) != 0) filtered.clear();
   for (const BaseTaskRef& task : tasks) {
-    if (store.GetInt("FishingAreaI_" + std::to_string(task->pondId), 0) != 1) continue;
+    if (store.GetInt(keys::PondOpen(task->pondId), 0) != 1) continue;
+    if (excluded && excluded(*task)) continue;
     filtered.push_back(task);
     log.Info(fmt::format("Задача с pondId {0} добавлена.", task->pondId));
   }

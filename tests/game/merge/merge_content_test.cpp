@@ -95,9 +95,26 @@ TEST_F(MergeContentTest, BrokenRulesNameFileRecordAndField) {
       {"board.json", [](eng::Json& j) { j["rows"] = 1; },
        "merge/board.json: board, field rows: columns x rows must give at least 8 slots (slot 7 "
        "is the tutorial's), gives 5"},
-      {"restaurant_level.json", [](eng::Json& j) { j["maxLevelRestaurant"] = 10; },
-       "merge/restaurant_level.json: restaurant, field maxLevelRestaurant: must lie in 1..9 (the "
-       "last item level), is 10"},
+      {"restaurant_level.json", [](eng::Json& j) { j["maxLevelRestaurant"] = 6; },
+       "merge/restaurant_level.json: restaurant, field maxLevelRestaurant: must lie in 1..5 (at "
+       "most the last item level 9, and visitors pause 6 - level seconds), is 6"},
+      // What the screen and the memory hold: 100,000 x 100,000 slots took 24 GB, 30 x 30 ran
+      // off the screen.
+      {"board.json", [](eng::Json& j) { j["columns"] = 100'000; },
+       "merge/board.json: board, field columns: must lie in 1..5 (the slots that fit across the "
+       "screen), is 100000"},
+      {"board.json", [](eng::Json& j) { j["rows"] = 30; },
+       "merge/board.json: board, field rows: must lie in 1..4 (the rows between the level bar and "
+       "the box), is 30"},
+      {"board.json", [](eng::Json& j) { j["rows"] = 1LL << 33; },
+       "merge/board.json: board, field rows: must lie in -2147483648..2147483647"},
+      {"item_families.json",
+       [](eng::Json& j) {
+         eng::Json& items = j["families"][0]["items"];
+         while (items.size() < 51) items.push_back(items.back());
+       },
+       "merge/item_families.json: record 0, field items: needs 2 to 50 entries (one picture per "
+       "level), has 51"},
   };
   for (const Case& c : cases) {
     eng::Json json = Read(c.file);
