@@ -4,6 +4,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "game/common/stored_keys.hpp"
 #include "game/economy/metagame_event_manager.hpp"
 #include "game/merge/slot.hpp"
 #include "game/merge/track_rules.hpp"
@@ -12,7 +13,7 @@
 namespace game {
 
 std::string RestaurantLevelKey(ItemType type) {
-  return std::string(EnumName(type)) + "_RESTAURANT_LEVEL";
+  return keys::FamilyRestaurantLevel(EnumName(type));
 }
 
 void Item::Start() {

@@ -7,6 +7,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "game/common/stored_keys.hpp"
 #include "game/economy/bank_data.hpp"
 #include "game/economy/metagame_event_manager.hpp"
 #include "game/ponds/inventory_controller.hpp"
@@ -29,10 +30,10 @@ void FishingArealController::Awake() {
     store.Save();
   }
   currentStageArea = store.GetInt(key);
-  if (store.HasKey(key + "_LEVEL")) {
-    levelArea = store.GetInt(key + "_LEVEL");
+  if (store.HasKey(keys::PondLevel(key))) {
+    levelArea = store.GetInt(keys::PondLevel(key));
   } else {
-    store.SetInt(key + "_LEVEL", levelArea);
+    store.SetInt(keys::PondLevel(key), levelArea);
     store.Save();
   }
 }
@@ -115,7 +116,7 @@ void FishingArealController::PurchaseArea(int value) {
 void FishingArealController::RenovationArealFishing(int id, int level, eng::BigAmount /*rateX*/) {
   if (id != idArea) return;
   levelArea = level;
-  world().store().SetInt(gameObject().name() + "_LEVEL", levelArea);
+  world().store().SetInt(keys::PondLevel(gameObject().name()), levelArea);
   world().store().Save();
   StartRoutine(RenovationEffects());
 }

@@ -2,9 +2,9 @@
 
 #include "engine/core/world.hpp"
 #include "engine/ui/button.hpp"
+#include "game/common/stored_keys.hpp"
 #include "game/economy/global_event_manager.hpp"
 #include "game/economy/metagame_event_manager.hpp"
-#include "game/ponds/pond_keys.hpp"
 
 namespace game {
 namespace {
@@ -34,10 +34,10 @@ void GameManagerPond::Start() {
   MetagameEventManager::OnPurchaseFishingArea().AddListener(this,
                                                             &GameManagerPond::CountingOpenPond);
   eng::SettingsStore& store = world().store();
-  const bool started = store.GetInt(pond_keys::kGameStarted) == 1;
+  const bool started = store.GetInt(keys::kGameStarted) == 1;
   panelStatusTasks->SetActive(started);
   panelButtonSubMenu->SetActive(started);
-  cauntPondActive = store.GetInt(pond_keys::kOpenPondCount);
+  cauntPondActive = store.GetInt(keys::kOpenPondCount);
   if (menuState() == 1) {
     RunClickActions(*buttonRenovation);
     pondPopup->SetActive(true);
@@ -52,7 +52,7 @@ void GameManagerPond::Initialize() {
 
 void GameManagerPond::CountingOpenPond(int /*value*/) {
   ++cauntPondActive;
-  world().store().SetInt(pond_keys::kOpenPondCount, cauntPondActive);
+  world().store().SetInt(keys::kOpenPondCount, cauntPondActive);
   world().store().Save();
 }
 

@@ -4,12 +4,12 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/common/stored_keys.hpp"
 #include "game/economy/bank_data.hpp"
 #include "game/economy/global_event_manager.hpp"
 #include "game/economy/metagame_event_manager.hpp"
 #include "game/economy/number_formatter.hpp"
 #include "game/ponds/inventory_controller.hpp"
-#include "game/ponds/pond_keys.hpp"
 #include "game/ponds/timer_action.hpp"
 
 namespace game {
@@ -48,9 +48,9 @@ void InventoryStart::UpdatePopup(const eng::BigAmount& price) {
 
 void InventoryStart::AreaPurchase() {
   eng::SettingsStore& store = world().store();
-  if (idArea == 1 && store.GetInt(pond_keys::kGameStarted) == 0) {
+  if (idArea == 1 && store.GetInt(keys::kGameStarted) == 0) {
     GlobalEventManager::SendGameStart();
-    store.SetInt(pond_keys::kGameStarted, 1);
+    store.SetInt(keys::kGameStarted, 1);
     store.Save();
   }
   inventoryController->ActiveStartInventory();

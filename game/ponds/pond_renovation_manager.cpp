@@ -1,8 +1,8 @@
 #include "game/ponds/pond_renovation_manager.hpp"
 
 #include "engine/core/world.hpp"
+#include "game/common/stored_keys.hpp"
 #include "game/economy/metagame_event_manager.hpp"
-#include "game/ponds/pond_keys.hpp"
 #include "game/ponds/pond_renovation_controller.hpp"
 
 namespace game {
@@ -41,7 +41,7 @@ void PondRenovationManager::ActivePondRenovation() {
     if (entry && entry->gameObject().activeSelf() && entry->IsAffordable()) affordableShown = true;
   }
   notifyPoint->SetActive(!buttonStatesPond.empty());
-  if (affordableShown && store.GetInt(pond_keys::PondLevel(1), 0) == 0 && tutorialRenov1)
+  if (affordableShown && store.GetInt(keys::PondLevel(1), 0) == 0 && tutorialRenov1)
     tutorialRenov1->SetActive(true);
 }
 

@@ -5,7 +5,7 @@
 #include "engine/core/world.hpp"
 #include "engine/data/time_text.hpp"
 #include "engine/ui/image.hpp"
-#include "game/economy/offline_keys.hpp"
+#include "game/common/stored_keys.hpp"
 #include "game/merge/timer_box.hpp"
 
 namespace game {
@@ -26,8 +26,8 @@ void SceneTransition::RecordExit(const std::string& sceneName) {
     throw std::invalid_argument("no scene named \"" + sceneName + "\"");
   }
   eng::SettingsStore& store = world().store();
-  store.SetString(kLastExitTimeKey, eng::FormatTime(world().clock().UtcNow()));
-  store.SetInt(kRewardGivenKey, 1);
+  store.SetString(keys::kLastExitTime, eng::FormatTime(world().clock().UtcNow()));
+  store.SetInt(keys::kRewardGiven, 1);
   store.Save();
   if (TimerBox* timer = TimerBox::Instance()) timer->SaveTimer();
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "game/common/stored_keys.hpp"
 #include "game/merge/box_animation.hpp"
 #include "game/merge/box_merge_controller.hpp"
 #include "game/merge/box_open_activator.hpp"
@@ -230,7 +231,7 @@ GameController& BuildMergeBoard(eng::World& world, eng::GameObject& canvas) {
   const float top = kSlotPitch * static_cast<float>(content.boardRows - 1) / 2;
   for (int n = 0; n < content.slotCount(); ++n) {
     // Named after its index, as its stored keys are.
-    eng::GameObject& object = board.CreateChild("Slot_" + std::to_string(n));
+    eng::GameObject& object = board.CreateChild(keys::SlotName(n));
     object.transform().setLocalPosition(
         {left + kSlotPitch * static_cast<float>(n % content.boardColumns),
          top - kSlotPitch * static_cast<float>(n / content.boardColumns), 0});

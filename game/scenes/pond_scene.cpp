@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/common/stored_keys.hpp"
 #include "game/ponds/fishing_areal_controller.hpp"
 #include "game/ponds/fishing_areal_manager.hpp"
 #include "game/ponds/game_manager_pond.hpp"
@@ -95,7 +96,7 @@ void BuildPondView(eng::GameObject& layer, eng::GameObject& pond, FishingArealCo
 eng::GameObject& BuildPond(eng::World& world, int id, const PondContent& content,
                            eng::GameObject& viewLayer, eng::GameObject& standRoot,
                            eng::GameObject& textLayer, InventorySorter& sorter) {
-  eng::GameObject& pond = world.CreateObject(pond_keys::PondObjectName(id));
+  eng::GameObject& pond = world.CreateObject(keys::PondOpen(id));
   pond.transform().setLocalPosition(PondPosition(id));
   FishingArealController& area = pond.AddComponent<FishingArealController>();
   area.fishingAreaInfo = content.fishingAreaInfo[static_cast<std::size_t>(id)];

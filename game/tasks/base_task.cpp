@@ -4,6 +4,7 @@
 
 #include "engine/data/log.hpp"
 #include "engine/store/settings_store.hpp"
+#include "game/common/stored_keys.hpp"
 
 namespace game {
 
@@ -26,9 +27,9 @@ eng::BigAmount BaseTask::GetMaxValue() const {
 void FilterOpenPondTasks(const eng::SettingsStore& store, eng::Log& log,
                          const std::vector<BaseTaskRef>& tasks,
                          std::vector<BaseTaskRef>& filtered) {
-  if (store.GetInt("START_GAME", 0) != 0) filtered.clear();
+  if (store.GetInt(keys::kGameStarted, 0) != 0) filtered.clear();
   for (const BaseTaskRef& task : tasks) {
-    if (store.GetInt("FishingAreaI_" + std::to_string(task->pondId), 0) != 1) continue;
+    if (store.GetInt(keys::PondOpen(task->pondId), 0) != 1) continue;
     filtered.push_back(task);
     log.Info(fmt::format("Задача с pondId {0} добавлена.", task->pondId));
   }

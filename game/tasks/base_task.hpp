@@ -50,7 +50,7 @@ class BaseTask {
 
 using BaseTaskRef = std::shared_ptr<BaseTask>;
 
-// Keeps the tasks of the ponds that are open ("FishingAreaI_" + pond id is 1), in list order.
+// Keeps the tasks of the ponds that are open (their open key is 1), in list order.
 // A started game starts the filtered list afresh; before that, the tasks add to what is there.
 void FilterOpenPondTasks(const eng::SettingsStore& store, eng::Log& log,
                          const std::vector<BaseTaskRef>& tasks, std::vector<BaseTaskRef>& filtered);

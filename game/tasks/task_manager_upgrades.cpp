@@ -4,6 +4,7 @@
 
 #include "engine/core/world.hpp"
 #include "game/common/single_instance.hpp"
+#include "game/common/stored_keys.hpp"
 #include "game/economy/global_event_manager.hpp"
 #include "game/economy/metagame_event_manager.hpp"
 
@@ -31,9 +32,9 @@ void TaskManagerUpgrades::Start() {
 void TaskManagerUpgrades::InitializeTask() {
   FilterTasks();
   const eng::SettingsStore& store = world().store();
-  taskIndex = store.GetInt("TaskIndexUpgrades", 0);
+  taskIndex = store.GetInt(keys::kTaskIndexUpgrades, 0);
   for (const BaseTaskRef& task : taskList) {
-    const std::string key = "TaskProgress_" + std::to_string(task->pondId);
+    const std::string key = keys::TaskProgress(task->pondId);
     eng::BigAmount stored;
     if (store.HasKey(key) && eng::BigAmount::TryParse(store.GetString(key), stored))
       task->setCurrentProgress(stored);
@@ -70,10 +71,9 @@ void TaskManagerUpgrades::UpdateCrystalReward(int /*value*/) {}
 
 void TaskManagerUpgrades::Save() {
   eng::SettingsStore& store = world().store();
-  store.SetInt("TaskIndexUpgrades", taskIndex);
+  store.SetInt(keys::kTaskIndexUpgrades, taskIndex);
   for (const BaseTaskRef& task : filteredTaskList)
-    store.SetString("TaskProgress_" + std::to_string(task->pondId),
-                    task->CurrentProgress().ToString());
+    store.SetString(keys::TaskProgress(task->pondId), task->CurrentProgress().ToString());
   store.Save();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/common/single_instance.hpp"
+#include "game/common/stored_keys.hpp"
 #include "game/economy/global_event_manager.hpp"
 #include "game/economy/metagame_event_manager.hpp"
 
@@ -34,9 +35,8 @@ void TaskRenovationManager::StartInitializeTask(int /*value*/) {
 void TaskRenovationManager::InitializeTask() {
   FilterTasks();
   const eng::SettingsStore& store = world().store();
-  const std::string suffix = std::to_string(idInventorTask);
-  taskIndex = store.GetInt("TaskIndexRenovation" + suffix, 0);
-  currentProgressToSet = store.GetFloat("TaskProgressRenovation" + suffix, 0);
+  taskIndex = store.GetInt(keys::TaskIndexRenovation(idInventorTask), 0);
+  currentProgressToSet = store.GetFloat(keys::TaskProgressRenovation(idInventorTask), 0);
   SetCurrentTask();
   if (continueButton) eng::OwnerObject(continueButton.object())->SetActive(false);
 }
@@ -83,12 +83,11 @@ void TaskRenovationManager::UpdateProgress(int value, TaskType taskType, int pon
 
 void TaskRenovationManager::Save() {
   eng::SettingsStore& store = world().store();
-  const std::string suffix = std::to_string(idInventorTask);
-  store.SetInt("TaskIndexRenovation" + suffix, taskIndex);
+  store.SetInt(keys::TaskIndexRenovation(idInventorTask), taskIndex);
   const double target = currentTask ? currentTask->GetMaxValue().ToDouble() : 0;
   const float fraction =
       target != 0 ? static_cast<float>(currentTask->CurrentProgress().ToDouble() / target) : 0.f;
-  store.SetFloat("TaskProgressRenovation" + suffix, fraction);
+  store.SetFloat(keys::TaskProgressRenovation(idInventorTask), fraction);
   store.Save();
 }
 
