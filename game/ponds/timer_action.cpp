@@ -4,10 +4,10 @@
 
 #include "engine/core/field_text.hpp"
 #include "engine/core/world.hpp"
-#include "engine/input/event_system.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/tween/tweens.hpp"
+#include "engine/ui/canvas_registry.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_hit.hpp"
@@ -75,7 +75,7 @@ void TimerAction::Update() {
 
 bool TimerAction::PointerOverTimer() const {
   std::vector<eng::UiHit> hits;
-  world().Service<eng::EventSystem>().RaycastAll(world().Service<eng::Input>().mousePosition(),
+  world().Service<eng::CanvasRegistry>().Raycast(world().Service<eng::Input>().mousePosition(),
                                                  hits);
   const eng::GameObject& self = gameObject();
   for (const eng::UiHit& hit : hits) {
