@@ -3,6 +3,7 @@
 #include <chrono>
 #include <iostream>
 
+#include "app/product.hpp"
 #include "engine/store/save_file.hpp"
 #include "engine/store/store_error.hpp"
 
@@ -26,9 +27,9 @@ std::optional<SessionSettings> PrepareSession(const AppOptions& options,
   settings.contentDir = options.content;
   eng::Log log(settings.logLevel);
   try {
-    const std::filesystem::path path =
-        options.save.empty() ? eng::DefaultSavePath() : std::filesystem::path(options.save);
-    settings.store = eng::OpenSaveStore(path, log, *settings.clock);
+    const std::filesystem::path path = options.save.empty() ? eng::DefaultSavePath(kProgramName)
+                                                            : std::filesystem::path(options.save);
+    settings.store = eng::OpenSaveStore(path, kProgramName, log, *settings.clock);
   } catch (const eng::StoreError& e) {
     std::cerr << "lakeside: cannot open the save: " << e.what() << "\n";
     return std::nullopt;
