@@ -24,6 +24,10 @@ eng::BigAmount BaseTask::GetMaxValue() const {
   return requiredAmount;
 }
 
+std::string FieldTextOf(const BaseTaskRef& task) {
+  return task ? task->taskName : std::string();
+}
+
 void FilterOpenPondTasks(const eng::SettingsStore& store, eng::Log& log,
                          const std::vector<BaseTaskRef>& tasks,
                          std::vector<BaseTaskRef>& filtered) {

@@ -50,6 +50,9 @@ class BaseTask {
 
 using BaseTaskRef = std::shared_ptr<BaseTask>;
 
+// How a task field reads for the runner: the task's name, or nothing.
+std::string FieldTextOf(const BaseTaskRef& task);
+
 // Keeps the tasks of the ponds that are open (their open key is 1), in list order.
 // A started game starts the filtered list afresh; before that, the tasks add to what is there.
 void FilterOpenPondTasks(const eng::SettingsStore& store, eng::Log& log,

@@ -1,7 +1,5 @@
 #include "game/tasks/task_manager_upgrades.hpp"
 
-#include <fmt/format.h>
-
 #include "engine/core/world.hpp"
 #include "game/common/single_instance.hpp"
 #include "game/common/stored_keys.hpp"
@@ -9,10 +7,6 @@
 #include "game/economy/metagame_event_manager.hpp"
 
 namespace game {
-
-std::string FieldTextOf(const BaseTaskRef& task) {
-  return task ? task->taskName : std::string();
-}
 
 TaskManagerUpgrades* TaskManagerUpgrades::Instance() {
   return InstanceOf<TaskManagerUpgrades>();
@@ -31,48 +25,33 @@ void TaskManagerUpgrades::Start() {
 
 void TaskManagerUpgrades::InitializeTask() {
   FilterTasks();
+  LoadIndex(keys::kTaskIndexUpgrades);
   const eng::SettingsStore& store = world().store();
-  taskIndex = store.GetInt(keys::kTaskIndexUpgrades, 0);
   for (const BaseTaskRef& task : taskList) {
     const std::string key = keys::TaskProgress(task->pondId);
     eng::BigAmount stored;
     if (store.HasKey(key) && eng::BigAmount::TryParse(store.GetString(key), stored))
       task->setCurrentProgress(stored);
   }
-  SetCurrentTask();
-  if (continueButton) eng::OwnerObject(continueButton.object())->SetActive(false);
-}
-
-void TaskManagerUpgrades::FilterTasks() {
-  FilterOpenPondTasks(world().store(), world().log(), taskList, filteredTaskList);
-}
-
-void TaskManagerUpgrades::SetCurrentTask() {
-  if (filteredTaskList.empty()) {
-    world().log().Warning("Список задач пуст.");
-    currentTask.reset();
-    return;
-  }
-  if (taskIndex >= static_cast<int>(filteredTaskList.size())) taskIndex = 0;
-  currentTask = filteredTaskList[static_cast<std::size_t>(taskIndex)];
-  currentTask->InitializeTask(taskIndex + 1);
-  idInventorTask = currentTask->pondId;
+  // The list starts over once it is done.
+  if (SelectCurrentTask(/*wrap=*/true) == Selection::EmptyList) currentTask_.reset();
+  HideContinueButton();
 }
 
 void TaskManagerUpgrades::UpdateProgress(const eng::BigAmount& value, TaskType taskType) {
-  if (isUpdating || !updateActivation || !currentTask) return;
-  isUpdating = true;
-  if (taskType == currentTask->taskType) currentTask->UpdateProgress(value, true);
+  if (isUpdating_ || !updateActivation_ || !currentTask_) return;
+  isUpdating_ = true;
+  if (taskType == currentTask_->taskType) currentTask_->UpdateProgress(value, true);
   Save();
-  isUpdating = false;
+  isUpdating_ = false;
 }
 
 void TaskManagerUpgrades::UpdateCrystalReward(int /*value*/) {}
 
 void TaskManagerUpgrades::Save() {
   eng::SettingsStore& store = world().store();
-  store.SetInt(keys::kTaskIndexUpgrades, taskIndex);
-  for (const BaseTaskRef& task : filteredTaskList)
+  StoreIndex(keys::kTaskIndexUpgrades);
+  for (const BaseTaskRef& task : filteredTaskList_)
     store.SetString(keys::TaskProgress(task->pondId), task->CurrentProgress().ToString());
   store.Save();
 }

@@ -1,6 +1,5 @@
 #include "game/tasks/task_renovation_manager.hpp"
 
-#include <fmt/format.h>
 #include <cmath>
 
 #include "engine/core/world.hpp"
@@ -33,61 +32,46 @@ void TaskRenovationManager::StartInitializeTask(int /*value*/) {
 }
 
 void TaskRenovationManager::InitializeTask() {
-  FilterTasks();
-  const eng::SettingsStore& store = world().store();
-  taskIndex = store.GetInt(keys::TaskIndexRenovation(idInventorTask), 0);
-  currentProgressToSet = store.GetFloat(keys::TaskProgressRenovation(idInventorTask), 0);
-  SetCurrentTask();
-  if (continueButton) eng::OwnerObject(continueButton.object())->SetActive(false);
-}
-
-void TaskRenovationManager::FilterTasks() {
   // Only the plain records exist so far; the lake renovation kind, which can be
   // completed, comes with the tasks.
-  FilterOpenPondTasks(world().store(), world().log(), taskList, filteredTaskList);
-}
-
-void TaskRenovationManager::SetCurrentTask() {
-  if (filteredTaskList.empty()) {
-    world().log().Warning("Список задач пуст.");
+  FilterTasks();
+  // The keys are those of the pond of the task current so far.
+  LoadIndex(keys::TaskIndexRenovation(idInventorTask_));
+  currentProgressToSet_ =
+      world().store().GetFloat(keys::TaskProgressRenovation(idInventorTask_), 0);
+  if (SelectCurrentTask(/*wrap=*/false) == Selection::Selected) {
+    const float target = static_cast<float>(currentTask_->GetMaxValue().ToDouble());
+    currentTask_->setCurrentProgress(
+        eng::BigAmount::FromDouble(std::trunc(currentProgressToSet_ * target)));
+  } else {
     EndAllTasks();
-    return;
   }
-  if (taskIndex >= static_cast<int>(filteredTaskList.size())) {
-    EndAllTasks();
-    return;
-  }
-  currentTask = filteredTaskList[static_cast<std::size_t>(taskIndex)];
-  currentTask->InitializeTask(taskIndex + 1);
-  const float target = static_cast<float>(currentTask->GetMaxValue().ToDouble());
-  currentTask->setCurrentProgress(
-      eng::BigAmount::FromDouble(std::trunc(currentProgressToSet * target)));
-  idInventorTask = currentTask->pondId;
+  HideContinueButton();
 }
 
 void TaskRenovationManager::EndAllTasks() {
   if (taskText) taskText->setText("All lakes are renovated!");
   if (progressText) progressText->setText("");
   if (taskImage) taskImage->setEnabled(false);
-  if (continueButton) eng::OwnerObject(continueButton.object())->SetActive(false);
+  HideContinueButton();
   world().log().Info("Все задачи завершены. Процесс остановлен.");
   if (popupBigTask) popupBigTask->SetActive(false);
 }
 
 void TaskRenovationManager::UpdateProgress(int value, TaskType taskType, int pondId) {
-  if (!updateActivation || !currentTask) return;
-  if (taskType != currentTask->taskType || pondId != currentTask->pondId) return;
-  currentTask->UpdateProgress(value, true);
+  if (!updateActivation_ || !currentTask_) return;
+  if (taskType != currentTask_->taskType || pondId != currentTask_->pondId) return;
+  currentTask_->UpdateProgress(value, true);
   Save();
 }
 
 void TaskRenovationManager::Save() {
   eng::SettingsStore& store = world().store();
-  store.SetInt(keys::TaskIndexRenovation(idInventorTask), taskIndex);
-  const double target = currentTask ? currentTask->GetMaxValue().ToDouble() : 0;
+  StoreIndex(keys::TaskIndexRenovation(idInventorTask_));
+  const double target = currentTask_ ? currentTask_->GetMaxValue().ToDouble() : 0;
   const float fraction =
-      target != 0 ? static_cast<float>(currentTask->CurrentProgress().ToDouble() / target) : 0.f;
-  store.SetFloat(keys::TaskProgressRenovation(idInventorTask), fraction);
+      target != 0 ? static_cast<float>(currentTask_->CurrentProgress().ToDouble() / target) : 0.f;
+  store.SetFloat(keys::TaskProgressRenovation(idInventorTask_), fraction);
   store.Save();
 }
 

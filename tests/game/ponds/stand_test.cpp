@@ -126,7 +126,7 @@ TEST_F(StandTest, UpgradesFollowThePriceTableAndTheBonusStepPaysCrystalsAndStars
   // The upgrade task manager is there with no task of its own yet: it hears the report and
   // ignores it.
   ASSERT_NE(game::TaskManagerUpgrades::Instance(), nullptr);
-  EXPECT_EQ(game::TaskManagerUpgrades::Instance()->currentTask, nullptr);
+  EXPECT_EQ(game::TaskManagerUpgrades::Instance()->currentTask(), nullptr);
   EXPECT_TRUE(log().Contains("0_TASK ID"));
   EXPECT_TRUE(log().Contains("Список задач пуст."));
   EXPECT_EQ(stand.updateInventoryText->text(), "200");
