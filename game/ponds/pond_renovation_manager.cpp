@@ -3,6 +3,7 @@
 #include "engine/core/world.hpp"
 #include "game/common/stored_keys.hpp"
 #include "game/economy/metagame_event_manager.hpp"
+#include "game/ponds/pond_list_entries.hpp"
 #include "game/ponds/pond_renovation_controller.hpp"
 
 namespace game {
@@ -26,20 +27,9 @@ void PondRenovationManager::ActivePondRenovation() {
     if (entry) entry->InitializationPond();
 
   const eng::SettingsStore& store = world().store();
-  bool affordableShown = false;
-  for (std::size_t i = 0; i < pondRenovationControllers.size(); ++i) {
-    const eng::Ref<PondRenovationController>& entry = pondRenovationControllers[i];
-    const bool bought =
-        i < fishingArealN.size() && fishingArealN[i] && store.GetInt(fishingArealN[i]->name()) != 0;
-    const eng::Ref<eng::GameObject> placeholder = i < bgFonPond.size() ? bgFonPond[i] : nullptr;
-    if (bought) {
-      if (entry) entry->gameObject().SetActive(true);
-      if (placeholder) placeholder->SetActive(false);
-    } else if (placeholder) {
-      placeholder->SetActive(true);
-    }
-    if (entry && entry->gameObject().activeSelf() && entry->IsAffordable()) affordableShown = true;
-  }
+  const bool affordableShown =
+      ShowBoughtPondEntries(store, fishingArealN, pondRenovationControllers, bgFonPond,
+                            [](PondRenovationController& entry) { return entry.IsAffordable(); });
   notifyPoint->SetActive(!buttonStatesPond.empty());
   if (affordableShown && store.GetInt(keys::PondLevel(1), 0) == 0 && tutorialRenov1)
     tutorialRenov1->SetActive(true);
