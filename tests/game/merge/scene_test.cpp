@@ -20,34 +20,25 @@
 #include "game/merge/timer_box.hpp"
 #include "game/scenes/game_scenes.hpp"
 #include "game/scenes/scene_names.hpp"
+#include "tests/support/kept_save_fixture.hpp"
 
 namespace {
 
 // The restaurant scene as the game builds it.
-class RestaurantSceneTest : public ::testing::Test {
+class RestaurantSceneTest : public testing_support::KeptSaveTest {
  protected:
   void Open() {
-    world_ = std::make_unique<eng::World>(eng::World::Options{store_, nullptr, 3});
-    log_ = std::make_unique<eng::LogCapture>(world_->log());
-    game::RegisterGameScenes(*world_);
-    world_->LoadScene(game::kRestaurantScene);
+    eng::World& w = OpenWorld(3);
+    game::RegisterGameScenes(w);
+    w.LoadScene(game::kRestaurantScene);
     Seconds(1.0 / 60);
-  }
-  void Seconds(double s) {
-    const double end = world_->time() + s - 1e-9;
-    while (world_->time() < end) world_->Step(1.0f / 60.0f);
   }
   template <class T>
   T& Find() {
-    T* found = world_->FindObjectOfType<T>(true);
+    T* found = world().FindObjectOfType<T>(true);
     if (!found) throw std::runtime_error("missing component");
     return *found;
   }
-  eng::World& world() { return *world_; }
-
-  std::shared_ptr<eng::SettingsStore> store_ = std::make_shared<eng::MemoryStore>();
-  std::unique_ptr<eng::World> world_;
-  std::unique_ptr<eng::LogCapture> log_;
 };
 
 TEST_F(RestaurantSceneTest, TheBoardIsWiredByItsNames) {
@@ -66,7 +57,7 @@ TEST_F(RestaurantSceneTest, TheBoardIsWiredByItsNames) {
     EXPECT_TRUE(track->tileBase->activeSelf());
   }
   EXPECT_EQ(game::TimerBox::Instance()->caunterBoxText->text(), "2/3");
-  EXPECT_EQ(log_->Count(eng::LogLevel::Error), 0);
+  EXPECT_EQ(log().Count(eng::LogLevel::Error), 0);
 }
 
 TEST_F(RestaurantSceneTest, APickUpScrollsTheTrackToTheFamilyInOneSecond) {
@@ -81,7 +72,7 @@ TEST_F(RestaurantSceneTest, APickUpScrollsTheTrackToTheFamilyInOneSecond) {
 }
 
 TEST_F(RestaurantSceneTest, TheLevelBarFillsAndFiresItsStarFromTheNextLevel) {
-  store_->SetInt("RESTAURANT_LEVEL", 2);
+  store().SetInt("RESTAURANT_LEVEL", 2);
   Open();
   game::SliderLevelMerge& bar = Find<game::SliderLevelMerge>();
   EXPECT_EQ(bar.maxLevel, 5);
@@ -124,7 +115,7 @@ TEST_F(RestaurantSceneTest, ASecondStarRestartsFromTheSecondPosition) {
 }
 
 TEST_F(RestaurantSceneTest, AtTheLastLevelNoStarIsFired) {
-  store_->SetInt("RESTAURANT_LEVEL", 5);
+  store().SetInt("RESTAURANT_LEVEL", 5);
   Open();
   Seconds(1);
   game::SliderLevelMerge& bar = Find<game::SliderLevelMerge>();

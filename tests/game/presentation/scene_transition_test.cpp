@@ -20,28 +20,20 @@
 #include "game/scenes/scene_common.hpp"
 #include "game/scenes/scene_switch.hpp"
 #include "game/scenes/ui_kit.hpp"
+#include "tests/support/kept_save_fixture.hpp"
 
 namespace {
 
 using game::SceneTransition;
 
-constexpr const char* kStart = "2026-12-18 10:00:00";
-
 // Two scenes, each with the game's scene switch and offline panel, on a shared store and clock.
-class SceneTransitionTest : public ::testing::Test {
+class SceneTransitionTest : public testing_support::KeptSaveTest {
  protected:
-  SceneTransitionTest()
-      : store_(std::make_shared<eng::MemoryStore>()),
-        clock_(std::make_shared<eng::ManualClock>(eng::ParseTime(kStart))) {
-    eng::World::Options options;
-    options.store = store_;
-    options.clock = clock_;
-    world_ = std::make_unique<eng::World>(options);
-    log_ = std::make_unique<eng::LogCapture>(world_->log());
-    world_->Service<eng::Screen>().SetSize(540, 960);
+  SceneTransitionTest() {
+    eng::World& world = OpenWorld();
     for (const char* name : {"First", "Second"}) {
       const std::string other = std::string(name) == "First" ? "Second" : "First";
-      world_->RegisterScene(name, [other](eng::World& w) {
+      world.RegisterScene(name, [other](eng::World& w) {
         game::BuildGameSystems(w);
         eng::Canvas& canvas = game::ui::MakeCanvas(w, "Canvas");
         game::BuildSceneSwitchButton(canvas.gameObject(), other, other);
@@ -49,34 +41,16 @@ class SceneTransitionTest : public ::testing::Test {
       });
     }
   }
-  ~SceneTransitionTest() override {
-    log_.reset();
-    world_.reset();
-  }
-
-  eng::World& world() { return *world_; }
-  eng::SettingsStore& store() { return *store_; }
-  eng::ManualClock& clock() { return *clock_; }
-  eng::LogCapture& log() { return *log_; }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) world_->Step(1.0f / 60);
-  }
-  SceneTransition& transition() { return *world_->FindObjectOfType<SceneTransition>(); }
+  SceneTransition& transition() { return *world().FindObjectOfType<SceneTransition>(); }
   void Tap(const std::string& name) {
-    eng::GameObject* target = world_->Find(name);
+    eng::GameObject* target = world().Find(name);
     ASSERT_NE(target, nullptr) << name;
     const eng::Vec2 at = eng::EnsureRectTransform(*target).ScreenRect().center();
-    auto& input = world_->Service<eng::Input>();
+    auto& input = world().Service<eng::Input>();
     input.QueuePointerDown(at);
     input.QueuePointerUp(at);
     Frames(3);
   }
-
- private:
-  std::shared_ptr<eng::MemoryStore> store_;
-  std::shared_ptr<eng::ManualClock> clock_;
-  std::unique_ptr<eng::World> world_;
-  std::unique_ptr<eng::LogCapture> log_;
 };
 
 TEST_F(SceneTransitionTest, TheButtonsSwitchBothWaysThroughOneTransitionPerScene) {
