@@ -26,6 +26,7 @@
 #include "game/merge/timer_box.hpp"
 #include "game/presentation/bounce_animation.hpp"
 #include "game/restaurant/restaurant_background_manager.hpp"
+#include "game/scenes/bursts.hpp"
 #include "game/scenes/merge_templates.hpp"
 #include "game/scenes/ui_kit.hpp"
 
@@ -51,19 +52,7 @@ eng::SpriteRenderer& AddSprite(eng::GameObject& object, const std::string& sprit
 }
 
 eng::ParticleSystem& AddBurst(eng::GameObject& object, int count, eng::Color color) {
-  auto& burst = object.AddComponent<eng::ParticleSystem>();
-  burst.burstCount = count;
-  burst.lifetime = 0.7f;
-  burst.startSpeedMin = 3;
-  burst.startSpeedMax = 7;
-  burst.spreadAngle = 360;
-  burst.gravity = 6;
-  burst.startSize = 0.35f / kBoxScale;
-  burst.endSizeFactor = 0.3f;
-  burst.color = color;
-  burst.sprite = "merge_spark";
-  burst.sortingOrderValue = kCarriedOrder - 1;
-  return burst;
+  return object.AddComponent<eng::ParticleSystem>(bursts::BoxSparks(count, color, kBoxScale));
 }
 
 struct BoxParts {

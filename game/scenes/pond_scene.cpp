@@ -21,6 +21,7 @@
 #include "game/presentation/floating_text.hpp"
 #include "game/presentation/follow_object.hpp"
 #include "game/presentation/screen_scroll.hpp"
+#include "game/scenes/bursts.hpp"
 #include "game/scenes/offline_panel.hpp"
 #include "game/scenes/palette.hpp"
 #include "game/scenes/pond_lists.hpp"
@@ -115,18 +116,8 @@ eng::GameObject& BuildPond(eng::World& world, int id, const PondContent& content
   floating.startColor = palette::kGold;
   area.floatingText = &floating;
 
-  eng::GameObject& sparkle = pond.CreateChild("RenovFx");
-  eng::ParticleSystem& fx = sparkle.AddComponent<eng::ParticleSystem>();
-  fx.sprite = "star";
-  fx.burstCount = 16;
-  fx.spreadAngle = 360;
-  fx.startSpeedMin = 1.5f;
-  fx.startSpeedMax = 3.5f;
-  fx.startSize = 0.45f;
-  fx.endSizeFactor = 0.3f;
-  fx.color = palette::kGold;
-  fx.sortingOrderValue = 10;
-  area.playRenovFx = &fx;
+  area.playRenovFx =
+      &pond.CreateChild("RenovFx").AddComponent<eng::ParticleSystem>(bursts::PondStars());
 
   BuildPondView(viewLayer, pond, area);
   return pond;
