@@ -79,7 +79,10 @@ inline constexpr std::string_view kStandSliderSuffix = "_SLIDER_VALUE";
 inline std::string StandKey(std::string_view standPrefix, std::string_view suffix) {
   return std::string(standPrefix) + std::string(suffix);
 }
-// A fish entry stores its level under its own object's name.
+// "FishRenovation_3": a pond's fish level, stored under its fish entry object's name.
+inline std::string FishLevel(int id) {
+  return "FishRenovation_" + std::to_string(id);
+}
 
 // --- pond shop ---
 inline constexpr std::string_view kShopTips = "TIPS_POSITIONS_DATA";  // JSON record list

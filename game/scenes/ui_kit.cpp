@@ -143,6 +143,40 @@ eng::Slider& ProgressBar(eng::GameObject& parent, const std::string& name, Ancho
   return slider;
 }
 
+eng::GameObject& Node(eng::GameObject& parent, const std::string& name, const Box& box) {
+  return Node(parent, name, box.anchor, box.position, box.size);
+}
+
+eng::Image& Panel(eng::GameObject& parent, const std::string& name, const Box& box, eng::Color fill,
+                  float cornerRadius) {
+  return Panel(parent, name, box.anchor, box.position, box.size, fill, cornerRadius);
+}
+
+eng::Image& Picture(eng::GameObject& parent, const std::string& name, const std::string& sprite,
+                    const Box& box) {
+  return Picture(parent, name, sprite, box.anchor, box.position, box.size);
+}
+
+eng::Text& Label(eng::GameObject& parent, const std::string& name, const std::string& text,
+                 const Box& box, float fontSize, eng::Color color) {
+  return Label(parent, name, text, box.anchor, box.position, box.size, fontSize, color);
+}
+
+eng::Text& NumberLabel(eng::GameObject& parent, const std::string& name, const std::string& text,
+                       const Box& box, float fontSize) {
+  return NumberLabel(parent, name, text, box.anchor, box.position, box.size, fontSize);
+}
+
+eng::Button& MakeButton(eng::GameObject& parent, const std::string& name, const std::string& label,
+                        const Box& box, eng::Color fill) {
+  return MakeButton(parent, name, label, box.anchor, box.position, box.size, fill);
+}
+
+eng::Slider& ProgressBar(eng::GameObject& parent, const std::string& name, const Box& box,
+                         eng::Color fill) {
+  return ProgressBar(parent, name, box.anchor, box.position, box.size, fill);
+}
+
 eng::GameObject& NotificationDot(eng::GameObject& button) {
   eng::Image& dot =
       Panel(button, "NotificationDot", Anchor::TopRight, {16, 16}, {44, 44}, palette::kAlert, 22);
