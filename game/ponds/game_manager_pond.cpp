@@ -37,7 +37,7 @@ void GameManagerPond::Start() {
   const bool started = store.GetInt(keys::kGameStarted) == 1;
   panelStatusTasks->SetActive(started);
   panelButtonSubMenu->SetActive(started);
-  cauntPondActive = store.GetInt(keys::kOpenPondCount);
+  cauntPondActive_ = store.GetInt(keys::kOpenPondCount);
   if (menuState() == 1) {
     RunClickActions(*buttonRenovation);
     pondPopup->SetActive(true);
@@ -51,8 +51,8 @@ void GameManagerPond::Initialize() {
 }
 
 void GameManagerPond::CountingOpenPond(int /*value*/) {
-  ++cauntPondActive;
-  world().store().SetInt(keys::kOpenPondCount, cauntPondActive);
+  ++cauntPondActive_;
+  world().store().SetInt(keys::kOpenPondCount, cauntPondActive_);
   world().store().Save();
 }
 

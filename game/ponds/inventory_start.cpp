@@ -15,15 +15,15 @@
 namespace game {
 
 const FishingAreaInfo& InventoryStart::record() const {
-  if (idArea < 0 || idArea >= static_cast<int>(fishingAreaInfo.size()) ||
-      !fishingAreaInfo[static_cast<std::size_t>(idArea)])
-    throw std::out_of_range("InventoryStart: no pond record for id " + std::to_string(idArea));
-  return *fishingAreaInfo[static_cast<std::size_t>(idArea)];
+  if (idArea_ < 0 || idArea_ >= static_cast<int>(fishingAreaInfo.size()) ||
+      !fishingAreaInfo[static_cast<std::size_t>(idArea_)])
+    throw std::out_of_range("InventoryStart: no pond record for id " + std::to_string(idArea_));
+  return *fishingAreaInfo[static_cast<std::size_t>(idArea_)];
 }
 
 void InventoryStart::OnEnable() {
-  idArea = inventoryController->idInventory;
-  priceArea = eng::BigAmount::Parse(record().priceAreal());
+  idArea_ = inventoryController->idInventory;
+  priceArea_ = eng::BigAmount::Parse(record().priceAreal());
 }
 
 void InventoryStart::Start() {
@@ -32,8 +32,8 @@ void InventoryStart::Start() {
 }
 
 void InventoryStart::PopupPurchaseActive(int value) {
-  if (value != idArea) return;
-  UpdatePopup(priceArea);
+  if (value != idArea_) return;
+  UpdatePopup(priceArea_);
   inventoryPopup->SetActive(true);
 }
 
@@ -42,13 +42,13 @@ void InventoryStart::UpdatePopup(const eng::BigAmount& price) {
   startPurchase->setInteractable(affordable);
   priceAreaText->setColor(affordable ? eng::Color::White() : eng::Color::Red());
   priceAreaText->setText(NumberFormatter::FormatBigNumber(price));
-  nameAreaText->setText("Pond " + std::to_string(idArea));
+  nameAreaText->setText("Pond " + std::to_string(idArea_));
   spriteRendererProducts->sprite = record().iconFish();
 }
 
 void InventoryStart::AreaPurchase() {
   eng::SettingsStore& store = world().store();
-  if (idArea == 1 && store.GetInt(keys::kGameStarted) == 0) {
+  if (idArea_ == 1 && store.GetInt(keys::kGameStarted) == 0) {
     GlobalEventManager::SendGameStart();
     store.SetInt(keys::kGameStarted, 1);
     store.Save();
@@ -56,9 +56,9 @@ void InventoryStart::AreaPurchase() {
   inventoryController->ActiveStartInventory();
   timerAction->InitializationTimer();
   timerAction->StartTimer();
-  BankData::SetCoins(BankData::GetCoins() - priceArea);
+  BankData::SetCoins(BankData::GetCoins() - priceArea_);
   GlobalEventManager::SendCoinsUpdated();
-  MetagameEventManager::SendPurchaseFishingArea(idArea);
+  MetagameEventManager::SendPurchaseFishingArea(idArea_);
   MetagameEventManager::SendActiveArea();
   MetagameEventManager::SendUpdateButtonInventory();
   MetagameEventManager::SendUpdatePurchaseInventory();
