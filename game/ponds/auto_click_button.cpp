@@ -13,8 +13,8 @@ constexpr float kPressedLabelDrop = 6;
 }
 
 void AutoClickButton::Start() {
-  currentInterval = initialInterval;
-  if (rectTransformPrice) startPositionPrice = rectTransformPrice->anchoredPosition();
+  currentInterval_ = initialInterval;
+  if (rectTransformPrice) startPositionPrice_ = rectTransformPrice->anchoredPosition();
 }
 
 void AutoClickButton::OnPointerDown(eng::PointerEvent& /*event*/) {
@@ -23,8 +23,8 @@ void AutoClickButton::OnPointerDown(eng::PointerEvent& /*event*/) {
     return;
   }
   if (spriteButton) spriteButton->sprite = downSprite;
-  isHolding = true;
-  currentInterval = initialInterval;
+  isHolding_ = true;
+  currentInterval_ = initialInterval;
   if (rectTransformPrice)
     rectTransformPrice->setAnchoredPosition(rectTransformPrice->anchoredPosition() -
                                             eng::Vec2{0, kPressedLabelDrop});
@@ -38,7 +38,7 @@ void AutoClickButton::OnPointerUp(eng::PointerEvent& /*event*/) {
     RectMovePosition();
     return;
   }
-  isHolding = false;
+  isHolding_ = false;
   RectMovePosition();
   StopHoldRoutine();
 }
@@ -52,16 +52,16 @@ eng::Routine AutoClickButton::HoldRepeat() {
   if (!CanRepeat()) co_return;
   UpgradeOnce();
   while (true) {
-    co_await eng::Wait(currentInterval);
-    if (currentInterval > minInterval)
-      currentInterval = std::max(currentInterval - intervalDecreaseRate, minInterval);
+    co_await eng::Wait(currentInterval_);
+    if (currentInterval_ > minInterval)
+      currentInterval_ = std::max(currentInterval_ - intervalDecreaseRate, minInterval);
     if (!CanRepeat()) co_return;
     UpgradeOnce();
   }
 }
 
 void AutoClickButton::RectMovePosition() {
-  if (rectTransformPrice) rectTransformPrice->setAnchoredPosition(startPositionPrice);
+  if (rectTransformPrice) rectTransformPrice->setAnchoredPosition(startPositionPrice_);
 }
 
 void AutoClickButton::StopHoldRoutine() {
