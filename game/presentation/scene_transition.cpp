@@ -17,7 +17,7 @@ void SceneTransition::Start() {
     color.a = 0;
     fadeImage->setColor(color);
   }
-  timeElapsed = 0;
+  timeElapsed_ = 0;
 }
 
 void SceneTransition::RecordExit(const std::string& sceneName) {
@@ -50,11 +50,11 @@ eng::Routine SceneTransition::LoadSceneWithFade(std::string sceneName) {
 
 eng::Routine SceneTransition::Fade(float targetAlpha) {
   const float startAlpha = fadeImage->color().a;
-  timeElapsed = 0;
-  while (timeElapsed < fadeDuration) {
-    timeElapsed += world().deltaTime();
+  timeElapsed_ = 0;
+  while (timeElapsed_ < fadeDuration) {
+    timeElapsed_ += world().deltaTime();
     eng::Color color = fadeImage->color();
-    color.a = startAlpha + (targetAlpha - startAlpha) * eng::Clamp01(timeElapsed / fadeDuration);
+    color.a = startAlpha + (targetAlpha - startAlpha) * eng::Clamp01(timeElapsed_ / fadeDuration);
     fadeImage->setColor(color);
     co_await eng::NextFrame();
   }

@@ -44,13 +44,13 @@ void ScreenScroll::Update() {
   if (!camera) return;
   const eng::Input& input = world().Service<eng::Input>();
   if (input.GetMouseButtonDown(0)) {
-    dragOrigin = PointerWorldPoint();
+    dragOrigin_ = PointerWorldPoint();
     // Decided once per press, so a drag that began on a button never moves the camera, even
     // once the finger has left the button or the lock has been lifted.
-    pressIgnored_ = isScrollLocked || world().Service<eng::EventSystem>().pressStartedOverUI() ||
+    pressIgnored_ = isScrollLocked_ || world().Service<eng::EventSystem>().pressStartedOverUI() ||
                     CarryingMergeItem();
   }
-  if (isScrollLocked) return;
+  if (isScrollLocked_) return;
   if (input.touchCount() == 2) return;
   if (!input.GetMouseButton(0)) return;
   // The board picks an item up in its own Update, which may run after this one.
@@ -59,7 +59,7 @@ void ScreenScroll::Update() {
 
   const eng::Vec3 current = PointerWorldPoint();
   eng::Transform& view = camera->transform();
-  eng::Vec3 next = dragOrigin - current + view.position();
+  eng::Vec3 next = dragOrigin_ - current + view.position();
   next.x = ClampToBounds(next.x, minX, maxX);
   next.y = ClampToBounds(next.y, minY, maxY);
   view.setPosition(next);

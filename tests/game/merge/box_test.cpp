@@ -90,12 +90,12 @@ TEST_F(BoxTest, ABounceWhileBouncingIsSkipped) {
   Build();
   game::BounceAnimation& bounce = *controller().bounceAnimation;
   bounce.BounceBox();
-  EXPECT_TRUE(bounce.isBouncing);
+  EXPECT_TRUE(bounce.isBouncing());
   bounce.StartBounceC();
   EXPECT_TRUE(log().ContainsSubstring("because it's already bouncing."));
   EXPECT_TRUE(log().ContainsSubstring("Bounce started at "));
   Seconds(0.35);
-  EXPECT_FALSE(bounce.isBouncing);
+  EXPECT_FALSE(bounce.isBouncing());
   EXPECT_TRUE(log().ContainsSubstring("Bounce completed at "));
   EXPECT_EQ(bounce.transform().position(), eng::Vec3(0, 0, 0)) << "it lands where it was";
 }
