@@ -14,9 +14,9 @@
 namespace game {
 
 void SliderLevelMerge::Start() {
-  maxLevel = backgroundManager->maxLevelRestaurant;
+  maxLevel_ = backgroundManager->maxLevelRestaurant;
   slider->setMinValue(0);
-  slider->setMaxValue(static_cast<float>(maxLevel));
+  slider->setMaxValue(static_cast<float>(maxLevel_));
   UpdateSliderValue();
 }
 

@@ -75,7 +75,7 @@ TEST_F(RestaurantSceneTest, TheLevelBarFillsAndFiresItsStarFromTheNextLevel) {
   store().SetInt("RESTAURANT_LEVEL", 2);
   Open();
   game::SliderLevelMerge& bar = Find<game::SliderLevelMerge>();
-  EXPECT_EQ(bar.maxLevel, 5);
+  EXPECT_EQ(bar.maxLevel(), 5);
   EXPECT_FLOAT_EQ(bar.slider->maxValue(), 5);
   Seconds(1);
   EXPECT_FLOAT_EQ(bar.slider->value(), 2);
@@ -91,12 +91,12 @@ TEST_F(RestaurantSceneTest, TheLevelBarFillsAndFiresItsStarFromTheNextLevel) {
   EXPECT_NEAR(at.x, bar.images[3]->transform().position().x, 0.5f) << "at the next level";
   EXPECT_NEAR(at.y, bar.images[3]->transform().position().y, 0.5f);
   EXPECT_TRUE(star.blackBack->gameObject().activeSelf());
-  ASSERT_EQ(star._particles.size(), 10u);
-  for (const auto& spark : star._particles) EXPECT_TRUE(spark->activeSelf());
+  ASSERT_EQ(star.particles().size(), 10u);
+  for (const auto& spark : star.particles()) EXPECT_TRUE(spark->activeSelf());
   Seconds(1.5);
   EXPECT_FALSE(star.star->activeSelf()) << "hidden after its flight";
   EXPECT_FALSE(star.blackBack->gameObject().activeSelf());
-  for (const auto& spark : star._particles) EXPECT_FALSE(spark->activeSelf());
+  for (const auto& spark : star.particles()) EXPECT_FALSE(spark->activeSelf());
 }
 
 TEST_F(RestaurantSceneTest, ASecondStarRestartsFromTheSecondPosition) {
@@ -107,7 +107,7 @@ TEST_F(RestaurantSceneTest, ASecondStarRestartsFromTheSecondPosition) {
   star.FireStar({300, -400});
   EXPECT_EQ(star.star->transform().localPosition(), eng::Vec3(300, -400, 0));
   EXPECT_EQ(star.star->transform().localScale(), eng::Vec3(0, 0, 0));
-  for (const auto& spark : star._particles) {
+  for (const auto& spark : star.particles()) {
     EXPECT_EQ(spark->transform().localPosition(), eng::Vec3(300, -400, 0));
   }
   Seconds(1.5);
@@ -138,7 +138,7 @@ TEST(PulsingAnimationTest, ATriangleWaveBetweenOneAndOnePlusTheAmount) {
   EXPECT_NEAR(object.transform().localScale().x, 2 * 1.02f, 1e-4);
   pulse.StopPulsing();
   EXPECT_FALSE(object.activeSelf());
-  EXPECT_FALSE(pulse.isPulsing);
+  EXPECT_FALSE(pulse.isPulsing());
 }
 
 }  // namespace
