@@ -4,6 +4,7 @@ ASAN    ?= build-asan
 JOBS    ?= $(shell nproc)
 GEN     := -G Ninja
 ARGS    ?=
+PREFIX  ?= $(HOME)/.local
 
 .PHONY: play build test test-release test-asan bench format deps clean
 
@@ -37,6 +38,18 @@ bench: deps
 	cmake -S . -B $(BUILD) $(GEN) -DCMAKE_BUILD_TYPE=Release -DLK_BENCH=ON
 	cmake --build $(BUILD) -j $(JOBS)
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
+
+# Installing for one player (~/.local) or, with PREFIX=/usr/local and sudo, for everyone.
+.PHONY: install uninstall package
+
+install: build
+	cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
+
+uninstall:
+	scripts/uninstall.sh "$(PREFIX)"
+
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 format:
 	find engine game app tests bench -name '*.cpp' -o -name '*.hpp' | xargs clang-format -i

@@ -3,7 +3,9 @@
 #include <chrono>
 #include <iostream>
 
+#include "app/content_folder.hpp"
 #include "app/product.hpp"
+#include "app/version.hpp"
 #include "engine/store/save_file.hpp"
 #include "engine/store/store_error.hpp"
 
@@ -24,8 +26,10 @@ std::optional<SessionSettings> PrepareSession(const AppOptions& options,
       options.seedGiven
           ? options.seed
           : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-  settings.contentDir = options.content;
+  settings.contentDir =
+      options.content.empty() ? DefaultContentDir() : std::filesystem::path(options.content);
   eng::Log log(settings.logLevel);
+  log.Info(VersionLine() + ", content from " + settings.contentDir.string());
   try {
     const std::filesystem::path path = options.save.empty() ? eng::DefaultSavePath(kProgramName)
                                                             : std::filesystem::path(options.save);

@@ -182,8 +182,8 @@ void InventoryController::UpdateInventory() {
   ++counter;
   store.SetInt(pond_keys::StandCounter(idInventory), counter);
   if (TaskManagerUpgrades* tasks = TaskManagerUpgrades::Instance()) {
-    world().log().Info(std::to_string(tasks->idInventorTask()) + "_TASK ID");
-    if (idInventory == tasks->idInventorTask()) tasks->UpdateProgress(counter, TaskType::Upgrade);
+    world().log().Info(std::to_string(tasks->idInventorTask) + "_TASK ID");
+    if (idInventory == tasks->idInventorTask) tasks->UpdateProgress(counter, TaskType::Upgrade);
   }
   slider->setValue(slider->value() + static_cast<float>(counterSlider));
   store.SetFloat(KeyPrefix() + "_SLIDER_VALUE", slider->value());

@@ -12,6 +12,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/common/stored_keys.hpp"
+#include "game/economy/bank_ui.hpp"
 #include "game/ponds/fishing_areal_controller.hpp"
 #include "game/ponds/fishing_areal_manager.hpp"
 #include "game/ponds/game_manager_pond.hpp"
@@ -20,6 +21,7 @@
 #include "game/ponds/pond_keys.hpp"
 #include "game/presentation/floating_text.hpp"
 #include "game/presentation/follow_object.hpp"
+#include "game/presentation/safe_area.hpp"
 #include "game/presentation/screen_scroll.hpp"
 #include "game/scenes/bursts.hpp"
 #include "game/scenes/offline_panel.hpp"
@@ -29,10 +31,10 @@
 #include "game/scenes/scene_names.hpp"
 #include "game/scenes/scene_switch.hpp"
 #include "game/scenes/stand_panel.hpp"
+#include "game/scenes/task_panel.hpp"
 #include "game/scenes/top_bar.hpp"
 #include "game/scenes/ui_kit.hpp"
-#include "game/tasks/task_manager_upgrades.hpp"
-#include "game/tasks/task_renovation_manager.hpp"
+#include "game/tasks/task_content.hpp"
 
 namespace game {
 namespace {
@@ -44,7 +46,7 @@ using ui::Anchor;
 // panels show at the start.
 constexpr float kColumnX = 2.25f;
 constexpr float kRowStep = 4.2f;   // world units between two ponds
-constexpr float kCameraY = -3.6f;  // the first two ponds between the top and bottom bars
+constexpr float kCameraY = -2.9f;  // the first two ponds between the task panel and the bottom bar
 constexpr eng::Vec2 kPondTapSize{4.2f, 2.9f};  // world units
 constexpr int kFishermen = 4;                  // one figure per pond level 0 .. 3
 
@@ -177,11 +179,15 @@ void BuildPondScene(eng::World& world) {
 
   eng::GameObject& systems = world.CreateObject("PondManager");
   systems.AddComponent<FishingArealManager>().fishingArealController = areas;
-  systems.CreateChild("TaskManagerUpgrades").AddComponent<TaskManagerUpgrades>();
-  systems.CreateChild("TaskRenovationManager").AddComponent<TaskRenovationManager>();
 
-  eng::GameObject& tasks =
-      ui::Node(canvas.gameObject(), "PanelStatusTasks", Anchor::TopStretch, {0, -170}, {0, 120});
+  // The task panel sits under the top bar, inside the safe area like it; it is filled once the
+  // top bar is there. The ponds are built before it, so that a purchase has written the pond's
+  // key by the time the tasks hear of it.
+  eng::GameObject& tasksArea =
+      ui::Node(canvas.gameObject(), "TasksArea", Anchor::Stretch, {0, 0}, {0, 0});
+  tasksArea.AddComponent<SafeArea>();
+  eng::GameObject& tasks = tasksArea.CreateChild("PanelStatusTasks");
+  BuildTaskBanner(canvas.gameObject());
   eng::Image& bar = ui::Panel(canvas.gameObject(), "PanelButtonSubMenu", Anchor::BottomStretch,
                               {0, 0}, {0, 220}, palette::kInk.WithAlpha(0.55f), 0);
   bar.outlineWidth = 0;
@@ -191,7 +197,9 @@ void BuildPondScene(eng::World& world) {
   BuildSceneSwitchButton(canvas.gameObject(), kRestaurantScene, "Restaurant");
   BuildOfflineEarningsPanel(world);
 
-  BuildTopBar(BuildSafeArea(canvas.gameObject()));
+  BankUI& bank = BuildTopBar(BuildSafeArea(canvas.gameObject()));
+  BuildTaskPanel(tasks, {textCanvas.gameObject(), bank.crystalsText->rectTransform(),
+                         bank.scalingCrystalsText.get()});
   const PondLists lists =
       BuildPondLists(canvas.gameObject(), ponds, renovate.gameObject(), fish.gameObject());
 
@@ -207,8 +215,10 @@ void BuildPondScene(eng::World& world) {
 }  // namespace
 
 void RegisterPondScene(eng::World& world) {
-  // The pond content is checked at start, before any scene is built (unless given already).
+  // The pond and task content is checked at start, before any scene is built (unless given
+  // already).
   PondContentOf(world);
+  TaskContentOf(world);
   world.RegisterScene(kPondScene, BuildPondScene);
 }
 

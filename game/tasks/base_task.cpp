@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <optional>
+#include <variant>
+
 #include "engine/data/log.hpp"
 #include "engine/store/settings_store.hpp"
 #include "game/common/stored_keys.hpp"
@@ -28,12 +32,25 @@ std::string FieldTextOf(const BaseTaskRef& task) {
   return task ? task->taskName : std::string();
 }
 
+bool ReadStoredFraction(const eng::SettingsStore& store, std::string_view key, float& fraction) {
+  const std::optional<eng::StoredValue> stored = store.Get(key);
+  if (!stored) {
+    fraction = 0;
+    return true;
+  }
+  const float* value = std::get_if<float>(&*stored);
+  if (!value || !std::isfinite(*value) || *value < 0) return false;
+  fraction = *value;
+  return true;
+}
+
 void FilterOpenPondTasks(const eng::SettingsStore& store, eng::Log& log,
-                         const std::vector<BaseTaskRef>& tasks,
-                         std::vector<BaseTaskRef>& filtered) {
+                         const std::vector<BaseTaskRef>& tasks, std::vector<BaseTaskRef>& filtered,
+                         const std::function<bool(const BaseTask&)>& excluded) {
   if (store.GetInt(keys::kGameStarted, 0) != 0) filtered.clear();
   for (const BaseTaskRef& task : tasks) {
     if (store.GetInt(keys::PondOpen(task->pondId), 0) != 1) continue;
+    if (excluded && excluded(*task)) continue;
     filtered.push_back(task);
     log.Info(fmt::format("Задача с pondId {0} добавлена.", task->pondId));
   }

@@ -9,6 +9,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "game/economy/global_event_manager.hpp"
 #include "game/economy/metagame_event_manager.hpp"
 #include "game/ponds/auto_click_button.hpp"
 #include "game/ponds/fishing_areal_controller.hpp"
@@ -123,12 +124,12 @@ TEST_F(StandTest, UpgradesFollowThePriceTableAndTheBonusStepPaysCrystalsAndStars
   RecordEvents();
   stand.UpdateInventory();  // the first upgrade costs the base price itself
   EXPECT_EQ(Coins(), BigAmount(500));
-  // The upgrade task manager is there with no task of its own yet: it hears the report and
-  // ignores it.
-  ASSERT_NE(game::TaskManagerUpgrades::Instance(), nullptr);
-  EXPECT_EQ(game::TaskManagerUpgrades::Instance()->currentTask(), nullptr);
-  EXPECT_TRUE(log().Contains("0_TASK ID"));
-  EXPECT_TRUE(log().Contains("Список задач пуст."));
+  // The upgrade task manager follows pond 1's stand since its purchase: it hears the new level.
+  const game::TaskManagerUpgrades* tasks = game::TaskManagerUpgrades::Instance();
+  ASSERT_NE(tasks, nullptr);
+  ASSERT_NE(tasks->CurrentTask(), nullptr);
+  EXPECT_EQ(tasks->CurrentTask()->CurrentProgress(), BigAmount(2));
+  EXPECT_TRUE(log().Contains("1_TASK ID"));
   EXPECT_EQ(stand.updateInventoryText->text(), "200");
   const std::vector<std::string> expected = {"CoinsUpdated", "ActiveArea", "UpdateButtonInventory",
                                              "UpdatePurchaseInventory", "UpdatePondRenovation"};
@@ -164,6 +165,9 @@ TEST_F(StandTest, TheLastBonusStepPaysItsCrystalsAndLeavesTheStandAtItsMaximum) 
   OpenScene();
   game::InventoryController& stand = Stand(1);
   SetCoins(BigAmount::Parse("1000000000000"));
+  // The display takes the new balance in first: the coin tasks count that rise (and pay their
+  // rewards) before the crystals are counted here.
+  game::GlobalEventManager::SendCoinsUpdated();
   SetCrystals(0);
   stand.UpdateInventory();
   EXPECT_EQ(stand.n, 4);

@@ -1,0 +1,89 @@
+#include "game/tasks/layout_manager.hpp"
+
+#include <fmt/format.h>
+
+#include "engine/core/world.hpp"
+#include "game/tasks/condition_component.hpp"
+#include "game/tasks/shuffle.hpp"
+
+namespace game {
+
+void LayoutManager::Start() {
+  for (std::size_t i = 0; i < parent->childCount(); ++i) children.emplace_back(&parent->child(i));
+  int shown = 0;
+  for (const eng::Ref<eng::GameObject>& element : children) {
+    const bool valid = CheckCondition(*element);  // every element, so each invalid one is logged
+    const bool show = valid && shown < kShownElements;
+    element->SetActive(show);
+    if (show) ++shown;
+  }
+}
+
+bool LayoutManager::CheckCondition(eng::GameObject& element) {
+  const ConditionComponent* condition = element.GetComponent<ConditionComponent>();
+  if (!condition || condition->isValid) return true;
+  element.SetActive(false);
+  world().log().Info("Элемент " + element.name() + " отключен из-за isValid = false.");
+  return false;
+}
+
+void LayoutManager::Update() {
+  int active = 0;
+  for (const eng::Ref<eng::GameObject>& element : children)
+    if (element && element->activeSelf()) ++active;
+  while (active < kShownElements) {
+    eng::GameObject* replacement = FindReplacement();
+    if (!replacement) {
+      world().log().Warning("Нет доступных неактивных элементов для активации.");
+      return;
+    }
+    replacement->SetActive(true);
+    world().log().Info("Включен элемент " + replacement->name() +
+                       ", чтобы поддерживать три активных элемента.");
+    ++active;
+  }
+}
+
+eng::GameObject* LayoutManager::FindReplacement() {
+  std::vector<eng::GameObject*> hidden;
+  for (const eng::Ref<eng::GameObject>& element : children)
+    if (element && !element->activeSelf()) hidden.push_back(element.get());
+  if (hidden.empty()) return nullptr;
+  ShuffleInPlace(hidden, world().random());
+  for (eng::GameObject* candidate : hidden)
+    if (CheckCondition(*candidate)) return candidate;
+  return nullptr;
+}
+
+void LayoutManager::DisableElement(int index) {
+  eng::Log& log = world().log();
+  if (index < 0 || index >= static_cast<int>(children.size())) {
+    log.Error("Индекс выходит за пределы списка элементов.");
+    return;
+  }
+  eng::GameObject& element = *children[static_cast<std::size_t>(index)];
+  if (!element.activeSelf()) {
+    log.Info(fmt::format("Элемент с индексом {0} уже выключен.", index));
+    return;
+  }
+  if (!CheckCondition(element)) {
+    log.Info(fmt::format("Элемент с индексом {0} отключен, так как isValid = false.", index));
+    return;
+  }
+  eng::GameObject* replacement = FindReplacement();
+  if (!replacement) {
+    log.Info(fmt::format(
+        "Не удалось найти подходящий элемент для активации. Элемент с индексом {0} остается "
+        "активным.",
+        index));
+    return;
+  }
+  replacement->SetActive(true);
+  element.SetActive(false);
+  // The replacement takes the element's place in the row.
+  const int place = element.siblingIndex();
+  element.SetSiblingIndex(replacement->siblingIndex());
+  replacement->SetSiblingIndex(place);
+}
+
+}  // namespace game

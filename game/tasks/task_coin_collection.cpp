@@ -1,0 +1,20 @@
+#include "game/tasks/task_coin_collection.hpp"
+
+#include "game/common/stored_keys.hpp"
+#include "game/economy/global_event_manager.hpp"
+#include "game/economy/stored_amount.hpp"
+#include "game/tasks/coin_collection_task.hpp"
+
+namespace game {
+
+void TaskCoinCollection::Subscribe() {
+  GlobalEventManager::OnCoinCollectionTask().AddListener(
+      *this, [this](eng::BigAmount gained) { UpdateProgressCoinCollection(gained); });
+}
+
+eng::BigAmount TaskCoinCollection::CycleTarget() {
+  coinRPM = ReadAmount(keys::kMeanIncomePerMinute, "100");
+  return coinRPM * CoinCollectionTask::kMinutesOfIncome;
+}
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix (twice, as an update would, under a path with a space),
+# plays a short headless script with the installed executable from another folder, then
+# uninstalls: only the player's save may be left, and a folder the player already had stays.
+#   install_test.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+build=$(cd "$1" && pwd) source=$(cd "$2" && pwd)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+home="$scratch/home dir"
+prefix="$home/.local"
+unset DESTDIR XDG_DATA_HOME
+fail() {
+  echo "install test: $*" >&2
+  exit 1
+}
+
+mkdir -p "$prefix/bin" "$scratch/elsewhere"
+echo "not ours" >"$prefix/bin/another-game"
+for _ in 1 2; do
+  cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" || {
+    cat "$scratch/install.log" >&2
+    fail "cmake --install failed"
+  }
+done
+
+for file in bin/lakeside share/lakeside/content/ponds/fishing_areas.json share/lakeside/content/art/pond_open.svg \
+  share/applications/lakeside.desktop share/icons/hicolor/scalable/apps/lakeside.svg \
+  share/man/man6/lakeside.6.gz; do
+  [ -f "$prefix/$file" ] || fail "not installed: $file"
+done
+grep -qxF "Exec=\"$prefix/bin/lakeside\"" "$prefix/share/applications/lakeside.desktop" ||
+  fail "the menu entry does not start $prefix/bin/lakeside"
+gzip -dc "$prefix/share/man/man6/lakeside.6.gz" | grep -qF '\fB\-\-content DIR\fR' ||
+  fail "the man page lacks the option table"
+
+cd "$scratch/elsewhere"
+"$prefix/bin/lakeside" --version | grep -qE '^lakeside [0-9]+\.[0-9]+\.[0-9]+' ||
+  fail "--version does not print the version"
+HOME="$home" "$prefix/bin/lakeside" --headless --seed 1 --script - 2>"$scratch/run.log" <<'SCRIPT' ||
+start
+wait 0.2
+expect FishingAreaI_2:FishingArealController.priceAreaText text 100000000
+quit
+SCRIPT
+  {
+    cat "$scratch/run.log" >&2
+    fail "the installed game did not run its script"
+  }
+grep -qF "content from $prefix/share/lakeside/content" "$scratch/run.log" || {
+  cat "$scratch/run.log" >&2
+  fail "the installed game did not read its installed content"
+}
+[ -f "$prefix/share/lakeside/save.db" ] || fail "no save in $prefix/share/lakeside"
+
+"$source/scripts/uninstall.sh" "$prefix" >/dev/null
+left=$(cd "$home" && find . | sort | tr '\n' ' ')
+expected=". ./.local ./.local/bin ./.local/bin/another-game ./.local/share ./.local/share/lakeside ./.local/share/lakeside/save.db "
+[ "$left" = "$expected" ] || fail "after uninstall: $left; expected: $expected"
+"$source/scripts/uninstall.sh" "$prefix" 2>/dev/null && fail "a second uninstall found something to remove"
+echo "install test: passed"
