@@ -21,6 +21,13 @@ void OnSignal(int) {
 }  // namespace
 
 int RunHeadless(const AppOptions& options) {
+  // Without an end it would run at full speed for ever, the wall clock racing ahead with it.
+  if (options.script.empty() && options.frames == 0) {
+    std::cerr << "lakeside: --headless needs a script or a number of frames:\n"
+              << "  lakeside --headless --script FILE    (or - for standard input)\n"
+              << "  lakeside --headless --frames N\n";
+    return 2;
+  }
   // Headless time is simulated: the wall clock moves with the frames, and `clock` moves it on.
   auto clock = std::make_shared<eng::ManualClock>(eng::ManualClock::StartingNow());
   auto settings = PrepareSession(options, clock);

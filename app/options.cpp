@@ -2,9 +2,44 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <iostream>
+
 #include "app/version.hpp"
 
 namespace app {
+namespace {
+
+// Checks that name the rule in a few words (CLI11's own print the full range of a double).
+CLI::Validator PositiveSeconds() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        double value = 0;
+        const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(value) ||
+            value <= 0)
+          return "must be a number of seconds above 0, not \"" + text + "\"";
+        return {};
+      },
+      "SECONDS>0");
+}
+
+CLI::Validator WholeNumber() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        std::uint64_t value = 0;
+        // from_chars on an unsigned type refuses a sign, so "-5" is refused here, not wrapped.
+        const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size())
+          return "must be a whole number of 0 or more, not \"" + text + "\"";
+        return {};
+      },
+      "N>=0");
+}
+
+}  // namespace
 
 // Each option's text ends with its default, as in the README's option table.
 std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
@@ -14,9 +49,10 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
   cli.add_flag("--headless", out.headless,
                "Run without a window, at a fixed frame time (default: off)");
   cli.add_option("--dt", out.dt, "Frame time in seconds when headless (default: 1/60)")
-      ->check(CLI::PositiveNumber);
+      ->check(PositiveSeconds());
   auto* seed =
-      cli.add_option("--seed", out.seed, "Seed of the random source (default: a new one each run)");
+      cli.add_option("--seed", out.seed, "Seed of the random source (default: a new one each run)")
+          ->check(WholeNumber());
   cli.add_option("--save", out.save,
                  "Save file, or :memory: (default: $XDG_DATA_HOME/lakeside/save.db)");
   cli.add_option("--script", out.script,
@@ -27,18 +63,23 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
   cli.add_option("--screenshot", out.screenshot,
                  "Render offscreen and write a PNG of the last frame (default: none)");
   cli.add_option("--frames", out.frames,
-                 "Frames to run before the screenshot, or before a headless run ends; 0 runs "
-                 "on (a screenshot takes 1) (default: 0)")
-      ->check(CLI::NonNegativeNumber);
+                 "Frames to run before the screenshot (0 takes 1), or before a headless run "
+                 "ends (default: 0)")
+      ->check(WholeNumber());
   cli.add_option("--content", out.content,
                  "Folder of the authored content (default: the installed content, or the "
                  "checkout's content/)");
-  cli.add_option("--log-level", out.logLevel, "info, warning or error (default: info)")
+  cli.add_option("--log-level", out.logLevel,
+                 "info, warning or error (default: warning in a window, info otherwise)")
       ->check(CLI::IsMember({"info", "warning", "error"}));
   try {
     cli.parse(argc, argv);
+  } catch (const CLI::Success& e) {
+    return cli.exit(e);  // --help
   } catch (const CLI::ParseError& e) {
-    return cli.exit(e);
+    // One short line and the runner's exit code for what it does not understand.
+    std::cerr << "lakeside: " << e.what() << " (--help lists the options)\n";
+    return 2;
   }
   out.seedGiven = seed->count() > 0;
   return std::nullopt;

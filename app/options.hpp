@@ -18,7 +18,9 @@ struct AppOptions {
   std::string screenshot;
   int frames = 0;
   std::string content;  // empty: the built-in content folder
-  std::string logLevel = "info";
+  // Empty: warning in a window a player plays, info headless, scripted or for a screenshot
+  // (checks read the game's information lines).
+  std::string logLevel;
 };
 
 // Parses argv; on --help or an error prints and returns the exit code to use.

@@ -132,10 +132,10 @@ void PointerDriver::MoveTo(eng::World& world, eng::Vec2 point, int frames, const
   }
 }
 
-void PointerDriver::ShowOnScreen(eng::World& world, eng::GameObject& target) const {
+bool PointerDriver::ShowOnScreen(eng::World& world, eng::GameObject& target) const {
   eng::Camera* camera = eng::Camera::Main(world);
   if (!camera) Refuse("no camera to move");
-  if (target.GetComponent<eng::RectTransform>()) return;  // the interface does not scroll
+  if (target.GetComponent<eng::RectTransform>()) return false;  // the interface does not scroll
   eng::Vec3 goal = target.transform().position();
   if (auto* collider = target.GetComponentInChildren<eng::Collider2D>()) {
     goal = {collider->WorldBounds().center().x, collider->WorldBounds().center().y, 0};
@@ -152,7 +152,9 @@ void PointerDriver::ShowOnScreen(eng::World& world, eng::GameObject& target) con
     if (minY && maxY) eye.y = std::clamp(eye.y, *minY, std::max(*minY, *maxY));
     break;
   }
+  const bool moved = eye != camera->transform().position();
   camera->transform().setPosition(eye);
+  return moved;
 }
 
 }  // namespace app

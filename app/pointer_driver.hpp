@@ -27,8 +27,9 @@ class PointerDriver {
   void Down(eng::World& world, eng::Vec2 point, const StepFrames& step);
   void Up(eng::World& world, const StepFrames& step);
   void MoveTo(eng::World& world, eng::Vec2 point, int frames, const StepFrames& step);
-  // Moves the world camera, within its bounds, so that a world target is on the screen.
-  void ShowOnScreen(eng::World& world, eng::GameObject& target) const;
+  // Moves the world camera, within its bounds, so that a world target is on the screen; true
+  // when the camera moved.
+  bool ShowOnScreen(eng::World& world, eng::GameObject& target) const;
   bool isDown() const { return down_; }
   eng::Vec2 position() const { return position_; }
 

@@ -137,7 +137,10 @@ eng::World& ScriptRunner::World() {
 void ScriptRunner::StepFrame() {
   eng::World& w = World();
   clock_.AdvanceSeconds(dt_);
+  // A scene that replaces this one at the end of the frame has not run a frame yet.
+  const eng::Scene* scene = w.activeScene();
   w.Step(static_cast<float>(dt_));
+  sceneStarted_ = w.activeScene() == scene;
   if (observer_ && !observer_(w)) throw ScriptClosed{};
 }
 
@@ -156,6 +159,7 @@ void ScriptRunner::StartWorld(const std::string& scene) {
     Misuse(e.what());
   }
   startedScene_ = scene;
+  sceneStarted_ = false;
 }
 
 void ScriptRunner::Restart(double seconds) {
@@ -187,7 +191,9 @@ bool ScriptRunner::Execute(const std::string& line) {
     StartWorld(words.size() == 2 ? arg(1) : firstScene_);
   } else if (command == "wait") {
     Expect(words.size() == 2, "wait SECONDS");
-    StepSeconds(ParseNumber(arg(1), "the seconds"));
+    const double seconds = ParseNumber(arg(1), "the seconds");
+    if (seconds < 0) Misuse("the seconds must be 0 or more, not \"" + arg(1) + "\"");
+    StepSeconds(seconds);
   } else if (command == "frames") {
     Expect(words.size() == 2, "frames N");
     StepFrames(ParseCount(arg(1), "the frame count"));
@@ -195,7 +201,8 @@ bool ScriptRunner::Execute(const std::string& line) {
     const bool hold = command == "hold";
     Expect(words.size() == (hold ? 3u : 2u), hold ? "hold TARGET SECONDS" : command + " TARGET");
     eng::World& w = World();
-    const ResolvedTarget t = ResolveTarget(w, ParseTarget(arg(1)));
+    const ResolvedTarget t = Resolve(arg(1));
+    RequireStartedScene(command + " " + arg(1));
     const eng::Vec2 point = pointer_.TouchPoint(w, *t.object);
     const auto step = [this](long long n) { StepFrames(n); };
     pointer_.Down(w, point, step);
@@ -207,15 +214,20 @@ bool ScriptRunner::Execute(const std::string& line) {
   } else if (command == "drag") {
     Expect(words.size() == 3, "drag FROM TO");
     eng::World& w = World();
-    const eng::Vec2 from = pointer_.TouchPoint(w, *ResolveTarget(w, ParseTarget(arg(1))).object);
-    const eng::Vec2 to = pointer_.TouchPoint(w, *ResolveTarget(w, ParseTarget(arg(2))).object);
+    const ResolvedTarget fromTarget = Resolve(arg(1));
+    const ResolvedTarget toTarget = Resolve(arg(2));
+    RequireStartedScene("drag " + arg(1));
+    const eng::Vec2 from = pointer_.TouchPoint(w, *fromTarget.object);
+    const eng::Vec2 to = pointer_.TouchPoint(w, *toTarget.object);
     const auto step = [this](long long n) { StepFrames(n); };
     pointer_.Down(w, from, step);
     pointer_.MoveTo(w, to, 12, step);
     pointer_.Up(w, step);
   } else if (command == "show") {
     Expect(words.size() == 2, "show TARGET");
-    pointer_.ShowOnScreen(World(), *ResolveTarget(World(), ParseTarget(arg(1))).object);
+    // What follows the world (the stand panels) is placed in the next frame: run it, so that a
+    // tap right after lands where the player sees the target.
+    if (pointer_.ShowOnScreen(World(), *Resolve(arg(1)).object)) StepFrame();
   } else if (command == "pause" || command == "resume") {
     Expect(words.size() == 1, command);
     World().SendApplicationPause(command == "pause");
@@ -245,6 +257,7 @@ bool ScriptRunner::Execute(const std::string& line) {
     } catch (const std::invalid_argument& e) {
       Misuse(e.what());
     }
+    sceneStarted_ = false;
   } else if (command == "screenshot") {
     Expect(words.size() == 2, "screenshot FILE");
     if (!screenshot_) Misuse("screenshots need the window backend, which could not start here");
@@ -291,16 +304,35 @@ void ScriptRunner::CommandDump() {
     out_ << key << "=" << eng::StoredValueText(value) << "\n";
 }
 
+ResolvedTarget ScriptRunner::Resolve(const std::string& target) {
+  eng::World& w = World();
+  try {
+    return ResolveTarget(w, ParseTarget(target));
+  } catch (const TargetError& e) {
+    if (sceneStarted_) throw;
+    throw TargetError(std::string(e.what()) +
+                      " (the scene has not run its first frame yet: use wait or frames first)");
+  }
+}
+
+void ScriptRunner::RequireStartedScene(const std::string& what) const {
+  if (!sceneStarted_)
+    Misuse(what + ": the scene has not run its first frame yet, so its components have not " +
+           "started (use wait or frames first)");
+}
+
 void ScriptRunner::CommandPrint(const std::string& target) {
-  const ResolvedTarget t = ResolveTarget(World(), ParseTarget(target));
+  const ResolvedTarget t = Resolve(target);
+  RequireStartedScene("print " + target);
   std::string value;
-  if (t.fieldText) {
+  if (t.fieldText && !t.reference) {
     value = *t.fieldText;
   } else {
+    // An object, or a field that refers to one: what it shows, as `expect ... text` reads it.
     try {
       value = ReadProperty(t, "text");
     } catch (const TargetError&) {
-      value = t.object->Path();
+      value = t.fieldText ? *t.fieldText : t.object->Path();
     }
   }
   out_ << target << "=" << value << "\n";
@@ -312,7 +344,11 @@ void ScriptRunner::CommandExpect(const std::string& line) {
   const std::string& target = words[1];
   const std::string& property = words[2];
   const std::string expected = RestAfter(line, 3);
-  const std::string actual = ReadProperty(ResolveTarget(World(), ParseTarget(target)), property);
+  const ResolvedTarget t = Resolve(target);
+  // Activity is set when objects are made; what components show waits for their start.
+  if (property == "text" || property == "value" || property == "interactable")
+    RequireStartedScene("expect " + target + " " + property);
+  const std::string actual = ReadProperty(t, property);
   if (actual != expected) {
     throw ScriptFailure(1, "expect " + target + " " + property + ": expected \"" + expected +
                                "\", got \"" + actual + "\"");

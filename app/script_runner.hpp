@@ -12,6 +12,7 @@
 
 #include "app/game_session.hpp"
 #include "app/pointer_driver.hpp"
+#include "app/target.hpp"
 #include "engine/data/clock.hpp"
 
 namespace app {
@@ -49,6 +50,12 @@ class ScriptRunner {
   void StartWorld(const std::string& scene);
   void Restart(double seconds);
 
+  // Resolves a target; one that is not found before the scene's first frame says so.
+  ResolvedTarget Resolve(const std::string& target);
+  // Before the scene's first frame its components have not started: a label still shows what
+  // it was built with and the objects made at start do not exist, so nothing is read or touched.
+  void RequireStartedScene(const std::string& what) const;
+
   void CommandSet(const std::vector<std::string>& words, const std::string& line);
   void CommandGet(const std::string& key);
   void CommandDump();
@@ -66,6 +73,7 @@ class ScriptRunner {
   ScreenshotFunction screenshot_;
   PointerDriver pointer_;
   FrameObserver observer_;
+  bool sceneStarted_ = false;  // the current scene has run a frame
 };
 
 }  // namespace app

@@ -17,10 +17,17 @@ eng::LogLevel ParseLogLevel(const std::string& text) {
   return eng::LogLevel::Info;
 }
 
+eng::LogLevel LogLevelFor(const AppOptions& options) {
+  if (!options.logLevel.empty()) return ParseLogLevel(options.logLevel);
+  const bool playerWindow =
+      !options.headless && options.script.empty() && options.screenshot.empty();
+  return playerWindow ? eng::LogLevel::Warning : eng::LogLevel::Info;
+}
+
 std::optional<SessionSettings> PrepareSession(const AppOptions& options,
                                               std::shared_ptr<eng::Clock> clock) {
   SessionSettings settings;
-  settings.logLevel = ParseLogLevel(options.logLevel);
+  settings.logLevel = LogLevelFor(options);
   settings.clock = std::move(clock);
   settings.seed =
       options.seedGiven

@@ -16,5 +16,7 @@ std::optional<SessionSettings> PrepareSession(const AppOptions& options,
                                               std::shared_ptr<eng::Clock> clock);
 
 eng::LogLevel ParseLogLevel(const std::string& text);
+// The level the options ask for, or the mode's own when they name none.
+eng::LogLevel LogLevelFor(const AppOptions& options);
 
 }  // namespace app

@@ -119,7 +119,10 @@ ResolvedTarget ResolveTarget(eng::World& world, const TargetSpec& spec) {
                         " has no field \"" + spec.field + "\"");
     }
     found.fieldText = finder.text;
-    if (finder.object) found.object = finder.object;
+    if (finder.object) {
+      found.object = finder.object;
+      found.reference = true;
+    }
   }
   return found;
 }

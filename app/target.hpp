@@ -33,6 +33,7 @@ struct ResolvedTarget {
   eng::GameObject* object = nullptr;     // the object the target names (a reference field's target)
   eng::Component* component = nullptr;   // the named component, if any
   std::optional<std::string> fieldText;  // the named field's text form
+  bool reference = false;                // the field holds a scene reference (to `object`)
 };
 
 // The first match in hierarchy order, inactive objects included; throws TargetError.

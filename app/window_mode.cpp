@@ -23,12 +23,7 @@ bool HasDisplay() {
 }
 
 void SayHowToRunHeadless(const char* reason) {
-  std::cerr << "lakeside: " << reason << "\n"
-            << "  Without a display the game runs headless:\n"
-            << "    build/lakeside --headless --script tests/scenarios/economy_first_run.txt\n"
-            << "    build/lakeside --headless --script -        (commands from standard input)\n"
-            << "  and takes pictures offscreen:\n"
-            << "    build/lakeside --screenshot shot.png --frames 60\n";
+  std::cerr << "lakeside: " << reason << "\n" << NoDisplayAdvice();
 }
 
 // Shows every frame the script runs, at about the frame rate, so a person can watch it.
@@ -54,6 +49,18 @@ int RunScriptInWindow(const AppOptions& options, GameSession& session, eng::Manu
 }
 
 }  // namespace
+
+std::string NoDisplayAdvice() {
+  return "  Without a display the game runs headless:\n"
+         "    build/lakeside --headless --script tests/scenarios/ponds_first_minutes.txt\n"
+         "    build/lakeside --headless --script -        (commands from standard input)\n"
+         "  and takes pictures offscreen (SDL_VIDEODRIVER=offscreen, set by itself when "
+         "headless),\n"
+         "  of a new game or of a scripted one with the script's screenshot command:\n"
+         "    build/lakeside --screenshot shot.png --frames 60\n"
+         "    printf 'start\\nwait 1\\nscreenshot shot.png\\n' | build/lakeside --headless "
+         "--script -\n";
+}
 
 int RunWindow(const AppOptions& options) {
   if (!HasDisplay()) {

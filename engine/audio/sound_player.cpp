@@ -30,11 +30,11 @@ int SoundPlayer::PlayCount(std::string_view clipName) const {
   return it == plays_.end() ? 0 : it->second;
 }
 
-void SoundPlayer::SetSilent(std::string_view reason) {
+void SoundPlayer::SetSilent(std::string_view reason, LogLevel level) {
   output_.reset();
   if (saidSilent_) return;
   saidSilent_ = true;
-  world_.log().Info("Sound: " + std::string(reason) + "; the game plays silently");
+  world_.log().Write(level, "Sound: " + std::string(reason) + "; the game plays silently");
 }
 
 void SoundPlayer::PlayOneShot(std::string_view clipName, float volume) {

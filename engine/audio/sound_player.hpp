@@ -12,6 +12,7 @@
 
 #include "engine/audio/audio_output.hpp"
 #include "engine/audio/sound_clip.hpp"
+#include "engine/data/log.hpp"
 
 namespace eng {
 
@@ -32,8 +33,8 @@ class SoundPlayer {
   // The output is not owned: a backend that goes away leaves the game silent.
   void SetOutput(std::weak_ptr<AudioOutput> output) { output_ = std::move(output); }
   bool hasOutput() const { return !output_.expired(); }
-  // There is no output, for this reason: logs once that the game plays silently.
-  void SetSilent(std::string_view reason);
+  // There is no output, for this reason: logs once, at `level`, that the game plays silently.
+  void SetSilent(std::string_view reason, LogLevel level = LogLevel::Info);
   // Silences every play (a settings toggle).
   void setMuted(bool muted) { muted_ = muted; }
   bool muted() const { return muted_; }

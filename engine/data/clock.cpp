@@ -34,7 +34,10 @@ ManualClock::ManualClock(TimePoint utc, std::chrono::seconds localOffset)
 
 ManualClock ManualClock::StartingNow() {
   const auto now = std::chrono::system_clock::now();
-  return ManualClock(ToTimePoint(now), LocalOffsetAt(now));
+  // On a whole second: times are stored to the second, so a scripted run reads back the same
+  // stored times whatever fraction of a second it was started at.
+  return ManualClock(std::chrono::floor<std::chrono::seconds>(ToTimePoint(now)),
+                     LocalOffsetAt(now));
 }
 
 void ManualClock::AdvanceSeconds(double seconds) {

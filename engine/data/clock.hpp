@@ -27,7 +27,7 @@ class SystemClock final : public Clock {
 class ManualClock final : public Clock {
  public:
   explicit ManualClock(TimePoint utc, std::chrono::seconds localOffset = std::chrono::seconds{0});
-  static ManualClock StartingNow();  // the system's current readings
+  static ManualClock StartingNow();  // the system's current readings, on a whole second
   TimePoint UtcNow() const override { return utc_; }
   TimePoint LocalNow() const override { return utc_ + offset_; }
   void Advance(std::chrono::microseconds by) { utc_ += by; }

@@ -23,6 +23,8 @@ void Input::QueuePointerUp(Vec2 screenPoint) {
 void Input::ApplyQueued() {
   wentDown_ = false;
   wentUp_ = false;
+  scroll_ = pendingScroll_;
+  pendingScroll_ = {};
   while (!queue_.empty()) {
     const Event event = queue_.front();
     queue_.pop_front();

@@ -3,7 +3,8 @@
 // where it is) and the number of touches. Backends and the automation runner feed it events;
 // they take effect in the frame's input phase, at most one press or release per frame, so a
 // press and a release queued between two frames are seen in two successive frames and a fast
-// click is never lost. Moves queued before a transition take effect with it.
+// click is never lost. Moves queued before a transition take effect with it. The mouse wheel's
+// turns queued between two frames are read, summed, in the next one.
 
 #include <cstddef>
 #include <deque>
@@ -27,12 +28,15 @@ class Input {
   // Pixels from the lower left of the screen, y up.
   Vec2 mousePosition() const { return position_; }
   int touchCount() const { return touchCount_; }
+  // Wheel turns in this frame, in notches: y > 0 away from the player (up), x > 0 to the right.
+  Vec2 mouseScrollDelta() const { return scroll_; }
 
   // --- feed side ---
   void QueuePointerDown(Vec2 screenPoint);
   void QueuePointerMove(Vec2 screenPoint);
   void QueuePointerUp(Vec2 screenPoint);
   void SetTouchCount(int count) { touchCount_ = count < 0 ? 0 : count; }
+  void QueueScroll(Vec2 notches) { pendingScroll_ += notches; }
   // Events not yet applied (the runner waits for them before it checks a result).
   std::size_t queuedEventCount() const { return queue_.size(); }
 
@@ -52,6 +56,8 @@ class Input {
   bool wentDown_ = false;
   bool wentUp_ = false;
   int touchCount_ = 0;
+  Vec2 scroll_{};
+  Vec2 pendingScroll_{};
 };
 
 }  // namespace eng

@@ -130,5 +130,8 @@ inline std::string LakeTaskCompleted(int n) {
 }
 
 // --- keys of this game's own, beside the ones above (same rule: never renamed) ---
+// An offline offer still on the screen when the game was left, as amount text: the next start
+// offers it again and adds only the new time away.
+inline constexpr std::string_view kOfflineOpenOffer = "OFFLINE_OPEN_OFFER";
 
 }  // namespace game::keys

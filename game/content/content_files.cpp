@@ -1,5 +1,6 @@
 #include "game/content/content_files.hpp"
 
+#include <climits>
 #include <fstream>
 #include <sstream>
 
@@ -55,7 +56,28 @@ const eng::Json& RecordReader::Field(std::string_view name) const {
 int RecordReader::Int(std::string_view name) const {
   const eng::Json& v = Field(name);
   if (!v.is_number_integer()) Fail(name, "must be an integer");
-  return v.get<int>();
+  // Read wide first: a number past an int would otherwise come back as another number.
+  const long long wide = v.is_number_unsigned() && v.get<unsigned long long>() > LLONG_MAX
+                             ? LLONG_MAX
+                             : v.get<long long>();
+  if (wide < INT_MIN || wide > INT_MAX)
+    Fail(name, "must lie in " + std::to_string(INT_MIN) + ".." + std::to_string(INT_MAX));
+  return static_cast<int>(wide);
+}
+
+int RecordReader::IntIn(std::string_view name, int low, int high, std::string_view what) const {
+  const int value = Int(name);
+  if (value < low || value > high)
+    Fail(name, "must lie in " + std::to_string(low) + ".." + std::to_string(high) + " (" +
+                   std::string(what) + "), is " + std::to_string(value));
+  return value;
+}
+
+void RecordReader::CountIn(std::string_view name, std::size_t count, std::size_t low,
+                           std::size_t high, std::string_view what) const {
+  if (count < low || count > high)
+    Fail(name, "needs " + std::to_string(low) + " to " + std::to_string(high) + " entries (" +
+                   std::string(what) + "), has " + std::to_string(count));
 }
 
 double RecordReader::Number(std::string_view name) const {

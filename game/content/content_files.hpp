@@ -45,7 +45,13 @@ class RecordReader {
 
   const eng::Json& Field(std::string_view name) const;  // must exist
   bool Has(std::string_view name) const;
-  int Int(std::string_view name) const;
+  int Int(std::string_view name) const;  // a whole number that fits an int
+  // A count or size the screens and the memory must hold: refused outside low..high, with the
+  // range and what it is (`what`, e.g. "the slots across the screen") in the message.
+  int IntIn(std::string_view name, int low, int high, std::string_view what) const;
+  // The same for the length of a list.
+  void CountIn(std::string_view name, std::size_t count, std::size_t low, std::size_t high,
+               std::string_view what) const;
   double Number(std::string_view name) const;
   std::string Text(std::string_view name) const;
   bool Flag(std::string_view name) const;

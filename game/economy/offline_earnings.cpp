@@ -30,9 +30,13 @@ constexpr int kTutorialFinished = 100;
 
 void OfflineEarnings::Start() {
   eng::SettingsStore& store = world().store();
-  bool offer = false;
+  // An offer left on the screen when the game was closed is offered again; the absence up to
+  // that moment is in it, so only the time since then is added.
+  const bool kept = store.HasKey(kOpenOfferKey);
+  const eng::BigAmount keptOffer = kept ? ReadAmount(kOpenOfferKey, "0") : eng::BigAmount(0);
+  bool longEnough = false;
   if (!store.HasKey(kLastExitTimeKey)) {
-    panelOfflineEarnings->SetActive(false);
+    if (!kept) panelOfflineEarnings->SetActive(false);
     world().log().Info("Игра запускается впервые или данные о выходе отсутствуют.");
   } else {
     // A text that does not parse ends the start here: nothing is offered or paid.
@@ -41,19 +45,30 @@ void OfflineEarnings::Start() {
     minutesPassed = std::chrono::duration<double, std::ratio<60>>(away).count();
     world().log().Info(fmt::format("Пользователь был вне игры {} минут", minutesPassed));
     // A clock that went backwards gives negative minutes, which pay nothing.
-    if (minutesPassed < minTime) {
-      panelOfflineEarnings->SetActive(false);
+    longEnough = minutesPassed >= minTime;
+    if (!longEnough) {
       world().log().Info("Недостаточно времени для начисления награды.");
-      PurchaseEarnings();
-      return;
+      if (!kept) {
+        panelOfflineEarnings->SetActive(false);
+        PurchaseEarnings();
+        return;
+      }
     }
-    offer = true;
   }
-  CountingEarnings();
+  if (longEnough || !kept) {
+    CountingEarnings();
+  } else {
+    earningsCaunt = 0;  // too short to add to the kept offer
+    profitRestaurantLong = 0;
+  }
+  earningsCaunt += keptOffer;
+  earningsText->setText(NumberFormatter::FormatBigNumber(earningsCaunt));
   // Shown only once the amount is known, so a malformed income text never shows a stale offer.
-  if (offer) {
+  if (longEnough || kept) {
     panelOfflineEarnings->SetActive(true);
     offerOpen_ = true;
+  } else {
+    panelOfflineEarnings->SetActive(false);
   }
 }
 
@@ -104,6 +119,7 @@ void OfflineEarnings::PurchaseEarnings() {
   offerOpen_ = false;
   GlobalEventManager::SendCoinsUpdated();
   eng::SettingsStore& store = world().store();
+  store.DeleteKey(kOpenOfferKey);
   store.SetInt(kRewardGivenKey, 1);
   // The absence is accounted for up to now: if the game dies before its next pause or quit,
   // the next start does not pay the same minutes again.
@@ -122,17 +138,19 @@ void OfflineEarnings::OnApplicationPause(bool paused) {
     return;
   }
   eng::SettingsStore& store = world().store();
-  // An offer still on the screen keeps its start: the next start measures the whole absence
-  // again instead of dropping coins the player has not collected.
-  if (!offerOpen_) WriteExitTime();
+  // An offer still on the screen is kept with the exit time: the next start offers it again.
+  if (offerOpen_) WriteAmount(kOpenOfferKey, earningsCaunt);
+  WriteExitTime();
   store.SetInt(kRewardGivenKey, 0);
   store.Save();
+  // Said once the time is saved: a failed save ends this hook before it.
   world().log().Info("Игра приостановлена. Время выхода сохранено.");
 }
 
 void OfflineEarnings::OnApplicationQuit() {
   eng::SettingsStore& store = world().store();
-  if (!offerOpen_) WriteExitTime();
+  if (offerOpen_) WriteAmount(kOpenOfferKey, earningsCaunt);
+  WriteExitTime();
   store.SetInt(kRewardGivenKey, 0);
   // Quitting ends the tutorial for good.
   if (store.HasKey(kTutorialStepKey)) {

@@ -2,7 +2,8 @@
 // Pays the coins the stands (and the restaurant, once it has a level) earned while the game was
 // closed. Measured when the component starts, in every scene, from the exit time that the pause
 // and quit hooks and the scene switch write; offered on a panel after at least `minTime`
-// minutes away.
+// minutes away. An offer still open when the game is left is kept and offered again at the next
+// start, with only the new time away added to it.
 
 #include "engine/core/component.hpp"
 #include "engine/data/big_amount.hpp"

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -25,6 +26,8 @@ void LoadCountdown(eng::World& world, float startTime, float& currentTime, bool&
   const eng::SettingsStore& store = world.store();
   currentTime =
       store.HasKey(keys::kTimerValueMerge) ? store.GetFloat(keys::kTimerValueMerge) : startTime;
+  // Kept to the countdown's own range, so that the clock text never converts a huge number.
+  currentTime = std::isfinite(currentTime) ? std::clamp(currentTime, 0.f, startTime) : startTime;
   isRunning = store.GetInt(keys::kTimerStateMerge, 0) == 1;
   if (const auto away = SecondsSinceLastTimeMerge(world)) {
     currentTime -= static_cast<float>(*away);

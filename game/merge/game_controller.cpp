@@ -12,6 +12,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/tween/tweens.hpp"
 #include "game/common/single_instance.hpp"
+#include "game/common/stored_int.hpp"
 #include "game/economy/global_event_manager.hpp"
 #include "game/economy/metagame_event_manager.hpp"
 #include "game/merge/item.hpp"
@@ -65,7 +66,8 @@ GameController* GameController::instance() {
 void GameController::Awake() {
   if (!ClaimSingleInstance(*this)) return;
   Utils::InitResources(gameResourcesList.at(static_cast<std::size_t>(currentResourcesIndex)));
-  generationIndex = world().store().GetInt("generationIndex", 0);
+  generationIndex = ReadIntIn(world().store(), "generationIndex", 0, 0,
+                              static_cast<int>(gameResourcesList.size()));
   LoadSlotData();
 }
 
@@ -110,12 +112,20 @@ void GameController::LoadSlotData() {
         position >= 0 && static_cast<std::size_t>(position) < gameResourcesList.size();
     const GameResourcesRef family =
         knownFamily ? gameResourcesList[static_cast<std::size_t>(position)] : nullptr;
-    if (!family || static_cast<int>(family->itemType) != typeValue || level < 0 ||
-        level >= family->levelCount()) {
+    if (!family || level < 0 || level >= family->levelCount()) {
       world().log().Error(fmt::format(
           "Slot_{0}: the stored item (family position {1}, type {2}, level {3}) is not in the "
           "content; the slot is left empty",
           n, position, typeValue, level));
+      continue;
+    }
+    // The family is found by its position; a type that names another family would make an item
+    // that looks like one family and merges as another.
+    if (static_cast<int>(family->itemType) != typeValue) {
+      world().log().Error(fmt::format(
+          "Slot_{0}: the stored item type {1} disagrees with family {2} at position {3}; the "
+          "slot is left empty",
+          n, typeValue, family->ToString(), position));
       continue;
     }
     Utils::InitResources(family);

@@ -41,6 +41,7 @@ GameResources ReadFamily(const eng::World& world, const RecordReader& record, in
   family.scrollPosition = static_cast<float>(scroll);
   const eng::Json& items = record.Array("items");
   if (items.size() < 2) record.Fail("items", "needs at least 2 levels to merge");
+  record.CountIn("items", items.size(), 2, kMaxItemLevels, "one picture per level");
   for (std::size_t level = 0; level < items.size(); ++level) {
     const std::string field = "items[" + std::to_string(level) + "]";
     if (!items[level].is_string()) record.Fail(field, "must be a sprite name");
@@ -82,10 +83,10 @@ void ReadFamilies(const eng::World& world, MergeContent& content) {
 void ReadBoard(const eng::World& world, MergeContent& content) {
   const eng::Json json = ReadContentJson(world, kBoardFile);
   const RecordReader board(FilePath(world, kBoardFile), "board", json);
-  content.boardColumns = board.Int("columns");
-  content.boardRows = board.Int("rows");
-  if (content.boardColumns < 1) board.Fail("columns", "must be at least 1");
-  if (content.boardRows < 1) board.Fail("rows", "must be at least 1");
+  content.boardColumns =
+      board.IntIn("columns", 1, kMaxBoardColumns, "the slots that fit across the screen");
+  content.boardRows =
+      board.IntIn("rows", 1, kMaxBoardRows, "the rows between the level bar and the box");
   if (content.slotCount() < kMinimumSlots) {
     board.Fail("rows", "columns x rows must give at least " + std::to_string(kMinimumSlots) +
                            " slots (slot " + std::to_string(kTutorialSlot) +
@@ -102,6 +103,11 @@ void ReadRestaurantLevel(const eng::World& world, MergeContent& content) {
   if (content.maxLevelRestaurant < 1 || content.maxLevelRestaurant > lastItemLevel) {
     restaurant.Fail("maxLevelRestaurant", "must lie in 1.." + std::to_string(lastItemLevel) +
                                               " (the last item level), is " +
+                                              std::to_string(content.maxLevelRestaurant));
+  }
+  if (content.maxLevelRestaurant > kMaxRestaurantLevel) {
+    restaurant.Fail("maxLevelRestaurant", "must lie in 1.." + std::to_string(kMaxRestaurantLevel) +
+                                              " (the level bar shows one icon per level), is " +
                                               std::to_string(content.maxLevelRestaurant));
   }
 }

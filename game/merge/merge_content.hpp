@@ -26,6 +26,13 @@ struct MergeContent {
 // The board keeps its tutorial slot and needs room for a box's six items.
 inline constexpr int kTutorialSlot = 7;
 inline constexpr int kMinimumSlots = 8;
+// What the portrait screen holds: five slots across, four rows between the level bar and the
+// box; the level bar shows one icon per restaurant level, ten at most.
+inline constexpr int kMaxBoardColumns = 5;
+inline constexpr int kMaxBoardRows = 4;
+inline constexpr int kMaxRestaurantLevel = 9;
+// Levels of an item family: each is a picture, and a level number the player can follow.
+inline constexpr int kMaxItemLevels = 50;
 
 // Reads and checks the files of the world's content folder (throws ContentError).
 MergeContent ReadMergeContent(const eng::World& world);

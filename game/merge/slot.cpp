@@ -10,6 +10,7 @@
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/common/stored_int.hpp"
 #include "game/merge/item.hpp"
 #include "game/merge/track_rules.hpp"
 
@@ -108,7 +109,7 @@ int Slot::lastLevel() const {
 void Slot::CreateScrollSlot(int value) {
   eng::SettingsStore& store = world().store();
   const std::string key = RestaurantLevelKey(slotType);
-  const int level = RaisedTrackLevel(store.GetInt(key, 0), value, lastLevel());
+  const int level = RaisedTrackLevel(ReadIntIn(store, key, 0, 0, lastLevel()), value, lastLevel());
   store.SetInt(key, level);
   store.Save();
   currentItemIndex = level;

@@ -6,6 +6,7 @@
 #include "engine/render/particle_system.hpp"
 #include "engine/ui/text.hpp"
 #include "game/common/single_instance.hpp"
+#include "game/common/stored_int.hpp"
 #include "game/merge/countdown_keys.hpp"
 
 namespace game {
@@ -21,7 +22,7 @@ void TimerBox::Awake() {
 void TimerBox::Start() {
   if (duplicate_) return;
   LoadTimer();
-  caunterBoxMerge = world().store().GetInt(kBoxStockKey, kDefaultBoxStock);
+  caunterBoxMerge = ReadIntIn(world().store(), kBoxStockKey, kDefaultBoxStock, 0, cauntMaxBox);
   UpdateStateBox();
   if (caunterBoxMerge >= cauntMaxBox) return;
   if (!isRunning) {
@@ -112,7 +113,16 @@ void TimerBox::ResetSavedTimer() {
 }
 
 void TimerBox::OnApplicationPause(bool paused) {
-  if (!paused) world().log().Info("Игра возвращена из паузы.");
+  if (!paused) {
+    world().log().Info("Игра возвращена из паузы.");
+    return;
+  }
+  // Saved here as well as at a scene switch, so that quitting keeps the countdown where it was.
+  if (!duplicate_) SaveTimer();
+}
+
+void TimerBox::OnApplicationQuit() {
+  if (!duplicate_) SaveTimer();
 }
 
 std::optional<std::string> TimerBox::InspectText() const {

@@ -1,6 +1,7 @@
 #pragma once
 // The box countdown on the merge board: every 180 seconds a box, at most three in stock; the
-// boxes stop coming from restaurant level 4 on.
+// boxes stop coming from restaurant level 4 on. The countdown is saved at a scene switch and when
+// the game is paused or quits; time away only shortens it.
 
 #include <optional>
 #include <string>
@@ -53,6 +54,7 @@ class TimerBox : public eng::Component {
   void Start() override;
   void Update() override;
   void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
 
  private:
   void ShowStockText();

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "engine/core/world.hpp"
+#include "game/common/stored_int.hpp"
 #include "game/merge/countdown_keys.hpp"
+#include "game/merge/timer_box.hpp"
 
 namespace game {
 
@@ -17,7 +19,7 @@ void TimerBoxDuplicate::Start() {
   if (store.GetInt("RESTAURANT_OPEN", 0) == 0 || restaurantLevel() >= levelRest) return;
   LoadTimer();
   if (restaurantLevel() != 0) AddBoxesEarnedAway();
-  caunterBoxMerge = store.GetInt(kBoxStockKey, kDefaultBoxStock);
+  caunterBoxMerge = ReadIntIn(store, kBoxStockKey, kDefaultBoxStock, 0, cauntMaxBox);
   if (caunterBoxMerge <= 2 && !isRunning && restaurantLevel() < levelRest) StartTimer();
   StateButtonUpgrade();
 }
@@ -31,14 +33,28 @@ void TimerBoxDuplicate::AddBoxesEarnedAway() {
   const auto away = SecondsSinceLastTimeMerge(world());
   if (!away) return;
   eng::SettingsStore& store = world().store();
-  const int stock = store.HasKey(kBoxStockKey) ? store.GetInt(kBoxStockKey) : caunterBoxMerge;
-  const int earned = static_cast<int>(std::floor(*away / startTime));
-  caunterBoxMerge = std::min(stock + std::max(earned, 0), cauntMaxBox);
+  const int stock = store.HasKey(kBoxStockKey) ? ReadIntIn(store, kBoxStockKey, 0, 0, cauntMaxBox)
+                                               : caunterBoxMerge;
+  // Counted in floating point and capped before it becomes an int: years away fit too.
+  const double earned = std::clamp(std::floor(*away / startTime), 0.0, double(cauntMaxBox));
+  caunterBoxMerge = std::min(stock + static_cast<int>(earned), cauntMaxBox);
   SaveStock();
 }
 
+bool TimerBoxDuplicate::BoardCountsDown() const {
+  return TimerBox::Instance() != nullptr;
+}
+
 void TimerBoxDuplicate::Update() {
-  if (!isRunning || currentTime <= 0 || world().store().GetInt("RESTAURANT_OPEN", 0) == 0) return;
+  const bool open = world().store().GetInt("RESTAURANT_OPEN", 0) != 0;
+  if (const TimerBox* board = TimerBox::Instance()) {
+    if (open && board->caunterBoxMerge != caunterBoxMerge) {
+      caunterBoxMerge = board->caunterBoxMerge;
+      StateButtonUpgrade();
+    }
+    return;
+  }
+  if (!isRunning || currentTime <= 0 || !open) return;
   currentTime -= world().deltaTime();
   // Landing exactly on zero ends the countdown too, or it would never pay out.
   if (currentTime > 0) return;
@@ -81,14 +97,14 @@ void TimerBoxDuplicate::OnApplicationPause(bool paused) {
     world().log().Info("Игра возвращена из паузы.");
     return;
   }
-  if (restaurantLevel() != 0) {
+  if (restaurantLevel() != 0 && !BoardCountsDown()) {
     SaveTimer();
     SaveStock();
   }
 }
 
 void TimerBoxDuplicate::OnApplicationQuit() {
-  if (restaurantLevel() != 0) {
+  if (restaurantLevel() != 0 && !BoardCountsDown()) {
     SaveTimer();
     SaveStock();
   }

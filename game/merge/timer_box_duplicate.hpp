@@ -1,6 +1,8 @@
 #pragma once
 // A second box countdown without a clock: it keeps the same stock while the restaurant is open
-// and counts the boxes earned while the game was closed.
+// and counts the boxes earned while the game was closed. Beside the board's own countdown
+// (TimerBox) it leaves the counting and saving to that one, so that a box is neither earned
+// twice nor brought back by a stale copy of the stock; it still adds the boxes earned away.
 
 #include "engine/core/component.hpp"
 
@@ -35,6 +37,8 @@ class TimerBoxDuplicate : public eng::Component {
 
  private:
   void AddBoxesEarnedAway();
+  // The board's countdown lives in this world and counts for both.
+  bool BoardCountsDown() const;
   void SaveStock();
   int restaurantLevel() const;
 };

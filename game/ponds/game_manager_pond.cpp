@@ -2,9 +2,11 @@
 
 #include "engine/core/world.hpp"
 #include "engine/ui/button.hpp"
+#include "game/common/stored_int.hpp"
 #include "game/common/stored_keys.hpp"
 #include "game/economy/global_event_manager.hpp"
 #include "game/economy/metagame_event_manager.hpp"
+#include "game/ponds/pond_content.hpp"
 
 namespace game {
 namespace {
@@ -37,7 +39,7 @@ void GameManagerPond::Start() {
   const bool started = store.GetInt(keys::kGameStarted) == 1;
   panelStatusTasks->SetActive(started);
   panelButtonSubMenu->SetActive(started);
-  cauntPondActive_ = store.GetInt(keys::kOpenPondCount);
+  cauntPondActive_ = ReadIntIn(store, keys::kOpenPondCount, 0, 0, kPondCount);
   if (menuState() == 1) {
     RunClickActions(*buttonRenovation);
     pondPopup->SetActive(true);

@@ -1,12 +1,14 @@
 #include "game/ponds/inventory_controller.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/world.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "game/common/stored_int.hpp"
 #include "game/economy/bank_data.hpp"
 #include "game/economy/global_event_manager.hpp"
 #include "game/economy/metagame_event_manager.hpp"
@@ -24,6 +26,8 @@ namespace {
 constexpr eng::Color kAffordable = eng::Color::White();
 constexpr eng::Color kTooExpensive = eng::Color::Red();
 constexpr int kStarsInRow = 5;
+// Far past any bonus table; a stored level above it reads as it, so an upgrade cannot overflow.
+constexpr int kHighestStandLevel = 1'000'000'000;
 
 // A stored level past the content's tables reads the highest level the tables
 // hold, so the stand never reads past an array.
@@ -99,14 +103,17 @@ void InventoryController::DataInitialize() {
   }
   store.Save();
 
-  counter = store.GetInt(pond_keys::StandCounter(idInventory));
+  // Counts that grow by one are kept to what the tables allow, so no increment can overflow.
+  counter = ReadIntIn(store, pond_keys::StandCounter(idInventory), 0,
+                      std::numeric_limits<int>::min(), kHighestStandLevel);
   n = store.GetInt(prefix + "_N");
   counterPrice = ReadAmount(prefix + "_PRICE", record.priceBase());
   baseUpdate = eng::BigAmount::Parse(record.updateBase());
   multiplierPrice = record.multiplPrice();
   multiplierUpdate = record.multiplUpdate();
-  counterStar = store.GetInt(prefix + "_STAR");
-  counterColorStar = store.GetInt(prefix + "_STAR_COLOR");
+  counterStar = ReadIntIn(store, prefix + "_STAR", 0, 0, kStarsInRow);
+  counterColorStar =
+      ReadIntIn(store, prefix + "_STAR_COLOR", 0, 0, static_cast<int>(colorStar.size()) - 1);
   CheckRenovationInventory();
 }
 

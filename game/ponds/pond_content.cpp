@@ -12,6 +12,15 @@ namespace game {
 namespace {
 
 constexpr double kLongestCycleSeconds = 60;
+// Sizes the stand panel, the renovation lists and the memory hold with room to spare; a table
+// past them is a mistake in the content, refused at start rather than played.
+constexpr int kHighestStandBand = 1'000'000;    // the stand levels of the price bands
+constexpr std::size_t kMostBonusEntries = 100;  // bonus steps of one stand
+constexpr int kMostUpgradesPerStep = 10'000;
+constexpr int kHighestBonusFactor = 1000;
+constexpr int kMostBonusCrystals = 1'000'000'000;
+constexpr std::size_t kMostPondLevels = 21;     // pond levels 0 to 20
+constexpr std::size_t kMostLevelEntries = 100;  // any per-level table
 
 std::string RecordName(const eng::Json& json, std::size_t index) {
   std::string name = "record " + std::to_string(index + 1);
@@ -117,9 +126,10 @@ class InventoryInfoReader {
     i._multiplPrice = Factor(r, "_multiplPrice");
     i._multiplPriceTwo = Factor(r, "_multiplPriceTwo");
     i._multiplPriceThree = Factor(r, "_multiplPriceThree");
-    i._intervalLevelTwo = r.Int("_intervalLevelTwo");
-    i._intervalLevelThree = r.Int("_intervalLevelThree");
-    if (i._intervalLevelTwo < 1) r.Fail("_intervalLevelTwo", "must be at least 1");
+    i._intervalLevelTwo =
+        r.IntIn("_intervalLevelTwo", 1, kHighestStandBand, "a stand level that starts a band");
+    i._intervalLevelThree =
+        r.IntIn("_intervalLevelThree", 1, kHighestStandBand, "a stand level that ends a band");
     if (i._intervalLevelThree < i._intervalLevelTwo)
       r.Fail("_intervalLevelThree", "must not be below _intervalLevelTwo");
     i._updateBase = Amount(r, "_updateBase", r.Field("_updateBase"), true);
@@ -137,6 +147,8 @@ class InventoryInfoReader {
       i._priceCoinPond.push_back(Amount(r, Place("_priceCoinPond", k), coins[k], false));
     NeedEntries(r, "_priceCoinPond", i._priceCoinPond.size(), 2,
                 "one per pond level from 0 to the highest, which is at least 1");
+    r.CountIn("_priceCoinPond", i._priceCoinPond.size(), 2, kMostPondLevels,
+              "one per pond level, 0 to 20");
     const std::size_t levels = i._priceCoinPond.size();  // pond levels 0 .. highest
     i._priceCrystalsPond = IntArray(r, "_priceCrystalsPond", 0);
     NeedEntries(r, "_priceCrystalsPond", i._priceCrystalsPond.size(), levels,
@@ -152,6 +164,10 @@ class InventoryInfoReader {
     i._rateX = FloatArray(r, "_rateX");
     NeedEntries(r, "_rateX", i._rateX.size(), levels + 1,
                 "one per pond level and one past the highest, for the next-factor label");
+    for (const auto& [field, count] : {std::pair{"_priceCrystalsPond", i._priceCrystalsPond.size()},
+                                       std::pair{"_delayTimerPond", i._delayTimerPond.size()},
+                                       std::pair{"_rateX", i._rateX.size()}})
+      r.CountIn(field, count, 1, kMostLevelEntries, "a per-level table");
 
     i._spriteIcon = r.Text("_spriteIcon");
     CheckSprite(r, "_spriteIcon", i._spriteIcon, artDir);
@@ -166,6 +182,9 @@ class InventoryInfoReader {
     i._rateXFish = FloatArray(r, "_rateXFish");
     NeedEntries(r, "_rateXFish", i._rateXFish.size(), kFishLevelMax + 1,
                 "indexed by the fish level, 1 to 10");
+    r.CountIn("_priceCrystalsFish", i._priceCrystalsFish.size(), 1, kMostLevelEntries,
+              "a per-level table");
+    r.CountIn("_rateXFish", i._rateXFish.size(), 1, kMostLevelEntries, "a per-level table");
     return info;
   }
 
@@ -176,16 +195,16 @@ class InventoryInfoReader {
     // index reaches the last entry, so a table with one bonus step has three entries.
     NeedEntries(r, "bonusInventories", bonuses.size(), 3,
                 "entry 0, at least one bonus step, and the last entry that marks the maximum");
+    r.CountIn("bonusInventories", bonuses.size(), 3, kMostBonusEntries, "the stand's bonus steps");
     for (std::size_t k = 0; k < bonuses.size(); ++k) {
       const std::string place = Place("bonusInventories", k);
       const RecordReader entry(r.file(), r.record() + ", field " + place, bonuses[k]);
       BonusInventory b;
-      b.xBonusInventory = entry.Int("xBonusInventory");
-      b.crystalsBonus = entry.Int("crystalsBonus");
-      b.counterStepBonus = entry.Int("counterStepBonus");
-      if (b.xBonusInventory < 1) entry.Fail("xBonusInventory", "must be at least 1");
-      if (b.crystalsBonus < 0) entry.Fail("crystalsBonus", "must not be negative");
-      if (b.counterStepBonus < 1) entry.Fail("counterStepBonus", "must be at least 1");
+      b.xBonusInventory =
+          entry.IntIn("xBonusInventory", 1, kHighestBonusFactor, "an income multiplier");
+      b.crystalsBonus = entry.IntIn("crystalsBonus", 0, kMostBonusCrystals, "crystals paid");
+      b.counterStepBonus = entry.IntIn("counterStepBonus", 1, kMostUpgradesPerStep,
+                                       "upgrades that fill the bonus slider");
       i.bonusInventories.push_back(b);
     }
   }

@@ -1,5 +1,6 @@
 #include "game/ponds/pond_renovation_controller.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -23,14 +24,15 @@
 namespace game {
 namespace {
 
+// Levels come from the store and may lie anywhere; 64 bits hold the next level of any of them.
 template <class T>
-bool Inside(const std::vector<T>& table, int index) {
-  return index >= 0 && index < static_cast<int>(table.size());
+bool Inside(const std::vector<T>& table, long long index) {
+  return index >= 0 && index < static_cast<long long>(table.size());
 }
 
 // The factor of a level, cut to a whole number for display; 0 outside the
 // table.
-eng::BigAmount WholeFactor(const std::vector<float>& table, int level) {
+eng::BigAmount WholeFactor(const std::vector<float>& table, long long level) {
   if (!Inside(table, level)) return 0;
   return eng::BigAmount::FromDouble(std::trunc(table[static_cast<std::size_t>(level)]));
 }
@@ -74,7 +76,8 @@ void PondRenovationController::InitializationPond() {
   pandCrystalsTextGs->setText(crystals);
 
   xCurrentText->setText("x" + NumberFormatter::FormatBigNumber(WholeFactor(info.rateX(), level)));
-  xNextText->setText("x" + NumberFormatter::FormatBigNumber(WholeFactor(info.rateX(), level + 1)));
+  xNextText->setText("x" +
+                     NumberFormatter::FormatBigNumber(WholeFactor(info.rateX(), level + 1LL)));
 
   std::string action;
   if (level <= 0) {
@@ -162,7 +165,9 @@ void PondRenovationController::UpdatePandLevel() {
   GlobalEventManager::SendCoinsUpdated();
   BankData::SetCrystals(BankData::GetCrystals() - pandCrystals);
   GlobalEventManager::SendCrystalsUpdated();
-  levelPand = world().store().GetInt(pond_keys::PondLevel(idPand), 0) + 1;
+  // Offered only below the highest level; a stored level at or past it stays the highest.
+  const int stored = world().store().GetInt(pond_keys::PondLevel(idPand), 0);
+  levelPand = std::clamp(stored, -1, inventoryInfo->highestPondLevel() - 1) + 1;
   world().store().SetInt(pond_keys::PondLevel(idPand), levelPand);
   world().store().Save();
   MetagameEventManager::SendIdPondRenovation(idPand, levelPand,

@@ -52,8 +52,16 @@ void TimerAction::ActiveButtonCoin(bool value) {
   coinButton->SetActive(value);
 }
 
+// The cycle belongs to the stand's working part: while that part is hidden (before the pond is
+// bought, and for the second after a renovation) the cycle keeps its elapsed time.
+bool TimerAction::WorkingPartShown() const {
+  const eng::GameObject* part =
+      inventoryController ? inventoryController->inventoryFinish.get() : nullptr;
+  return !part || part->activeInHierarchy();
+}
+
 void TimerAction::Update() {
-  if (isTimerRunning) {
+  if (isTimerRunning && WorkingPartShown()) {
     timer += world().deltaTime();
     sliderInventory->setValue(timer);
     if (timer >= delay) {

@@ -1,8 +1,9 @@
 #pragma once
 // The stand's production cycle: a slider fills over the cycle time, then the
 // cycle's income is paid, by a tap on the collect button at pond level 0 and at
-// once from level 1 on. A press anywhere outside the panel part that carries
-// the timer closes the stand's popups.
+// once from level 1 on. The cycle runs only while the stand's working part is
+// shown. A press anywhere outside the panel part that carries the timer closes
+// the stand's popups.
 
 #include "engine/core/component.hpp"
 
@@ -51,6 +52,7 @@ class TimerAction : public eng::Component {
   void Update() override;
 
  private:
+  bool WorkingPartShown() const;
   bool PointerOverTimer() const;
   eng::Routine WaitForParticles();
 };

@@ -28,6 +28,8 @@ void SceneTransition::RecordExit(const std::string& sceneName) {
   eng::SettingsStore& store = world().store();
   store.SetString(keys::kLastExitTime, eng::FormatTime(world().clock().UtcNow()));
   store.SetInt(keys::kRewardGiven, 1);
+  // The switch marks the offline reward as given, a kept one too.
+  store.DeleteKey(keys::kOfflineOpenOffer);
   store.Save();
   if (TimerBox* timer = TimerBox::Instance()) timer->SaveTimer();
 }

@@ -51,6 +51,7 @@ void ScreenScroll::Update() {
                     CarryingMergeItem();
   }
   if (isScrollLocked_) return;
+  ScrollByWheel(input.mouseScrollDelta().y);
   if (input.touchCount() == 2) return;
   if (!input.GetMouseButton(0)) return;
   // The board picks an item up in its own Update, which may run after this one.
@@ -62,6 +63,17 @@ void ScreenScroll::Update() {
   eng::Vec3 next = dragOrigin_ - current + view.position();
   next.x = ClampToBounds(next.x, minX, maxX);
   next.y = ClampToBounds(next.y, minY, maxY);
+  view.setPosition(next);
+}
+
+void ScreenScroll::ScrollByWheel(float notches) {
+  // Like a drag: not from over the user interface (a panel, a bar or a popup's cover), and not
+  // while a merge item is carried.
+  if (notches == 0 || CarryingMergeItem() || world().Service<eng::EventSystem>().IsPointerOverUI())
+    return;
+  eng::Transform& view = camera->transform();
+  eng::Vec3 next = view.position();
+  next.y = ClampToBounds(next.y + notches * kWheelStep * 2 * camera->orthographicSize, minY, maxY);
   view.setPosition(next);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Drags the world camera with one finger inside fixed bounds, and moves it smoothly upward at
-// some tutorial steps and purchases. The tutorial locks the drag during its early steps.
+// some tutorial steps and purchases. The tutorial locks the drag during its early steps. On a
+// desktop the mouse wheel scrolls the world as a drag would, inside the same bounds.
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
@@ -19,6 +20,8 @@ class ScreenScroll : public eng::Component {
  public:
   // How far MoveCamera lifts the camera.
   static constexpr float kMoveStep = 2.5f;
+  // One notch of the mouse wheel, as a share of the visible world height.
+  static constexpr float kWheelStep = 0.12f;
 
   eng::Ref<eng::Camera> camera;
   float minX = 0;
@@ -44,6 +47,7 @@ class ScreenScroll : public eng::Component {
 
  private:
   eng::Vec3 PointerWorldPoint() const;
+  void ScrollByWheel(float notches);
   static bool CarryingMergeItem();
 
   // The press now held must not move the camera: it began on the user interface, while

@@ -24,6 +24,7 @@
 #include "game/merge/slot.hpp"
 #include "game/merge/star_particle.hpp"
 #include "game/merge/timer_box.hpp"
+#include "game/merge/timer_box_duplicate.hpp"
 #include "game/presentation/bounce_animation.hpp"
 #include "game/restaurant/restaurant_background_manager.hpp"
 #include "game/scenes/bursts.hpp"
@@ -59,6 +60,7 @@ struct BoardInterfaceLayout {
   Box clock{ui::Anchor::Top, {0, -8}, {280, 64}};
   Box stock{ui::Anchor::Bottom, {0, 6}, {280, 52}};
   Box full{ui::Anchor::Center, {0, 0}, {280, 80}};
+  Box boxReady{ui::Anchor::TopRight, {30, 30}, {72, 72}};
   Box track{ui::Anchor::Top, {0, -190}, {1040, 260}};
   eng::RectOffset trackPadding{16, 16, 10, 10};
   float trackSpacing = 24;
@@ -90,6 +92,9 @@ struct BoxParts {
   eng::GameObject* closed;
   eng::GameObject* open;
   eng::GameObject* empty;
+  // The box's bursts: an object of their own that stays shown, since each burst plays in the
+  // step that hides the box it would otherwise belong to.
+  eng::GameObject* effects;
   BounceAnimation* bounce;
 };
 
@@ -108,7 +113,10 @@ BoxParts BuildBox(eng::World& world) {
   auto& bounce = open.AddComponent<BounceAnimation>();
   bounce.objectToBounce = open;
   eng::GameObject& empty = makeBox("BoxInactive", "merge_box_empty");
-  return {&closed, &open, &empty, &bounce};
+  eng::GameObject& effects = world.CreateObject("BoxFx");
+  effects.transform().setPosition(kBoard.box);
+  effects.transform().setLocalScale({kBoard.boxScale, kBoard.boxScale, 1});
+  return {&closed, &open, &empty, &effects, &bounce};
 }
 
 TimerBox& BuildCountdown(eng::GameObject& canvas, const BoxParts& box) {
@@ -129,7 +137,7 @@ TimerBox& BuildCountdown(eng::GameObject& canvas, const BoxParts& box) {
   timer.maxBG = fullBack.gameObject();
   timer.box = *box.closed;
   timer.boxInactive = *box.empty;
-  timer.particleSystemBox = AddBurst(*box.closed, kBoard.timerBurst, palette::kGold);
+  timer.particleSystemBox = AddBurst(*box.effects, kBoard.timerBurst, palette::kGold);
   return timer;
 }
 
@@ -265,6 +273,15 @@ void BuildSlots(eng::World& world, const MergeContent& content, GameController& 
   }
 }
 
+// The marker on the countdown that says a box is waiting.
+eng::GameObject& BoxReadyMarker(TimerBox& timer) {
+  eng::Image& marker =
+      ui::Picture(timer.gameObject(), "BoxReady", "buy_marker", kInterface.boxReady);
+  marker.raycastTarget = false;
+  marker.gameObject().SetActive(false);
+  return marker.gameObject();
+}
+
 // The box's tap (the closed box) and its opening (the open box), with their bursts.
 BoxMergeController& WireBox(const BoxParts& box, GameController& controller, TimerBox& timer,
                             RestaurantBackgroundManager& restaurant) {
@@ -274,11 +291,11 @@ BoxMergeController& WireBox(const BoxParts& box, GameController& controller, Tim
   opener.boxOpen = *box.open;
   opener.boxInactive = *box.empty;
   opener.timerBox = timer;
-  opener.particleSystem = AddBurst(*box.closed, kBoard.openBurst, palette::kWhite);
+  opener.particleSystem = AddBurst(*box.effects, kBoard.openBurst, palette::kWhite);
   opener.backgroundManager = restaurant;
 
   auto& activator = box.open->AddComponent<BoxOpenActivator>();
-  activator.particleSystem = AddBurst(*box.open, kBoard.openedBurst, palette::kGold);
+  activator.particleSystem = AddBurst(*box.effects, kBoard.openedBurst, palette::kGold);
   activator.backgroundManager = restaurant;
   activator.timerBox = timer;
   activator.bounceAnimation = *box.bounce;
@@ -300,7 +317,11 @@ GameController& BuildMergeBoard(eng::World& world, eng::GameObject& canvas) {
   eng::GameObject& restaurantObject = world.CreateObject("RestaurantBackgroundManager");
   auto& restaurant = restaurantObject.AddComponent<RestaurantBackgroundManager>();
   restaurant.maxLevelRestaurant = content.maxLevelRestaurant;
+  // Made before the board's countdown, so that the boxes it adds for time away are in the stock
+  // the countdown reads when it starts.
+  auto& boxCounter = world.CreateObject("TimerBoxDuplicate").AddComponent<TimerBoxDuplicate>();
   TimerBox& timer = BuildCountdown(canvas, box);
+  boxCounter.buttonUpgrade = BoxReadyMarker(timer);
   BoxMergeController& opener = WireBox(box, controller, timer, restaurant);
 
   StarParticle& star = BuildStar(canvas);

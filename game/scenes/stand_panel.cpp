@@ -19,6 +19,7 @@
 #include "game/presentation/auto_hide.hpp"
 #include "game/presentation/centred_on_screen.hpp"
 #include "game/presentation/play_fx.hpp"
+#include "game/presentation/popup_on_top.hpp"
 #include "game/scenes/palette.hpp"
 #include "game/scenes/ui_kit.hpp"
 
@@ -51,8 +52,8 @@ eng::ParticleSystem& Burst(eng::GameObject& parent, const std::string& name,
 }
 
 // A popup that belongs to the panel (so a tap on it counts as a tap on the
-// panel) but stays in the middle of the screen: a dimmed cover and a centred
-// panel.
+// panel) but stays in the middle of the screen, drawn over everything: a dimmed
+// cover and a centred panel.
 struct PanelPopup {
   eng::GameObject& root;
   eng::GameObject& panel;
@@ -62,6 +63,8 @@ PanelPopup MakePanelPopup(eng::GameObject& parent, const std::string& name, eng:
                           const std::string& title) {
   eng::GameObject& root = ui::Node(parent, name, Anchor::Center, {0, 0}, kPopupCover);
   root.AddComponent<CentredOnScreen>();
+  // Over the bars and the other panels while shown, so its cover dims every control.
+  root.AddComponent<PopupOnTop>();
   eng::Image& dim = ui::Panel(root, "Dim", Anchor::Stretch, {0, 0}, {0, 0}, palette::kDim, 0);
   dim.outlineWidth = 0;
   eng::Ref<eng::GameObject> rootRef(root);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/world.hpp"
 #include "engine/ui/button.hpp"
@@ -10,6 +11,7 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "game/common/single_instance.hpp"
+#include "game/common/stored_int.hpp"
 #include "game/common/stored_keys.hpp"
 #include "game/economy/global_event_manager.hpp"
 #include "game/economy/metagame_event_manager.hpp"
@@ -77,7 +79,8 @@ void TaskManagerUpgrades::FilterTasks() {
 
 void TaskManagerUpgrades::LoadProgress() {
   const eng::SettingsStore& store = world().store();
-  taskIndex = store.GetInt(keys::kTaskIndexUpgrades, 0);
+  // A negative stored index would pick before the list; one past it starts again at 0.
+  taskIndex = ReadIntIn(store, keys::kTaskIndexUpgrades, 0, 0, std::numeric_limits<int>::max());
   for (const BaseTaskRef& task : taskList) {
     eng::BigAmount stored;
     if (StoredProgress(store, task->pondId, stored)) task->setCurrentProgress(stored);

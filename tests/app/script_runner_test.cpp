@@ -14,6 +14,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "game/presentation/follow_object.hpp"
 
 namespace {
 
@@ -73,6 +74,11 @@ void BuildTestScene(eng::World& w) {
   eng::GameObject& cover = canvas.CreateChild("Cover");
   Rect(cover, {0, -300}, {500, 400});
   cover.AddComponent<eng::Image>();
+  // A tag kept over the far box, placed every frame from the camera, as the stand panels are.
+  eng::GameObject& tag = canvas.CreateChild("FarTag");
+  Rect(tag, {0, 0}, {120, 120});
+  tag.AddComponent<eng::Image>();
+  tag.AddComponent<game::FollowObject>().target = &far;
 }
 
 class ScriptRunnerTest : public ::testing::Test {
@@ -149,6 +155,40 @@ TEST_F(ScriptRunnerTest, WhatItCannotDoExitsTwoAndSaysWhy) {
     EXPECT_EQ(Run(c.script), 2) << c.script;
     EXPECT_NE(err.str().find(c.says), std::string::npos) << c.script << " said: " << err.str();
   }
+}
+
+TEST_F(ScriptRunnerTest, PrintShowsWhatAReferencedObjectShows) {
+  EXPECT_EQ(Run("start\nframes 1\nprint Button:Presses.label\nprint Label\n"), 0) << err.str();
+  EXPECT_EQ(out.str(), "Button:Presses.label=idle\nLabel=idle\n");
+}
+
+// What follows the world is placed in the frame after the camera moves; `show` runs it, so a
+// tap right after hits what the player sees.
+TEST_F(ScriptRunnerTest, AfterShowWhatFollowsTheWorldIsInPlaceForATap) {
+  EXPECT_EQ(Run("start\nframes 1\nshow FarBox\ntap FarTag\nshow Box\ntap Box\n"), 0) << err.str();
+}
+
+// Before the scene's first frame its components have not started: reading or touching a target
+// says so instead of giving the value it was built with.
+TEST_F(ScriptRunnerTest, TargetsWaitForTheScenesFirstFrameAndWaitsForAForwardTime) {
+  const struct {
+    const char* script;
+    const char* says;
+  } cases[] = {
+      {"start\nexpect Label text idle\n", "has not run its first frame yet"},
+      {"start\nprint Label\n", "has not run its first frame yet"},
+      {"start\ntap Button\n", "has not run its first frame yet"},
+      {"start\nframes 1\nrestart\nexpect Label value x\n", "has not run its first frame yet"},
+      {"start\nexpect Nobody active true\n", "has not run its first frame yet"},
+      {"start\nwait -1\n", "the seconds must be 0 or more"},
+  };
+  for (const auto& c : cases) {
+    err.str("");
+    EXPECT_EQ(Run(c.script), 2) << c.script;
+    EXPECT_NE(err.str().find(c.says), std::string::npos) << c.script << " said: " << err.str();
+  }
+  EXPECT_EQ(Run("start\nexpect Label active true\nframes 1\nexpect Label text idle\n"), 0)
+      << "activity is known at once; " << err.str();
 }
 
 TEST_F(ScriptRunnerTest, RestartReopensTheSameSaveLaterAndQuitStopsTheScript) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/audio/audio_output.hpp"
+#include "engine/backend/sdl/alsa_quiet.hpp"
 
 namespace eng::sdl {
 
@@ -37,6 +38,7 @@ class SdlAudioOutput : public AudioOutput {
   Mix_Chunk* ChunkFor(const std::string& clipName, const SoundClip& clip);
   int FreeChannel() const;
 
+  AlsaQuiet alsaQuiet_;  // first: it must be in place before the device is opened
   int channels_;
   int frequency_ = 0;
   Uint16 format_ = 0;

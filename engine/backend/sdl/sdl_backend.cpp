@@ -17,6 +17,7 @@
 #include "engine/backend/sdl/sdl_library.hpp"
 #include "engine/backend/sdl/sprite_texture_cache.hpp"
 #include "engine/backend/sdl/text_texture_cache.hpp"
+#include "engine/backend/sdl/window_size.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/render_pipeline.hpp"
@@ -26,11 +27,20 @@
 namespace eng::sdl {
 namespace {
 
+WindowSize FirstSize(const SdlBackend::Options& o) {
+  const WindowSize preferred{o.width, o.height};
+  if (o.hidden || !o.fitScreen) return preferred;
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return preferred;
+  return FitPortrait(preferred, usable.w, usable.h);
+}
+
 WindowPtr MakeWindow(const SdlBackend::Options& o) {
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   flags |= o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+  const WindowSize size = FirstSize(o);
   WindowPtr window(SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    o.width, o.height, flags));
+                                    size.width, size.height, flags));
   if (!window) throw BackendError(SdlErrorText("cannot open the window"));
   SDL_SetWindowMinimumSize(window.get(), 180, 320);
   return window;
@@ -88,6 +98,7 @@ struct SdlBackend::Parts {
   DrawList drawList;
   int pixelWidth = 0;
   int pixelHeight = 0;
+  int presents = 0;
 };
 
 SdlBackend::SdlBackend() : SdlBackend(Options{}) {}
@@ -101,6 +112,10 @@ SdlBackend::SdlBackend(Options options) : parts_(std::make_unique<Parts>(options
   }
   SDL_SetRenderDrawBlendMode(p.renderer.get(), SDL_BLENDMODE_BLEND);
   UpdateSurfaceSize();
+  // Mapping a window on X11 queues shown, hidden, shown: that says nothing of the player and
+  // would pause and resume the game at its first frame.
+  SDL_PumpEvents();
+  SDL_FlushEvent(SDL_WINDOWEVENT);
   if (p.options.audio) {
     try {
       p.audio = std::make_shared<SdlAudioOutput>();
@@ -136,7 +151,8 @@ void SdlBackend::Attach(World& world) {
   if (p.audio) {
     sound.SetOutput(p.audio);
   } else {
-    sound.SetSilent(p.audioProblem);
+    // A sound device that was wanted and is missing is worth a warning, which a window shows.
+    sound.SetSilent(p.audioProblem, p.options.audio ? LogLevel::Warning : LogLevel::Info);
   }
 }
 
@@ -150,6 +166,14 @@ bool SdlBackend::PumpEvents(World& world) {
       case SdlEventRouter::Outcome::Resized:
         UpdateSurfaceSize();
         Attach(world);
+        break;
+      case SdlEventRouter::Outcome::Exposed:
+        // Uncovered: the last frame comes back at once, also while the game is paused.
+        RenderFrame(world);
+        Present();
+        break;
+      case SdlEventRouter::Outcome::ToggleFullScreen:
+        ToggleFullScreen();
         break;
       case SdlEventRouter::Outcome::Handled:
         break;
@@ -177,6 +201,27 @@ void SdlBackend::SetWindowSize(int width, int height) {
 
 void SdlBackend::Present() {
   SDL_RenderPresent(parts_->renderer.get());
+  ++parts_->presents;
+}
+
+int SdlBackend::windowWidth() const {
+  int w = 0;
+  SDL_GetWindowSize(parts_->window.get(), &w, nullptr);
+  return w;
+}
+
+int SdlBackend::windowHeight() const {
+  int h = 0;
+  SDL_GetWindowSize(parts_->window.get(), nullptr, &h);
+  return h;
+}
+
+void SdlBackend::ToggleFullScreen() {
+  SDL_SetWindowFullscreen(parts_->window.get(), fullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool SdlBackend::fullScreen() const {
+  return (SDL_GetWindowFlags(parts_->window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 bool SdlBackend::SavePng(const std::filesystem::path& path, std::string* error) {
@@ -267,6 +312,9 @@ int SdlBackend::spriteCacheHits() const {
 }
 const DrawList& SdlBackend::lastDrawList() const {
   return parts_->drawList;
+}
+int SdlBackend::presentCount() const {
+  return parts_->presents;
 }
 
 }  // namespace eng::sdl

@@ -1,5 +1,6 @@
 #pragma once
-// The window backend: a resizable portrait window, its renderer (accelerated with vsync, else
+// The window backend: a resizable portrait window (its first size fitting the screen), its
+// renderer (accelerated with vsync, else
 // software; software under SDL's offscreen driver), the fonts, the sprite and text texture
 // caches and the sound mixer. Runs a world's frame loop, draws single frames and saves them as
 // PNG files. SDL stays inside: this header can be used without SDL's.
@@ -23,7 +24,8 @@ class SdlBackend {
     int width = 540;
     int height = 960;
     std::string title = "Lakeside Tycoon";
-    bool hidden = false;  // no window on the desktop (screenshots, tests)
+    bool hidden = false;    // no window on the desktop (screenshots, tests)
+    bool fitScreen = true;  // a shown window's first size fits the screen's usable height
     bool vsync = true;
     bool forceSoftware = false;  // also chosen under the offscreen video driver
     bool audio = true;
@@ -38,12 +40,13 @@ class SdlBackend {
   SdlBackend& operator=(const SdlBackend&) = delete;
 
   // Steps and draws `world` at its target frame rate until the window closes or the game asks
-  // to quit; the quit hooks run first. While the window is minimised or unfocused the game is
-  // paused (its pause hooks run once) and does not step, as a phone suspends the app.
+  // to quit; the quit hooks run first. While the window is minimised or hidden the game is
+  // paused (its pause hooks run once) and does not step, as a phone suspends the app; a window
+  // that is uncovered shows the current frame again at once, paused or not.
   void RunLoop(World& world);
 
-  // Handles the waiting window events for `world`; false once the window was closed (the quit
-  // hooks have run).
+  // Handles the waiting window events for `world` (F11 toggles full screen; an uncovered window
+  // is drawn again); false once the window was closed (the quit hooks have run).
   bool PumpEvents(World& world);
 
   // Draws the world's current frame into the back buffer (not shown until Present).
@@ -57,6 +60,11 @@ class SdlBackend {
 
   // Resizes the window (in window coordinates); the screen follows with the resize event.
   void SetWindowSize(int width, int height);
+  int windowWidth() const;
+  int windowHeight() const;
+  // Full screen on the window's display, or back to the window.
+  void ToggleFullScreen();
+  bool fullScreen() const;
 
   // Gives the world this backend's screen size and sound output (the calls above do it too).
   void Attach(World& world);
@@ -65,7 +73,7 @@ class SdlBackend {
   int pixelHeight() const;
   const std::string& rendererName() const;
   bool software() const;
-  // Minimised or unfocused: the game is paused.
+  // Minimised or hidden: the game is paused.
   bool paused() const;
   bool hasAudio() const;
   // Sounds playing now (plays of one clip overlap on several channels).
@@ -76,6 +84,8 @@ class SdlBackend {
   int spriteRasterCount() const;
   int spriteCacheHits() const;
   const DrawList& lastDrawList() const;
+  // Frames shown so far (each Present).
+  int presentCount() const;
 
  private:
   struct Parts;

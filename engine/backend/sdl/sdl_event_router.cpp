@@ -22,7 +22,7 @@ Vec2 SdlEventRouter::FingerPixels(float x, float y) const {
 }
 
 void SdlEventRouter::UpdatePause(World& world) {
-  const bool shouldPause = minimised_ || !focused_;
+  const bool shouldPause = minimised_ || hidden_;
   if (shouldPause == paused_) return;
   paused_ = shouldPause;
   // A finger that was down when the game went away is lifted, so no hold outlives the pause.
@@ -57,14 +57,16 @@ SdlEventRouter::Outcome SdlEventRouter::Handle(const SDL_Event& e, World& world)
         case SDL_WINDOWEVENT_MAXIMIZED:
           minimised_ = false;
           break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-          focused_ = false;
+        case SDL_WINDOWEVENT_HIDDEN:
+          hidden_ = true;
           break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-          focused_ = true;
+        case SDL_WINDOWEVENT_SHOWN:
+          hidden_ = false;
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           return Outcome::Resized;
+        case SDL_WINDOWEVENT_EXPOSED:
+          return Outcome::Exposed;
         default:
           return Outcome::Handled;
       }
@@ -76,6 +78,15 @@ SdlEventRouter::Outcome SdlEventRouter::Handle(const SDL_Event& e, World& world)
   if (paused_) return Outcome::Handled;
 
   switch (e.type) {
+    case SDL_KEYDOWN:
+      if (e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) return Outcome::ToggleFullScreen;
+      break;
+    case SDL_MOUSEWHEEL: {
+      if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+      const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+      world.Service<Input>().QueueScroll({e.wheel.preciseX * flip, e.wheel.preciseY * flip});
+      break;
+    }
     case SDL_MOUSEBUTTONDOWN:
       // Fingers come as finger events; SDL's copies of them as mouse events are dropped.
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;

@@ -1,6 +1,8 @@
 #pragma once
-// Turns SDL's events into the game's: the mouse and fingers into the pointer, minimising or
-// losing focus into the application pause (once), closing into the application quit.
+// Turns SDL's events into the game's: the mouse and fingers into the pointer, the wheel into
+// scroll notches, minimising or hiding the window into the application pause (once; losing the
+// focus does not pause: an idle game runs beside other windows), closing into the application
+// quit. F11 and an uncovered window are passed on to the backend.
 
 #include <SDL.h>
 
@@ -16,7 +18,7 @@ namespace eng::sdl {
 
 class SdlEventRouter {
  public:
-  enum class Outcome { Handled, Resized, Closed };
+  enum class Outcome { Handled, Resized, Closed, Exposed, ToggleFullScreen };
 
   // Pixels of the drawing surface per window coordinate (above 1 on high-density screens) and
   // the surface's size, to turn SDL's top-left coordinates into the game's bottom-left ones.
@@ -24,7 +26,7 @@ class SdlEventRouter {
 
   Outcome Handle(const SDL_Event& event, World& world);
 
-  // Paused by the window (minimised or not focused): the loop stops stepping the game.
+  // Paused by the window (minimised or hidden): the loop stops stepping the game.
   bool paused() const { return paused_; }
 
  private:
@@ -37,7 +39,7 @@ class SdlEventRouter {
   int pixelWidth_ = 0;
   int pixelHeight_ = 0;
   bool minimised_ = false;
-  bool focused_ = true;
+  bool hidden_ = false;
   bool paused_ = false;
   bool mouseDown_ = false;
   std::set<SDL_FingerID> fingers_;

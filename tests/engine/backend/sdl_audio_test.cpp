@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/backend/sdl/sdl_audio_output.hpp"
 
 #include "engine/audio/clip_synth.hpp"
 #include "engine/audio/sound_player.hpp"
@@ -20,11 +27,10 @@ class SdlAudioTest : public SdlBackendTest {
       sound.RegisterClip(name, eng::ToneClip({{880, 880, 0.1f}}));
     return sound;
   }
-  int SilenceLines() {
+  int SilenceLines(eng::LogLevel level) {
     int n = 0;
     for (const eng::LogLine& line : log().lines()) {
-      n += line.level == eng::LogLevel::Info &&
-           line.text.find("plays silently") != std::string::npos;
+      n += line.level == level && line.text.find("plays silently") != std::string::npos;
     }
     return n;
   }
@@ -40,7 +46,7 @@ TEST_F(SdlAudioTest, PlaysOfOneClipOverlap) {
   sound.PlayOneShot("coin");
   sound.PlayOneShot("win");
   EXPECT_EQ(b.playingSounds(), 3);
-  EXPECT_EQ(SilenceLines(), 0);
+  EXPECT_EQ(SilenceLines(eng::LogLevel::Info) + SilenceLines(eng::LogLevel::Warning), 0);
 }
 
 TEST_F(SdlAudioTest, WithoutADeviceTheGamePlaysSilentlyAndSaysSoOnce) {
@@ -55,8 +61,36 @@ TEST_F(SdlAudioTest, WithoutADeviceTheGamePlaysSilentlyAndSaysSoOnce) {
   sound.PlayOneShot("button");
   EXPECT_EQ(sound.totalPlays(), 2);
   EXPECT_EQ(b.playingSounds(), 0);
-  EXPECT_EQ(SilenceLines(), 1);
+  // A device was wanted: a warning, which a window's default level shows.
+  EXPECT_EQ(SilenceLines(eng::LogLevel::Warning), 1);
+  EXPECT_EQ(SilenceLines(eng::LogLevel::Info), 0);
   EXPECT_TRUE(log().ContainsSubstring("no audio device"));
+}
+
+// ALSA prints a dozen lines of its own on standard error when there is no sound card; the game
+// says once that it plays silently instead. Where a card exists the device simply opens.
+TEST_F(SdlAudioTest, OpeningTheDeviceThroughAlsaWritesNothingOnStandardError) {
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  const auto file = temp / "stderr.txt";
+  std::fflush(stderr);
+  const int saved = dup(STDERR_FILENO);
+  const int into = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ASSERT_GE(into, 0);
+  dup2(into, STDERR_FILENO);
+  close(into);
+  try {
+    eng::sdl::SdlAudioOutput output;
+  } catch (const eng::sdl::BackendError&) {
+    // no device: the case this is about
+  }
+  std::fflush(stderr);
+  dup2(saved, STDERR_FILENO);
+  close(saved);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::ifstream in(file);
+  std::stringstream written;
+  written << in.rdbuf();
+  EXPECT_EQ(written.str().find("ALSA lib"), std::string::npos) << written.str();
 }
 
 }  // namespace

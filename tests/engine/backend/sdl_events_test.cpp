@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/backend/sdl/window_size.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/screen.hpp"
 #include "tests/engine/backend/sdl_fixture.hpp"
@@ -55,17 +56,23 @@ class SdlEventsTest : public SdlBackendTest {
   AppHooks* hooks = nullptr;
 };
 
-TEST_F(SdlEventsTest, FocusLossAndMinimisingPauseOnceAndComingBackResumes) {
+// As a phone suspends an app: minimised or hidden, the game pauses once; an idle game runs on
+// beside other windows, so losing the focus does not pause it.
+TEST_F(SdlEventsTest, MinimisingOrHidingPausesOnceAndLosingTheFocusDoesNot) {
   PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
-  PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);  // still paused: no second pause
   EXPECT_TRUE(Backend().PumpEvents(world()));
-  EXPECT_EQ(hooks->pauses, (std::vector<bool>{true}));
-  EXPECT_TRUE(Backend().paused());
+  EXPECT_TRUE(hooks->pauses.empty());
+  EXPECT_FALSE(Backend().paused());
 
-  PushWindowEvent(SDL_WINDOWEVENT_RESTORED);  // shown but not focused yet: still paused
+  PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+  PushWindowEvent(SDL_WINDOWEVENT_HIDDEN);  // still paused: no second pause
   Backend().PumpEvents(world());
   EXPECT_EQ(hooks->pauses, (std::vector<bool>{true}));
-  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  EXPECT_TRUE(Backend().paused());
+  PushWindowEvent(SDL_WINDOWEVENT_RESTORED);  // restored but not shown yet: still paused
+  Backend().PumpEvents(world());
+  EXPECT_EQ(hooks->pauses, (std::vector<bool>{true}));
+  PushWindowEvent(SDL_WINDOWEVENT_SHOWN);
   Backend().PumpEvents(world());
   EXPECT_EQ(hooks->pauses, (std::vector<bool>{true, false}));
   EXPECT_FALSE(Backend().paused());
@@ -75,6 +82,79 @@ TEST_F(SdlEventsTest, FocusLossAndMinimisingPauseOnceAndComingBackResumes) {
   Backend().PumpEvents(world());
   EXPECT_EQ(hooks->pauses, (std::vector<bool>{true, false, true, false}));
   EXPECT_EQ(hooks->quits, 0);
+}
+
+// Uncovered, the window shows the game again at once, also while the game is paused.
+TEST_F(SdlEventsTest, AnUncoveredWindowIsDrawnAgainEvenWhilePaused) {
+  PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+  Backend().PumpEvents(world());
+  ASSERT_TRUE(Backend().paused());
+  const int shown = Backend().presentCount();
+  PushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
+  Backend().PumpEvents(world());
+  EXPECT_EQ(Backend().presentCount(), shown + 1);
+  EXPECT_EQ(hooks->updates, 1) << "drawn, not stepped";
+}
+
+TEST_F(SdlEventsTest, F11TogglesFullScreen) {
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_F11;
+  ASSERT_FALSE(Backend().fullScreen());
+  SDL_PushEvent(&key);
+  Backend().PumpEvents(world());
+  EXPECT_TRUE(Backend().fullScreen());
+  key.key.repeat = 1;  // a held key does not flicker
+  SDL_PushEvent(&key);
+  Backend().PumpEvents(world());
+  EXPECT_TRUE(Backend().fullScreen());
+  key.key.repeat = 0;
+  SDL_PushEvent(&key);
+  Backend().PumpEvents(world());
+  EXPECT_FALSE(Backend().fullScreen());
+}
+
+TEST_F(SdlEventsTest, TheWheelTurnsIntoScrollNotchesForTheNextFrame) {
+  eng::Input& input = world().Service<eng::Input>();
+  for (const Uint32 direction : {SDL_MOUSEWHEEL_NORMAL, SDL_MOUSEWHEEL_FLIPPED}) {
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = 1;
+    wheel.wheel.preciseY = 1;
+    wheel.wheel.direction = direction;
+    SDL_PushEvent(&wheel);
+    SDL_PushEvent(&wheel);
+    Backend().PumpEvents(world());
+    Frames(1);
+    EXPECT_EQ(input.mouseScrollDelta(),
+              (eng::Vec2{0, direction == SDL_MOUSEWHEEL_NORMAL ? 2.f : -2.f}));
+    Frames(1);
+    EXPECT_EQ(input.mouseScrollDelta(), (eng::Vec2{0, 0}));
+  }
+}
+
+TEST(WindowSizeTest, TheFirstWindowFitsTheUsableHeightInPortrait) {
+  using eng::sdl::FitPortrait;
+  using eng::sdl::WindowSize;
+  const struct {
+    int usableWidth, usableHeight;
+    int width, height;
+  } cases[] = {
+      {1366, 740, 387, 688},   // a 768-pixel laptop screen under a desktop panel
+      {1600, 872, 459, 816},   // a 900-pixel one
+      {1920, 1050, 540, 960},  // room for the preferred size: kept
+      {500, 1050, 495, 880},   // a narrow screen: the width decides
+      {0, 0, 540, 960},        // unknown: the preferred size
+  };
+  for (const auto& c : cases) {
+    const WindowSize size = FitPortrait({540, 960}, c.usableWidth, c.usableHeight);
+    EXPECT_EQ(size.width, c.width) << c.usableWidth << " x " << c.usableHeight;
+    EXPECT_EQ(size.height, c.height) << c.usableWidth << " x " << c.usableHeight;
+    EXPECT_EQ(size.width * 16, size.height * 9) << "9:16";
+    if (c.usableHeight > 0) {
+      EXPECT_LE(size.height + eng::sdl::kTitleBarAllowance, c.usableHeight);
+    }
+  }
 }
 
 TEST_F(SdlEventsTest, ClosingRunsTheQuitHooksOnceAndEndsTheLoop) {
@@ -157,7 +237,7 @@ TEST_F(SdlEventsTest, APauseLiftsAHeldPointerAndIgnoresInputUntilResumed) {
   Backend().PumpEvents(world());
   Frames(1);
   ASSERT_TRUE(input.GetMouseButton(0));
-  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
   PushMouseButton(SDL_MOUSEBUTTONDOWN, 10, 10);
   Backend().PumpEvents(world());
   Frames(2);

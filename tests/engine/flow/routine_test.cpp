@@ -89,6 +89,30 @@ TEST_F(RoutineTest, RunsAtOnceToItsFirstWaitThenEndsInTheFirstFrameReachingTheTi
   EXPECT_EQ(r.log.back(), "next@6");
 }
 
+// Frame times that add up exactly: a wait ending on a frame's time resumes in that frame, not
+// the next one, and not the one before.
+TEST_F(RoutineTest, AWaitEndingExactlyOnAFrameResumesInThatFrame) {
+  const struct {
+    float dt;
+    double wait;
+    long long frame;
+  } cases[] = {{0.25f, 0.5, 2}, {1.0f / 64, 1.0, 64}, {0.5f, 0.5, 1}, {0.125f, 0.375, 3}};
+  for (const auto& c : cases) {
+    Runner& r = MakeRunner();
+    long long resumedAt = -1;
+    const auto body = [](Runner& self, double wait, long long& at) -> Routine {
+      co_await Wait(wait);
+      at = self.world().frameCount();
+    };
+    const long long start = world().frameCount();
+    r.StartRoutine(body(r, c.wait, resumedAt));
+    Frames(static_cast<int>(c.frame) - 1, c.dt);
+    EXPECT_EQ(resumedAt, -1) << c.dt << " s frames, " << c.wait << " s wait: not early";
+    Frames(1, c.dt);
+    EXPECT_EQ(resumedAt, start + c.frame) << c.dt << " s frames, " << c.wait << " s wait";
+  }
+}
+
 TEST_F(RoutineTest, AwaitingAnotherRoutineRunsItAsAChild) {
   Runner& r = MakeRunner();
   r.StartRoutine(r.Parent());

@@ -309,18 +309,37 @@ TEST_F(OfflineEarningsTest, QuittingBeforeAnyTutorialStepLeavesTheKeyAbsent) {
   EXPECT_TRUE(store().HasKey("LastExitTime"));
 }
 
-TEST_F(OfflineEarningsTest, AnOfferLeftOnTheScreenIsOfferedAgainForTheWholeAbsence) {
-  ExitedMinutesAgo(30);
-  Open();
+// Automated ponds pay live while the panel is open, so those minutes must not come back as time
+// away: the open offer is kept as it is and only the new absence is added.
+TEST_F(OfflineEarningsTest, AnOfferLeftOnTheScreenIsKeptAndOnlyTheNewAbsenceIsAdded) {
+  ExitedMinutesAgo(15);
+  OfflineEarnings& first = Open();
   ASSERT_TRUE(PanelShown());
-  AwayFor(1);
-  world().SendApplicationPause(true);  // the phone rings; the game is then closed
+  EXPECT_EQ(first.earningsCaunt, 450);
+  AwayFor(10);  // ten minutes in the game with the panel open
+  world().SendApplicationPause(true);
+  EXPECT_EQ(store().GetString("LastExitTime"), "2026-12-18 10:10:00");
+  EXPECT_TRUE(log().Contains("Игра приостановлена. Время выхода сохранено."));
   Quit();
-  EXPECT_EQ(store().GetString("LastExitTime"), "2026-12-18 09:30:00");
-  AwayFor(10);
-  OfflineEarnings& offline = Open();
+
+  // Back at once: the kept offer is shown although the new absence is too short.
+  OfflineEarnings& again = Open();
   EXPECT_TRUE(PanelShown());
-  EXPECT_EQ(offline.earningsCaunt, 30 * 41);
+  EXPECT_EQ(again.earningsCaunt, 450) << "not 750: the ten minutes in the game are not paid";
+  Quit();
+
+  // A quarter of an hour later the new absence joins it; collecting pays it once.
+  AwayFor(15);
+  OfflineEarnings& later = Open();
+  EXPECT_EQ(later.earningsCaunt, 900);
+  TapCollect();
+  EXPECT_EQ(Coins(), "913");
+  EXPECT_FALSE(store().HasKey("OFFLINE_OPEN_OFFER"));
+  Quit();
+  AwayFor(1);
+  Open();
+  EXPECT_FALSE(PanelShown());
+  EXPECT_EQ(Coins(), "913");
 }
 
 TEST_F(OfflineEarningsTest, ACollectedOfferIsNotPaidAgainAfterACrash) {

@@ -284,7 +284,8 @@ TEST_F(BoardTest, ASavedSlotOutsideTheContentIsSkippedAndTheRestLoads) {
   EXPECT_TRUE(
       log().ContainsSubstring("Slot_1: the stored item (family position 0, type 0, level 10)"));
   EXPECT_TRUE(log().ContainsSubstring("Slot_2: the stored item (family position 8"));
-  EXPECT_TRUE(log().ContainsSubstring("Slot_3: the stored item (family position 1, type 4"));
+  EXPECT_TRUE(log().ContainsSubstring(
+      "Slot_3: the stored item type 4 disagrees with family Refrigerator at position 1"));
   EXPECT_EQ(log().Count(eng::LogLevel::Error), 3);
   controller().SaveSlotData();
   EXPECT_EQ(store().GetInt("Slot_1_itemId"), -1) << "the next save clears the bad slot";

@@ -98,6 +98,23 @@ TEST_F(MergeContentTest, BrokenRulesNameFileRecordAndField) {
       {"restaurant_level.json", [](eng::Json& j) { j["maxLevelRestaurant"] = 10; },
        "merge/restaurant_level.json: restaurant, field maxLevelRestaurant: must lie in 1..9 (the "
        "last item level), is 10"},
+      // What the screen and the memory hold: 100,000 x 100,000 slots took 24 GB, 30 x 30 ran
+      // off the screen.
+      {"board.json", [](eng::Json& j) { j["columns"] = 100'000; },
+       "merge/board.json: board, field columns: must lie in 1..5 (the slots that fit across the "
+       "screen), is 100000"},
+      {"board.json", [](eng::Json& j) { j["rows"] = 30; },
+       "merge/board.json: board, field rows: must lie in 1..4 (the rows between the level bar and "
+       "the box), is 30"},
+      {"board.json", [](eng::Json& j) { j["rows"] = 1LL << 33; },
+       "merge/board.json: board, field rows: must lie in -2147483648..2147483647"},
+      {"item_families.json",
+       [](eng::Json& j) {
+         eng::Json& items = j["families"][0]["items"];
+         while (items.size() < 51) items.push_back(items.back());
+       },
+       "merge/item_families.json: record 0, field items: needs 2 to 50 entries (one picture per "
+       "level), has 51"},
   };
   for (const Case& c : cases) {
     eng::Json json = Read(c.file);
@@ -110,6 +127,19 @@ TEST_F(MergeContentTest, BrokenRulesNameFileRecordAndField) {
     Write(c.file, original);
   }
   EXPECT_EQ(ErrorOf(), "") << "the restored files are valid again";
+
+  // Families of twelve levels allow a restaurant of eleven, but the level bar shows ten icons.
+  const eng::Json families = Read("item_families.json");
+  eng::Json longer = families;
+  for (eng::Json& family : longer["families"]) {
+    while (family["items"].size() < 12) family["items"].push_back(family["items"].back());
+  }
+  Write("item_families.json", longer);
+  Write("restaurant_level.json", eng::Json{{"maxLevelRestaurant", 10}});
+  EXPECT_TRUE(
+      ErrorOf().ends_with("field maxLevelRestaurant: must lie in 1..9 (the level bar "
+                          "shows one icon per level), is 10"))
+      << ErrorOf();
 }
 
 }  // namespace

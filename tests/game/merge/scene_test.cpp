@@ -5,12 +5,14 @@
 
 #include "engine/core/world.hpp"
 #include "engine/data/log.hpp"
+#include "engine/render/particle_system.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "game/economy/metagame_event_manager.hpp"
 #include "game/merge/box_merge_controller.hpp"
+#include "game/merge/box_open_activator.hpp"
 #include "game/merge/game_controller.hpp"
 #include "game/merge/pulsing_animation.hpp"
 #include "game/merge/scroll_rect_controller.hpp"
@@ -58,6 +60,24 @@ TEST_F(RestaurantSceneTest, TheBoardIsWiredByItsNames) {
   }
   EXPECT_EQ(game::TimerBox::Instance()->caunterBoxText->text(), "2/3");
   EXPECT_EQ(log().Count(eng::LogLevel::Error), 0);
+}
+
+// Each burst plays in the step that hides a box; the player must see it all the same.
+TEST_F(RestaurantSceneTest, TheBoxBurstsAreSeenWhenItOpensAndWhenItCloses) {
+  Open();
+  const auto seen = [](const eng::ParticleSystem& fx) {
+    return fx.IsPlaying() && fx.gameObject().activeInHierarchy() && fx.particleCount() > 0;
+  };
+  game::BoxMergeController& box = Find<game::BoxMergeController>();
+  eng::ParticleSystem& opening = *box.particleSystem;
+  eng::ParticleSystem& closing = *Find<game::BoxOpenActivator>().particleSystem;
+  box.OpenBox();
+  Seconds(1.0 / 60);
+  EXPECT_TRUE(seen(opening)) << "at the tap";
+  EXPECT_FALSE(closing.IsPlaying());
+  Seconds(2.05);
+  ASSERT_TRUE(box.box->activeSelf()) << "the closed box is back";
+  EXPECT_TRUE(seen(closing)) << "when the opened box closes";
 }
 
 TEST_F(RestaurantSceneTest, APickUpScrollsTheTrackToTheFamilyInOneSecond) {

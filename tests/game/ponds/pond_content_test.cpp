@@ -77,6 +77,26 @@ TEST_F(PondContentTest, EachBrokenStandRuleNamesFileRecordAndField) {
        "field bonusInventories[1], field counterStepBonus"},
       {"sprite without art", [](eng::Json& r) { r["_spriteIcon"] = "no_such_sprite"; },
        "field _spriteIcon"},
+      // Sizes past what the screens and the memory hold, and numbers past an int.
+      {"band past a million levels", [](eng::Json& r) { r["_intervalLevelThree"] = 2'000'000; },
+       "field _intervalLevelThree: must lie in 1..1000000"},
+      {"band past an int", [](eng::Json& r) { r["_intervalLevelTwo"] = 1LL << 40; },
+       "field _intervalLevelTwo: must lie in -2147483648..2147483647"},
+      {"a hundred and one bonus steps",
+       [](eng::Json& r) {
+         eng::Json& bonuses = r["bonusInventories"];
+         while (bonuses.size() < 101) bonuses.push_back(bonuses[1]);
+       },
+       "field bonusInventories: needs 3 to 100 entries"},
+      {"a bonus step of a million upgrades",
+       [](eng::Json& r) { r["bonusInventories"][2]["counterStepBonus"] = 1'000'000; },
+       "field bonusInventories[2], field counterStepBonus: must lie in 1..10000"},
+      {"twenty-one pond levels",
+       [](eng::Json& r) {
+         eng::Json& prices = r["_priceCoinPond"];
+         while (prices.size() < 22) prices.push_back(prices.back());
+       },
+       "field _priceCoinPond: needs 2 to 21 entries"},
   };
   for (const BadCase& c : cases) {
     eng::Json json = Records(StandRecord);

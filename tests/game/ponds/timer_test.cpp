@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/world.hpp"
+#include "engine/input/event_system.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
@@ -103,6 +104,41 @@ TEST_F(TimerTest, RenovationDuringACycleKeepsTheElapsedTime) {
   EXPECT_TRUE(Stand(1).inventoryFinish->activeSelf());
 }
 
+// The cycle belongs to the working part: hidden, it keeps its elapsed time.
+TEST_F(TimerTest, TheCycleRunsOnlyWhileTheWorkingPartIsShown) {
+  // Bought two seconds into the scene: the first cycle still takes its full five seconds.
+  OpenScene();
+  Seconds(2);
+  Buy(1);
+  game::TimerAction& timer = Timer(1);
+  EXPECT_LT(timer.timer, 0.05f) << "the cycle starts at the purchase";
+  Seconds(4.9);
+  EXPECT_FALSE(timer.coinButton->activeSelf());
+  Seconds(0.15);
+  EXPECT_TRUE(timer.coinButton->activeSelf());
+}
+
+TEST_F(TimerTest, ACycleDoesNotEndWhileTheWorkingPartIsHiddenForARenovation) {
+  OpenWithPondOne(1);  // 4 s cycles
+  game::TimerAction& timer = Timer(1);
+  SetCoins(0);
+  Seconds(3.5);
+  const float elapsed = timer.timer;
+  game::MetagameEventManager::SendIdPondRenovation(1, 2, 2);  // 2.5 s cycles from now
+  Seconds(0.95);
+  ASSERT_FALSE(Stand(1).inventoryFinish->activeSelf());
+  EXPECT_EQ(Coins(), BigAmount(0)) << "nothing is paid while the part is hidden";
+  EXPECT_FLOAT_EQ(timer.timer, elapsed) << "the cycle is frozen";
+  Seconds(0.1);
+  ASSERT_TRUE(Stand(1).inventoryFinish->activeSelf());
+  EXPECT_EQ(Coins(), BigAmount(10)) << "shown again, the cycle past its new time ends at once";
+  // The next cycle runs from 0 at the new time, paying the income the payout refreshed.
+  Seconds(2.4);
+  EXPECT_EQ(Coins(), BigAmount(10));
+  Seconds(0.2);
+  EXPECT_EQ(Coins(), 10 + Stand(1).currentResultUpdate);
+}
+
 TEST_F(TimerTest, APressOnThePopupKeepsItOpenATapOnTheDimmedCoverClosesIt) {
   OpenScene();
   game::MetagameEventManager::SendOpenStartInventoryPopup(1);
@@ -126,6 +162,34 @@ TEST_F(TimerTest, APressOnThePopupKeepsItOpenATapOnTheDimmedCoverClosesIt) {
   Frames(1);
   EXPECT_FALSE(popup.activeSelf());
   EXPECT_EQ(world().store().GetInt("FishingAreaI_1"), 0);
+}
+
+// A popup's cover dims every control outside it: the bars and the other stands' panels too.
+TEST_F(TimerTest, APopupsCoverTakesTheTapsMeantForTheBarsAndTheOtherPanels) {
+  world().store().SetInt("START_GAME", 1);  // the bottom bar shows
+  OpenWithPondOne(0);                       // pond 1's panel shows its upgrade button
+  game::MetagameEventManager::SendOpenStartInventoryPopup(2);
+  eng::GameObject& popup = *Purchase(2).inventoryPopup;
+  ASSERT_TRUE(popup.activeSelf());
+  eng::EventSystem& routing = world().Service<eng::EventSystem>();
+  const auto centre = [](eng::GameObject& o) {
+    return eng::EnsureRectTransform(o).ScreenRect().center();
+  };
+  eng::GameObject& sceneSwitch = Object("RestaurantButton");
+  eng::GameObject& bar = Object("ButtonRenovation");
+  for (eng::GameObject* control : {&sceneSwitch, &bar, &Stand(1).updatePurchase->gameObject()}) {
+    eng::GameObject* hit = routing.UiHitAt(centre(*control));
+    ASSERT_NE(hit, nullptr) << control->Path();
+    EXPECT_TRUE(hit->IsChildOf(popup)) << control->Path() << " is hit as " << hit->Path();
+  }
+  // A tap there closes the popup and nothing else; the bars are over the panels again.
+  eng::Input& input = world().Service<eng::Input>();
+  input.QueuePointerDown(centre(sceneSwitch));
+  input.QueuePointerUp(centre(sceneSwitch));
+  Frames(3);
+  EXPECT_FALSE(popup.activeSelf());
+  EXPECT_EQ(world().activeSceneName(), "Pond");
+  EXPECT_EQ(routing.UiHitAt(centre(sceneSwitch))->Path(), sceneSwitch.Path());
 }
 
 class HoldTest : public TimerTest {

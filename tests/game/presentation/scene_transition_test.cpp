@@ -71,11 +71,16 @@ TEST_F(SceneTransitionTest, ASwitchMarksAnUncollectedOfferAsGivenAndTheNextScene
   const auto* offline = world().FindObjectOfType<game::OfflineEarnings>();
   ASSERT_TRUE(offline->offerOpen());
   EXPECT_EQ(offline->earningsCaunt, 3600);
+  // A pause keeps the open offer for the next start; the switch marks it as given all the same.
+  world().SendApplicationPause(true);
+  world().SendApplicationPause(false);
+  ASSERT_TRUE(store().HasKey("OFFLINE_OPEN_OFFER"));
 
   clock().AdvanceSeconds(42);
   transition().LoadSceneAsync("Second");
   EXPECT_EQ(store().GetString("LastExitTime"), "2026-12-18 10:00:42");
   EXPECT_EQ(store().GetInt("RewardGiven"), 1);
+  EXPECT_FALSE(store().HasKey("OFFLINE_OPEN_OFFER"));
   Frames(2);
   ASSERT_EQ(world().activeSceneName(), "Second");
   offline = world().FindObjectOfType<game::OfflineEarnings>();

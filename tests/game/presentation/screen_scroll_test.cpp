@@ -136,6 +136,37 @@ TEST_F(ScreenScrollTest, ADragThatBeganOnTheInterfaceNeverMovesTheCamera) {
   EXPECT_NEAR(CameraAt(scroll).y, 2, 1e-4) << "a press on the world drags";
 }
 
+// The mouse wheel: a notch moves the view by 12 % of its height (16 units here: 1.92), up for
+// a turn away from the player, within the bounds; over the interface or while locked, nothing.
+TEST_F(ScreenScrollTest, TheWheelScrollsLikeADragInsideTheBounds) {
+  ScreenScroll& scroll = Build({0, 0, -3, 3});
+  eng::Canvas& canvas = game::ui::MakeCanvas(world(), "Canvas");
+  game::ui::Panel(canvas.gameObject(), "BottomBar", game::ui::Anchor::BottomStretch, {0, 0},
+                  {0, 400}, game::palette::kWood);
+  MoveTo(kCentre);
+  input().QueueScroll({0, 1});
+  Frames(1);
+  EXPECT_NEAR(CameraAt(scroll).y, 1.92f, 1e-4);
+  Frames(1);
+  EXPECT_NEAR(CameraAt(scroll).y, 1.92f, 1e-4) << "a turn counts once";
+  input().QueueScroll({0, 2});  // two notches between frames
+  Frames(1);
+  EXPECT_FLOAT_EQ(CameraAt(scroll).y, 3) << "held at the bound";
+  input().QueueScroll({0, -1});
+  Frames(1);
+  EXPECT_NEAR(CameraAt(scroll).y, 3 - 1.92f, 1e-4);
+
+  MoveTo({270, 100});  // over the bar
+  input().QueueScroll({0, -1});
+  Frames(1);
+  EXPECT_NEAR(CameraAt(scroll).y, 3 - 1.92f, 1e-4);
+  MoveTo(kCentre);
+  scroll.SetScrollLock(true);
+  input().QueueScroll({0, -1});
+  Frames(1);
+  EXPECT_NEAR(CameraAt(scroll).y, 3 - 1.92f, 1e-4);
+}
+
 class SmoothMoveTest : public ScreenScrollTest {};
 
 TEST_F(SmoothMoveTest, MoveCameraTenRisesToTheBoundOverOneSecond) {

@@ -54,16 +54,16 @@ class WindowLifecycleTest : public ::testing::Test {
   std::unique_ptr<eng::World> world_;
 };
 
-TEST_F(WindowLifecycleTest, LosingFocusWritesTheExitTimeAndClosingRunsTheQuitHooks) {
+TEST_F(WindowLifecycleTest, MinimisingWritesTheExitTimeAndClosingRunsTheQuitHooks) {
   store_->SetInt("TutorialStep", 4);
   clock_->AdvanceSeconds(30);
-  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
   EXPECT_TRUE(backend_->PumpEvents(*world_));
   EXPECT_EQ(store_->GetString("LastExitTime"), "2026-12-18 10:00:30");
   EXPECT_EQ(store_->GetInt("RewardGiven"), 0);
 
   clock_->AdvanceSeconds(30);
-  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
   EXPECT_TRUE(backend_->PumpEvents(*world_));
   EXPECT_FALSE(backend_->paused());
   EXPECT_EQ(store_->GetString("LastExitTime"), "2026-12-18 10:00:30") << "resuming writes nothing";
