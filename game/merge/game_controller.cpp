@@ -13,6 +13,7 @@
 #include "engine/tween/tweens.hpp"
 #include "game/common/single_instance.hpp"
 #include "game/common/stored_int.hpp"
+#include "game/common/stored_keys.hpp"
 #include "game/economy/global_event_manager.hpp"
 #include "game/economy/metagame_event_manager.hpp"
 #include "game/merge/item.hpp"
@@ -32,11 +33,6 @@ constexpr float kHintScale = 1.03f;
 constexpr eng::Vec3 kItemRestScale{1, 1, 1};  // items lie on their slots at scale 1
 constexpr float kHintSeconds = 0.5f;
 constexpr float kDropInterval = 0.25f;
-constexpr const char* kTutorialStep = "TutorialStep";
-
-std::string SlotKey(std::size_t n, const char* field) {
-  return "Slot_" + std::to_string(n) + "_" + field;
-}
 
 eng::Vec3 MoveTowards(eng::Vec3 from, eng::Vec3 to, float maxStep) {
   const eng::Vec3 d = to - from;
@@ -66,7 +62,7 @@ GameController* GameController::instance() {
 void GameController::Awake() {
   if (!ClaimSingleInstance(*this)) return;
   Utils::InitResources(gameResourcesList.at(static_cast<std::size_t>(currentResourcesIndex)));
-  generationIndex = ReadIntIn(world().store(), "generationIndex", 0, 0,
+  generationIndex = ReadIntIn(world().store(), keys::kGenerationIndex, 0, 0,
                               static_cast<int>(gameResourcesList.size()));
   LoadSlotData();
 }
@@ -103,10 +99,10 @@ void GameController::UpdateItemDataList() {
 void GameController::LoadSlotData() {
   const eng::SettingsStore& store = world().store();
   for (std::size_t n = 0; n < slots.size(); ++n) {
-    const int level = store.GetInt(SlotKey(n, "itemId"), -1);
+    const int level = store.GetInt(keys::SlotItemId(static_cast<int>(n)), -1);
     if (level == -1) continue;
-    const int position = store.GetInt(SlotKey(n, "itemIndex"), 0);
-    const int typeValue = store.GetInt(SlotKey(n, "itemType"), 0);
+    const int position = store.GetInt(keys::SlotItemIndex(static_cast<int>(n)), 0);
+    const int typeValue = store.GetInt(keys::SlotItemType(static_cast<int>(n)), 0);
     // A slot that names something the content does not have stays empty; the rest still load.
     const bool knownFamily =
         position >= 0 && static_cast<std::size_t>(position) < gameResourcesList.size();
@@ -139,11 +135,11 @@ void GameController::SaveSlotData() {
   for (std::size_t n = 0; n < slots.size(); ++n) {
     const Slot& slot = *slots[n];
     if (slot.state == SlotState::Full) {
-      store.SetInt(SlotKey(n, "itemId"), slot.currentItemIndex);
-      store.SetInt(SlotKey(n, "itemIndex"), slot.currentSlotIndex);
-      store.SetInt(SlotKey(n, "itemType"), static_cast<int>(slot.slotType));
+      store.SetInt(keys::SlotItemId(static_cast<int>(n)), slot.currentItemIndex);
+      store.SetInt(keys::SlotItemIndex(static_cast<int>(n)), slot.currentSlotIndex);
+      store.SetInt(keys::SlotItemType(static_cast<int>(n)), static_cast<int>(slot.slotType));
     } else {
-      store.SetInt(SlotKey(n, "itemId"), -1);
+      store.SetInt(keys::SlotItemId(static_cast<int>(n)), -1);
     }
   }
   store.Save();
@@ -324,7 +320,7 @@ void GameController::DropOnTrack(Slot& track) {
       world().Destroy(carryingItem->gameObject());
       carryingItem.reset();
       ResetTrackFrames(carried);
-      if (drop.tutorialStep && world().store().GetInt(kTutorialStep, 0) <= 3) {
+      if (drop.tutorialStep && world().store().GetInt(keys::kTutorialStep, 0) <= 3) {
         MetagameEventManager::SendTutorialStep(4);
       }
       return;
@@ -387,11 +383,11 @@ void GameController::OnApplicationQuit() {
 
 void GameController::GenerateFiveRandomItems() {
   const eng::SettingsStore& store = world().store();
-  if (store.GetInt("RESTAURANT_LEVEL", 0) != 0) {
+  if (store.GetInt(keys::kRestaurantLevel, 0) != 0) {
     cauntItemBox = 7;
     itemCounts = {1, 1, 1, 1, 1, 1, 1};
     ChangeTwoRandomValuesToZero(itemCounts);
-  } else if (store.GetInt(kTutorialStep, 0) == 2) {
+  } else if (store.GetInt(keys::kTutorialStep, 0) == 2) {
     cauntItemBox = 2;
     itemCounts = {1, 0, 0, 0, 0, 0, 0};
   } else {
@@ -427,7 +423,7 @@ eng::Routine GameController::GenerateItemsWithConsistentDelay() {
     currentResourcesIndex = resourcesIndexes.at(step);
     UseFamily(currentResourcesIndex);
     for (int c = 0; c < itemCounts.at(step); ++c) {
-      if (world().store().GetInt(kTutorialStep, 0) == 2) {
+      if (world().store().GetInt(keys::kTutorialStep, 0) == 2) {
         PlaceItemInSlotTutorial(7);
       } else {
         if (bounceAnimation) bounceAnimation->BounceBox();
@@ -480,7 +476,7 @@ void GameController::GenerateFiveRandomItemsTest() {
   world().log().Info("Generated " + std::to_string(count) + " items from resource set " +
                      std::to_string(generationIndex));
   ++generationIndex;
-  world().store().SetInt("generationIndex", generationIndex);
+  world().store().SetInt(keys::kGenerationIndex, generationIndex);
   world().store().Save();
 }
 

@@ -7,7 +7,8 @@
 #include "engine/ui/text.hpp"
 #include "game/common/single_instance.hpp"
 #include "game/common/stored_int.hpp"
-#include "game/merge/countdown_keys.hpp"
+#include "game/common/stored_keys.hpp"
+#include "game/merge/box_countdown.hpp"
 
 namespace game {
 
@@ -22,11 +23,12 @@ void TimerBox::Awake() {
 void TimerBox::Start() {
   if (duplicate_) return;
   LoadTimer();
-  caunterBoxMerge = ReadIntIn(world().store(), kBoxStockKey, kDefaultBoxStock, 0, cauntMaxBox);
+  caunterBoxMerge =
+      ReadIntIn(world().store(), keys::kBoxStockMerge, kDefaultBoxStock, 0, cauntMaxBox);
   UpdateStateBox();
   if (caunterBoxMerge >= cauntMaxBox) return;
   if (!isRunning) {
-    if (world().store().GetInt("RESTAURANT_LEVEL", 0) >= levelRest) {
+    if (world().store().GetInt(keys::kRestaurantLevel, 0) >= levelRest) {
       gameObject().SetActive(false);
       return;
     }
@@ -50,11 +52,11 @@ void TimerBox::Update() {
     isRunning = false;
     particleSystemBox->Play();
     ++caunterBoxMerge;
-    world().store().SetInt(kBoxStockKey, caunterBoxMerge);
+    world().store().SetInt(keys::kBoxStockMerge, caunterBoxMerge);
     world().store().Save();
     UpdateStateBox();
     if (caunterBoxMerge < cauntMaxBox) {
-      if (world().store().GetInt("RESTAURANT_LEVEL", 0) < levelRest) {
+      if (world().store().GetInt(keys::kRestaurantLevel, 0) < levelRest) {
         currentTime = startTime;
         isRunning = true;
       } else {
@@ -89,7 +91,7 @@ void TimerBox::UpdateTimerText() {
 
 void TimerBox::MinusCaunterBox() {
   --caunterBoxMerge;
-  world().store().SetInt(kBoxStockKey, caunterBoxMerge);
+  world().store().SetInt(keys::kBoxStockMerge, caunterBoxMerge);
   world().store().Save();
   ShowStockText();
 }
@@ -106,9 +108,9 @@ void TimerBox::SaveTimer() {
 
 void TimerBox::ResetSavedTimer() {
   eng::SettingsStore& store = world().store();
-  store.DeleteKey(kTimerValueKey);
-  store.DeleteKey(kTimerStateKey);
-  store.DeleteKey(kLastTimeKey);
+  store.DeleteKey(keys::kTimerValueMerge);
+  store.DeleteKey(keys::kTimerStateMerge);
+  store.DeleteKey(keys::kLastTimeMerge);
   store.Save();
 }
 

@@ -5,21 +5,22 @@
 
 #include "engine/core/world.hpp"
 #include "game/common/stored_int.hpp"
-#include "game/merge/countdown_keys.hpp"
+#include "game/common/stored_keys.hpp"
+#include "game/merge/box_countdown.hpp"
 #include "game/merge/timer_box.hpp"
 
 namespace game {
 
 int TimerBoxDuplicate::restaurantLevel() const {
-  return world().store().GetInt("RESTAURANT_LEVEL", 0);
+  return world().store().GetInt(keys::kRestaurantLevel, 0);
 }
 
 void TimerBoxDuplicate::Start() {
   const eng::SettingsStore& store = world().store();
-  if (store.GetInt("RESTAURANT_OPEN", 0) == 0 || restaurantLevel() >= levelRest) return;
+  if (store.GetInt(keys::kRestaurantOpen, 0) == 0 || restaurantLevel() >= levelRest) return;
   LoadTimer();
   if (restaurantLevel() != 0) AddBoxesEarnedAway();
-  caunterBoxMerge = ReadIntIn(store, kBoxStockKey, kDefaultBoxStock, 0, cauntMaxBox);
+  caunterBoxMerge = ReadIntIn(store, keys::kBoxStockMerge, kDefaultBoxStock, 0, cauntMaxBox);
   if (caunterBoxMerge <= 2 && !isRunning && restaurantLevel() < levelRest) StartTimer();
   StateButtonUpgrade();
 }
@@ -33,8 +34,9 @@ void TimerBoxDuplicate::AddBoxesEarnedAway() {
   const auto away = SecondsSinceLastTimeMerge(world());
   if (!away) return;
   eng::SettingsStore& store = world().store();
-  const int stock = store.HasKey(kBoxStockKey) ? ReadIntIn(store, kBoxStockKey, 0, 0, cauntMaxBox)
-                                               : caunterBoxMerge;
+  const int stock = store.HasKey(keys::kBoxStockMerge)
+                        ? ReadIntIn(store, keys::kBoxStockMerge, 0, 0, cauntMaxBox)
+                        : caunterBoxMerge;
   // Counted in floating point and capped before it becomes an int: years away fit too.
   const double earned = std::clamp(std::floor(*away / startTime), 0.0, double(cauntMaxBox));
   caunterBoxMerge = std::min(stock + static_cast<int>(earned), cauntMaxBox);
@@ -46,7 +48,7 @@ bool TimerBoxDuplicate::BoardCountsDown() const {
 }
 
 void TimerBoxDuplicate::Update() {
-  const bool open = world().store().GetInt("RESTAURANT_OPEN", 0) != 0;
+  const bool open = world().store().GetInt(keys::kRestaurantOpen, 0) != 0;
   if (const TimerBox* board = TimerBox::Instance()) {
     if (open && board->caunterBoxMerge != caunterBoxMerge) {
       caunterBoxMerge = board->caunterBoxMerge;
@@ -84,7 +86,7 @@ void TimerBoxDuplicate::MinusCaunterBox() {
 }
 
 void TimerBoxDuplicate::SaveStock() {
-  world().store().SetInt(kBoxStockKey, caunterBoxMerge);
+  world().store().SetInt(keys::kBoxStockMerge, caunterBoxMerge);
   world().store().Save();
 }
 

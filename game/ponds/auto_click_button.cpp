@@ -18,7 +18,7 @@ void AutoClickButton::Start() {
 }
 
 void AutoClickButton::OnPointerDown(eng::PointerEvent& /*event*/) {
-  if (!isButtonActive) {
+  if (!isButtonActive_) {
     if (spriteButton) spriteButton->sprite = upSprite;
     return;
   }
@@ -34,7 +34,7 @@ void AutoClickButton::OnPointerDown(eng::PointerEvent& /*event*/) {
 
 void AutoClickButton::OnPointerUp(eng::PointerEvent& /*event*/) {
   if (spriteButton) spriteButton->sprite = upSprite;
-  if (!isButtonActive) {
+  if (!isButtonActive_) {
     RectMovePosition();
     return;
   }
@@ -71,7 +71,7 @@ void AutoClickButton::StopHoldRoutine() {
 }
 
 void AutoClickButton::SetButtonActive(bool isActive) {
-  isButtonActive = isActive;
+  isButtonActive_ = isActive;
   if (!isActive) StopHoldRoutine();
 }
 

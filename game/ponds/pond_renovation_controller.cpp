@@ -11,12 +11,12 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/common/stored_keys.hpp"
 #include "game/economy/bank_data.hpp"
 #include "game/economy/global_event_manager.hpp"
 #include "game/economy/metagame_event_manager.hpp"
 #include "game/economy/number_formatter.hpp"
 #include "game/economy/stored_amount.hpp"
-#include "game/ponds/pond_keys.hpp"
 #include "game/ponds/pond_renovation_manager.hpp"
 #include "game/ponds/stand_formulas.hpp"
 #include "game/tasks/task_renovation_manager.hpp"
@@ -54,7 +54,7 @@ void PondRenovationController::Start() {
 void PondRenovationController::InitializationPond() {
   const InventoryInfo& info = *inventoryInfo;
   idPand = info.id();
-  levelPand = world().store().GetInt(pond_keys::PondLevel(idPand), 0);
+  levelPand = world().store().GetInt(keys::PondLevel(idPand), 0);
   const int level = levelPand;
   spritePond->sprite = info.pondIcon();
   spriteFish->sprite = info.spriteIcon();
@@ -137,7 +137,7 @@ bool PondRenovationController::IsAffordable() const {
 }
 
 bool PondRenovationController::IsMaxLevelPand() {
-  levelPand = world().store().GetInt(pond_keys::PondLevel(inventoryInfo->id()), 0);
+  levelPand = world().store().GetInt(keys::PondLevel(inventoryInfo->id()), 0);
   return levelPand < inventoryInfo->highestPondLevel();
 }
 
@@ -148,8 +148,8 @@ void PondRenovationController::AddButtonStatePond(int state) {
 void PondRenovationController::PondRPMS() {
   if (!inventoryInfo || !priceCurrentText) return;
   const int id = inventoryInfo->id();
-  const int level = world().store().GetInt(pond_keys::PondLevel(id), 0);
-  const eng::BigAmount perMinute = ReadAmount(pond_keys::StandIncomePerMinute(id), "3");
+  const int level = world().store().GetInt(keys::PondLevel(id), 0);
+  const eng::BigAmount perMinute = ReadAmount(keys::StandIncomePerMinute(id), "3");
   const std::vector<float>& cycles = inventoryInfo->delayTimerPond();
   // Past the cycle table there is no cycle to divide by; the entry then shows
   // 0.
@@ -166,9 +166,9 @@ void PondRenovationController::UpdatePandLevel() {
   BankData::SetCrystals(BankData::GetCrystals() - pandCrystals);
   GlobalEventManager::SendCrystalsUpdated();
   // Offered only below the highest level; a stored level at or past it stays the highest.
-  const int stored = world().store().GetInt(pond_keys::PondLevel(idPand), 0);
+  const int stored = world().store().GetInt(keys::PondLevel(idPand), 0);
   levelPand = std::clamp(stored, -1, inventoryInfo->highestPondLevel() - 1) + 1;
-  world().store().SetInt(pond_keys::PondLevel(idPand), levelPand);
+  world().store().SetInt(keys::PondLevel(idPand), levelPand);
   world().store().Save();
   MetagameEventManager::SendIdPondRenovation(idPand, levelPand,
                                              WholeFactor(inventoryInfo->rateX(), levelPand));

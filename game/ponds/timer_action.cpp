@@ -22,8 +22,8 @@ void TimerAction::Start() {
 }
 
 void TimerAction::InitializationTimer() {
-  levelTimer = inventoryController->levelInventory;
-  delay = inventoryController->inventoryDelayTimer;
+  levelTimer = inventoryController->levelInventory();
+  delay = inventoryController->inventoryDelayTimer();
   timeInventoryText->setText(eng::FloatText(delay) + "s");
   sliderInventory->setMinValue(0);
   sliderInventory->setMaxValue(delay);
@@ -106,7 +106,7 @@ void TimerAction::ShowProfitTextAndPlayParticles() {
   }
   inventoryController->SendCoin();
   eng::Text& label = *profitText;
-  label.setText("+" + NumberFormatter::FormatBigNumber(inventoryController->currentResultUpdate));
+  label.setText("+" + NumberFormatter::FormatBigNumber(inventoryController->currentResultUpdate()));
   label.gameObject().SetActive(true);
   label.transform().setLocalPosition({0, 0, 0});
   label.setColor(label.color().WithAlpha(1));

@@ -18,7 +18,6 @@
 #include "game/ponds/game_manager_pond.hpp"
 #include "game/ponds/inventory_sorter.hpp"
 #include "game/ponds/pond_content.hpp"
-#include "game/ponds/pond_keys.hpp"
 #include "game/presentation/floating_text.hpp"
 #include "game/presentation/follow_object.hpp"
 #include "game/presentation/safe_area.hpp"
@@ -121,7 +120,7 @@ eng::GameObject& BuildPond(eng::World& world, int id, const PondContent& content
   FishingArealController& area = pond.AddComponent<FishingArealController>();
   area.fishingAreaInfo = content.fishingAreaInfo[static_cast<std::size_t>(id)];
   area.canvas = &standRoot;
-  area.inventoryController = std::string(pond_keys::kStandPanelTemplate);
+  area.inventoryController = std::string(kStandPanelTemplate);
   area.inventorySorter = &sorter;
   eng::BoxCollider2D& tap = pond.AddComponent<eng::BoxCollider2D>();
   tap.size = {kPondTapSize.x, kPondTapSize.y};

@@ -14,7 +14,6 @@
 #include "game/ponds/inventory_start.hpp"
 #include "game/ponds/inventory_text_animator.hpp"
 #include "game/ponds/pond_content.hpp"
-#include "game/ponds/pond_keys.hpp"
 #include "game/ponds/timer_action.hpp"
 #include "game/presentation/auto_hide.hpp"
 #include "game/presentation/centred_on_screen.hpp"
@@ -298,7 +297,7 @@ void BuildFloatingText(eng::GameObject& root) {
 }  // namespace
 
 void RegisterStandPanelTemplate(eng::World& world) {
-  world.RegisterTemplate(std::string(pond_keys::kStandPanelTemplate), BuildStandPanel);
+  world.RegisterTemplate(std::string(kStandPanelTemplate), BuildStandPanel);
 }
 
 void RegisterFloatingTextTemplate(eng::World& world) {

@@ -6,7 +6,7 @@
 #include "engine/data/time_text.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/ui/text.hpp"
-#include "game/merge/countdown_keys.hpp"
+#include "game/merge/box_countdown.hpp"
 #include "game/merge/timer_box.hpp"
 #include "game/merge/timer_box_duplicate.hpp"
 #include "tests/game/merge/merge_board_fixture.hpp"

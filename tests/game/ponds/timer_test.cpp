@@ -58,7 +58,7 @@ TEST_F(TimerTest, AutomatedPondPaysEveryCycleWithoutInput) {
   game::TimerAction& timer = Timer(1);
   EXPECT_EQ(timer.timeInventoryText->text(), "4s");
   SetCoins(0);
-  const BigAmount perCycle = Stand(1).currentResultUpdate;
+  const BigAmount perCycle = Stand(1).currentResultUpdate();
   ASSERT_EQ(perCycle, BigAmount(10));
   Seconds(4.05);
   EXPECT_EQ(Coins(), perCycle);
@@ -136,7 +136,7 @@ TEST_F(TimerTest, ACycleDoesNotEndWhileTheWorkingPartIsHiddenForARenovation) {
   Seconds(2.4);
   EXPECT_EQ(Coins(), BigAmount(10));
   Seconds(0.2);
-  EXPECT_EQ(Coins(), 10 + Stand(1).currentResultUpdate);
+  EXPECT_EQ(Coins(), 10 + Stand(1).currentResultUpdate());
 }
 
 TEST_F(TimerTest, APressOnThePopupKeepsItOpenATapOnTheDimmedCoverClosesIt) {
@@ -194,7 +194,7 @@ TEST_F(TimerTest, APopupsCoverTakesTheTapsMeantForTheBarsAndTheOtherPanels) {
 
 class HoldTest : public TimerTest {
  protected:
-  int Upgrades() { return Stand(1).counter - 1; }
+  int Upgrades() { return Stand(1).counter() - 1; }
   void Press() {
     eng::PointerEvent event;
     Stand(1).autoClickButton->OnPointerDown(event);
@@ -257,7 +257,7 @@ TEST_F(HoldTest, HoldingStopsWhenTheCoinsRunOut) {
   Frames(200, 0.01f);
   EXPECT_EQ(Upgrades(), 3);
   EXPECT_EQ(Coins(), BigAmount(0));
-  EXPECT_FALSE(Stand(1).autoClickButton->isButtonActive);
+  EXPECT_FALSE(Stand(1).autoClickButton->isButtonActive());
   Release();
 }
 

@@ -1,4 +1,4 @@
-#include "game/merge/countdown_keys.hpp"
+#include "game/merge/box_countdown.hpp"
 
 #include <fmt/format.h>
 
