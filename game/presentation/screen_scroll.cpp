@@ -32,7 +32,7 @@ void ScreenScroll::MoveCamera(int value) {
 
 bool ScreenScroll::CarryingMergeItem() {
   const GameController* board = GameController::instance();
-  return board && board->carryingItem;
+  return board && board->carryingItem();
 }
 
 eng::Vec3 ScreenScroll::PointerWorldPoint() const {

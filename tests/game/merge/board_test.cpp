@@ -51,7 +51,7 @@ TEST_F(BoardTest, AnEmptyStoreGivesAnEmptyBoardAndSlotsAreNumbered) {
     EXPECT_EQ(slot(n).id, n);
     EXPECT_EQ(controller().GetSlotById(n), &slot(n));
   }
-  EXPECT_TRUE(controller().itemDataList.empty());
+  EXPECT_TRUE(controller().itemDataList().empty());
   EXPECT_FALSE(controller().AllSlotsOccupied());
 }
 
@@ -69,7 +69,7 @@ TEST_F(BoardTest, DragMergesMovesOrReturns) {
   EXPECT_EQ(Holds(1), "Table 4") << "two level-3 tables merge on the slot dropped on";
   EXPECT_EQ(store().GetInt("Slot_1_itemId"), 4) << "the merge is saved at once";
   EXPECT_EQ(store().GetInt("Slot_0_itemId"), -1);
-  EXPECT_FALSE(controller().carryingItem);
+  EXPECT_FALSE(controller().carryingItem());
   EXPECT_EQ(sent.scroll, std::vector<float>{0.f}) << "the pick-up scrolls to the table's slot";
 
   Drag(slot(1), slot(2));
@@ -102,18 +102,18 @@ TEST_F(BoardTest, TheCarriedCopyFollowsThePointerAtTheBoardSpeed) {
   world().Service<eng::Input>().QueuePointerDown(
       eng::Camera::Main(world())->WorldToScreenPoint(from).xy());
   Frames(1);
-  ASSERT_TRUE(controller().carryingItem);
-  EXPECT_EQ(controller().carryingItem->transform().localScale(), eng::Vec3(1.5f, 1.5f, 1.5f));
+  ASSERT_TRUE(controller().carryingItem());
+  EXPECT_EQ(controller().carryingItem()->transform().localScale(), eng::Vec3(1.5f, 1.5f, 1.5f));
   const eng::Vec3 target{3, -6, 0};
   world().Service<eng::Input>().QueuePointerMove(
       eng::Camera::Main(world())->WorldToScreenPoint(target).xy());
   Frames(1, 0.01f);
   // step = dt x 10 x distance(board controller, target): 0.01 x 10 x |(3, -6)|
   const float step = 0.1f * target.Length();
-  const eng::Vec3 now = controller().carryingItem->transform().position();
+  const eng::Vec3 now = controller().carryingItem()->transform().position();
   EXPECT_NEAR((now - from).Length(), step, 1e-3);
   Frames(200);
-  EXPECT_NEAR((controller().carryingItem->transform().position() - target).Length(), 0, 1e-4);
+  EXPECT_NEAR((controller().carryingItem()->transform().position() - target).Length(), 0, 1e-4);
 }
 
 TEST_F(BoardTest, TheTrackRaisesItsFamilyAndSendsOneNotification) {
@@ -248,9 +248,9 @@ TEST_F(BoardTest, TheBoardSurvivesARestartAndPauseReturnsACarriedItem) {
   world().Service<eng::Input>().QueuePointerDown(
       eng::Camera::Main(world())->WorldToScreenPoint(slot(0).transform().position()).xy());
   Frames(1);
-  ASSERT_TRUE(controller().carryingItem);
+  ASSERT_TRUE(controller().carryingItem());
   world().SendApplicationPause(true);
-  EXPECT_FALSE(controller().carryingItem);
+  EXPECT_FALSE(controller().carryingItem());
   EXPECT_EQ(store().GetInt("Slot_0_itemId"), 4);
   EXPECT_FALSE(store().HasPendingWrites());
 
@@ -258,7 +258,7 @@ TEST_F(BoardTest, TheBoardSurvivesARestartAndPauseReturnsACarriedItem) {
   EXPECT_EQ(Holds(0), "Flowerpot 4");
   EXPECT_EQ(Holds(1), "Empty");
   EXPECT_EQ(Holds(12), "Extractor 6");
-  EXPECT_EQ(controller().itemDataList.size(), 2u);
+  EXPECT_EQ(controller().itemDataList().size(), 2u);
   EXPECT_EQ(slot(12).currentItem->visualRenderer->sprite(), "item_extractor_06");
 }
 

@@ -33,7 +33,7 @@ TEST_F(BoxTest, OpeningABoxDropsItemsAndTheOpenedBoxClosesAgain) {
   Seconds(0.2);
   EXPECT_FALSE(boxOpen().activeSelf());
   EXPECT_TRUE(boxClosed().activeSelf()) << "the stock is not empty";
-  EXPECT_EQ(controller().itemDataList.size(), 6u);
+  EXPECT_EQ(controller().itemDataList().size(), 6u);
   EXPECT_TRUE(steps.empty());
 }
 

@@ -117,7 +117,7 @@ TEST_F(GameScenesTest, DraggingAMergeItemLeavesTheCameraWhereItIs) {
   const eng::Vec3 at = camera.camera->WorldToScreenPoint(item);
   input().QueuePointerDown({at.x, at.y});
   Frames(1);
-  ASSERT_TRUE(board->carryingItem) << "the board picked the item up";
+  ASSERT_TRUE(board->carryingItem()) << "the board picked the item up";
   for (int i = 1; i <= 10; ++i) {
     input().QueuePointerMove({at.x, at.y - 20.0f * static_cast<float>(i)});
     Frames(1);
