@@ -209,8 +209,8 @@ void GameController::Touch(Slot* hit) {
   }
   const Carried carried = TakeCarried();
   if (hit->state == SlotState::Full) {
-    const bool mergeable = hit->currentItem && hit->currentItem->id == carried.level &&
-                           hit->currentItem->itemType == carried.type &&
+    const bool mergeable = hit->currentItem && hit->currentItem->id() == carried.level &&
+                           hit->currentItem->itemType() == carried.type &&
                            carried.level < LastMergeLevel();
     if (mergeable) {
       OnItemMergedWithTarget(hit->id);
@@ -229,7 +229,7 @@ void GameController::Touch(Slot* hit) {
 
 GameController::Carried GameController::TakeCarried() {
   const ItemInfo& info = *carryingItem_;
-  return {info.slotId, info.itemId, info.itemType, info.currentItemIndex};
+  return {info.slotId(), info.itemId(), info.itemType(), info.currentItemIndex()};
 }
 
 void GameController::UseFamily(int familyPosition) {
@@ -252,9 +252,9 @@ void GameController::PickUp(Slot& slot) {
   carryingItem_ = dummy.GetComponent<ItemInfo>();
   const ItemType type = carryingItem_->InitDummy(slot.id, slot.currentItemIndex);
   slot.ItemGrabbed();
-  MetagameEventManager::SendScrollControllerMerge(carryingItem_->scrollPositionItem);
-  slotsScroll.at(static_cast<std::size_t>(carryingItem_->currentItemIndex))
-      ->TileScrollActive(type, carryingItem_->itemId);
+  MetagameEventManager::SendScrollControllerMerge(carryingItem_->scrollPositionItem());
+  slotsScroll.at(static_cast<std::size_t>(carryingItem_->currentItemIndex()))
+      ->TileScrollActive(type, carryingItem_->itemId());
 }
 
 void GameController::OnItemSelected() {

@@ -205,7 +205,7 @@ TEST_F(BoardTest, TheGreenArrowFollowsTheRestaurantObjectsLevel) {
   store().SetInt("Sideboard_RESTAURANT_LEVEL", 4);
   game::MetagameEventManager::SendItemArrowGreen();
   EXPECT_FALSE(item.arrowBtn->activeSelf());
-  EXPECT_EQ(item.levelRestaurantObjects, 4);
+  EXPECT_EQ(item.levelRestaurantObjects(), 4);
 }
 
 TEST_F(BoardTest, EqualPairsPulseEveryTenSeconds) {
