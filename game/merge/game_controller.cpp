@@ -83,7 +83,7 @@ void GameController::UpdateItemDataList() {
   slotReferences_.clear();
   for (const auto& slot : slots) {
     if (slot->state != SlotState::Full) continue;
-    itemDataList_.emplace_back(slot->slotType, slot->currentItemIndex);
+    itemDataList_.emplace_back(slot->slotType, slot->currentItemIndex());
     slotReferences_.push_back(slot);
   }
 }
@@ -129,7 +129,7 @@ void GameController::SaveSlotData() {
     const Slot& slot = *slots[n];
     const int slotNumber = static_cast<int>(n);
     if (slot.state == SlotState::Full) {
-      store.SetInt(keys::SlotItemId(slotNumber), slot.currentItemIndex);
+      store.SetInt(keys::SlotItemId(slotNumber), slot.currentItemIndex());
       store.SetInt(keys::SlotItemIndex(slotNumber), slot.currentSlotIndex);
       store.SetInt(keys::SlotItemType(slotNumber), static_cast<int>(slot.slotType));
     } else {
@@ -209,8 +209,8 @@ void GameController::Touch(Slot* hit) {
   }
   const Carried carried = TakeCarried();
   if (hit->state == SlotState::Full) {
-    const bool mergeable = hit->currentItem && hit->currentItem->id() == carried.level &&
-                           hit->currentItem->itemType() == carried.type &&
+    const bool mergeable = hit->currentItem() && hit->currentItem()->id() == carried.level &&
+                           hit->currentItem()->itemType() == carried.type &&
                            carried.level < LastMergeLevel();
     if (mergeable) {
       OnItemMergedWithTarget(hit->id);
@@ -250,7 +250,7 @@ void GameController::PickUp(Slot& slot) {
         object.transform().setLocalScale({kCarriedScale, kCarriedScale, kCarriedScale});
       });
   carryingItem_ = dummy.GetComponent<ItemInfo>();
-  const ItemType type = carryingItem_->InitDummy(slot.id, slot.currentItemIndex);
+  const ItemType type = carryingItem_->InitDummy(slot.id, slot.currentItemIndex());
   slot.ItemGrabbed();
   MetagameEventManager::SendScrollControllerMerge(carryingItem_->scrollPositionItem());
   slotsScroll.at(static_cast<std::size_t>(carryingItem_->currentItemIndex()))
@@ -278,7 +278,7 @@ void GameController::OnItemMergedWithTarget(int targetSlotId) {
   const Carried carried = TakeCarried();
   Slot* target = GetSlotById(targetSlotId);
   if (!target) throw std::out_of_range("no slot " + std::to_string(targetSlotId));
-  if (target->currentItem) world().Destroy(target->currentItem->gameObject());
+  if (target->currentItem()) world().Destroy(target->currentItem()->gameObject());
   UseFamily(carried.familyPosition);
   target->CreateItem(carried.level + 1, carried.familyPosition, carried.type, 1);
   world().Destroy(carryingItem_->gameObject());
@@ -302,7 +302,7 @@ void GameController::ResetTrackFrames(const Carried& carried) {
 void GameController::DropOnTrack(Slot& track) {
   const Carried carried = TakeCarried();
   const TrackDrop drop =
-      DecideTrackDrop(track.slotType == carried.type, track.currentItemIndex, carried.level);
+      DecideTrackDrop(track.slotType == carried.type, track.currentItemIndex(), carried.level);
   switch (drop.kind) {
     case TrackDrop::Kind::GoesBack:
       OnItemCarryFail();
@@ -320,7 +320,7 @@ void GameController::DropOnTrack(Slot& track) {
       return;
     case TrackDrop::Kind::ReturnsSmaller:
       track.CreateScrollSlot(drop.raiseValue);
-      OnItemCarryFailSlot(track.currentItemIndex - 2);
+      OnItemCarryFailSlot(track.currentItemIndex() - 2);
       GlobalEventManager::SendChangeObjectsRestaurant(carried.type);
       ResetTrackFrames(carried);
       return;
@@ -343,8 +343,8 @@ void GameController::HighlightDuplicateItems() {
     for (const std::size_t i : indices) {
       if (i >= slotReferences_.size()) continue;
       Slot* slot = slotReferences_[i].get();
-      if (!slot || !slot->currentItem) continue;
-      eng::Transform& t = slot->currentItem->transform();
+      if (!slot || !slot->currentItem()) continue;
+      eng::Transform& t = slot->currentItem()->transform();
       eng::Tweens::KillTweensOf(t);
       // From the item's rest scale: starting from wherever the last pulse stopped would let
       // the items grow a little with every hint, without end.

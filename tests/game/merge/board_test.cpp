@@ -200,7 +200,7 @@ TEST_F(BoardTest, TheGreenArrowFollowsTheRestaurantObjectsLevel) {
   store().SetInt("Sideboard_RESTAURANT_LEVEL", 3);
   StoreItem(0, ItemType::Sideboard, 2);
   Build();
-  game::Item& item = *slot(0).currentItem;
+  game::Item& item = *slot(0).currentItem();
   EXPECT_TRUE(item.arrowBtn->activeSelf()) << "2 + 1 >= 3";
   store().SetInt("Sideboard_RESTAURANT_LEVEL", 4);
   game::MetagameEventManager::SendItemArrowGreen();
@@ -222,9 +222,9 @@ TEST_F(BoardTest, EqualPairsPulseEveryTenSeconds) {
   EXPECT_EQ(log().CountText(hint), 1);
   Seconds(0.5);
   for (const int n : {0, 5, 1, 9}) {
-    EXPECT_GT(slot(n).currentItem->transform().localScale().x, 1.02f) << n;
+    EXPECT_GT(slot(n).currentItem()->transform().localScale().x, 1.02f) << n;
   }
-  EXPECT_FLOAT_EQ(slot(2).currentItem->transform().localScale().x, 1.f);
+  EXPECT_FLOAT_EQ(slot(2).currentItem()->transform().localScale().x, 1.f);
   Seconds(10);
   EXPECT_EQ(log().CountText(hint), 2) << "touches do not reset the hint";
   // Each hint restarts the pulse from the rest scale, so the items never grow past it, also
@@ -232,7 +232,7 @@ TEST_F(BoardTest, EqualPairsPulseEveryTenSeconds) {
   float largest = 0;
   for (int frame = 0; frame < 1000; ++frame) {
     Frames(1, 0.3f);
-    largest = std::max(largest, slot(0).currentItem->transform().localScale().x);
+    largest = std::max(largest, slot(0).currentItem()->transform().localScale().x);
   }
   EXPECT_GE(log().CountText(hint), 30);
   EXPECT_LE(largest, 1.03f + 1e-5f);
@@ -259,7 +259,7 @@ TEST_F(BoardTest, TheBoardSurvivesARestartAndPauseReturnsACarriedItem) {
   EXPECT_EQ(Holds(1), "Empty");
   EXPECT_EQ(Holds(12), "Extractor 6");
   EXPECT_EQ(controller().itemDataList().size(), 2u);
-  EXPECT_EQ(slot(12).currentItem->visualRenderer->sprite(), "item_extractor_06");
+  EXPECT_EQ(slot(12).currentItem()->visualRenderer->sprite(), "item_extractor_06");
 }
 
 TEST_F(BoardTest, ASavedSlotOutsideTheContentIsSkippedAndTheRestLoads) {

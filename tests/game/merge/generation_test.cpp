@@ -83,14 +83,14 @@ TEST_F(GenerationTest, ItemsArriveOneEveryQuarterSecondAndFlyOntoTheirSlots) {
     if (slot(n).state == game::SlotState::Full) first = &slot(n);
   }
   ASSERT_NE(first, nullptr);
-  EXPECT_NE(first->currentItem->transform().position(), first->transform().position());
+  EXPECT_NE(first->currentItem()->transform().position(), first->transform().position());
   Seconds(0.2);
   EXPECT_EQ(FullSlots(), 1);
   Seconds(0.1);
   EXPECT_EQ(FullSlots(), 2);
   Seconds(0.5);
-  EXPECT_EQ(first->currentItem->transform().position(), first->transform().position());
-  EXPECT_EQ(first->currentItem->transform().localScale().x, 1.f);
+  EXPECT_EQ(first->currentItem()->transform().position(), first->transform().position());
+  EXPECT_EQ(first->currentItem()->transform().localScale().x, 1.f);
   Seconds(2);
   EXPECT_EQ(ItemsOnBoard(), 6);
   for (int n = 0; n < 20; ++n) {
