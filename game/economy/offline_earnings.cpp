@@ -39,10 +39,10 @@ void OfflineEarnings::Start() {
     // A text that does not parse ends the start here: nothing is offered or paid.
     const eng::TimePoint exit = eng::ParseTime(store.GetString(keys::kLastExitTime));
     const auto away = world().clock().UtcNow() - exit;
-    minutesPassed = std::chrono::duration<double, std::ratio<60>>(away).count();
-    world().log().Info(fmt::format("Пользователь был вне игры {} минут", minutesPassed));
+    minutesPassed_ = std::chrono::duration<double, std::ratio<60>>(away).count();
+    world().log().Info(fmt::format("Пользователь был вне игры {} минут", minutesPassed_));
     // A clock that went backwards gives negative minutes, which pay nothing.
-    longEnough = minutesPassed >= minTime;
+    longEnough = minutesPassed_ >= minTime;
     if (!longEnough) {
       world().log().Info("Недостаточно времени для начисления награды.");
       if (!kept) {
@@ -55,11 +55,11 @@ void OfflineEarnings::Start() {
   if (longEnough || !kept) {
     CountingEarnings();
   } else {
-    earningsCaunt = 0;  // too short to add to the kept offer
-    profitRestaurantLong = 0;
+    earningsCaunt_ = 0;  // too short to add to the kept offer
+    profitRestaurantLong_ = 0;
   }
-  earningsCaunt += keptOffer;
-  earningsText->setText(NumberFormatter::FormatBigNumber(earningsCaunt));
+  earningsCaunt_ += keptOffer;
+  earningsText->setText(NumberFormatter::FormatBigNumber(earningsCaunt_));
   // Shown only once the amount is known, so a malformed income text never shows a stale offer.
   if (longEnough || kept) {
     panelOfflineEarnings->SetActive(true);
@@ -97,23 +97,23 @@ eng::BigAmount OfflineEarnings::RewardedMinutesPercent(const eng::BigAmount& who
 }
 
 void OfflineEarnings::CountingEarnings() {
-  const eng::BigAmount minutes = eng::BigAmount::FromDouble(minutesPassed);
+  const eng::BigAmount minutes = eng::BigAmount::FromDouble(minutesPassed_);
   const eng::BigAmount percentMinutes = RewardedMinutesPercent(minutes);
   const eng::BigAmount stands = ReadAmount(keys::kMeanIncomePerMinute, "0") * percentMinutes / 100;
-  profitRestaurantLong = 0;
+  profitRestaurantLong_ = 0;
   if (world().store().GetInt(keys::kRestaurantLevel) != 0) {
-    profitRestaurantLong =
+    profitRestaurantLong_ =
         ReadAmount(keys::kRestaurantIncomePerMinute, "0") / 2 * percentMinutes / 100;
   }
-  earningsCaunt = stands + profitRestaurantLong;
-  earningsText->setText(NumberFormatter::FormatBigNumber(earningsCaunt));
+  earningsCaunt_ = stands + profitRestaurantLong_;
+  earningsText->setText(NumberFormatter::FormatBigNumber(earningsCaunt_));
 }
 
 void OfflineEarnings::PurchaseEarnings() {
-  const eng::BigAmount paid = earningsCaunt;
+  const eng::BigAmount paid = earningsCaunt_;
   BankData::SetCoins(BankData::GetCoins() + paid);
   // Cleared before anyone hears of it: a second call, or a listener that fails, pays nothing.
-  earningsCaunt = 0;
+  earningsCaunt_ = 0;
   offerOpen_ = false;
   GlobalEventManager::SendCoinsUpdated();
   eng::SettingsStore& store = world().store();
@@ -137,7 +137,7 @@ void OfflineEarnings::OnApplicationPause(bool paused) {
   }
   eng::SettingsStore& store = world().store();
   // An offer still on the screen is kept with the exit time: the next start offers it again.
-  if (offerOpen_) WriteAmount(keys::kOfflineOpenOffer, earningsCaunt);
+  if (offerOpen_) WriteAmount(keys::kOfflineOpenOffer, earningsCaunt_);
   WriteExitTime();
   store.SetInt(keys::kRewardGiven, 0);
   store.Save();
@@ -147,7 +147,7 @@ void OfflineEarnings::OnApplicationPause(bool paused) {
 
 void OfflineEarnings::OnApplicationQuit() {
   eng::SettingsStore& store = world().store();
-  if (offerOpen_) WriteAmount(keys::kOfflineOpenOffer, earningsCaunt);
+  if (offerOpen_) WriteAmount(keys::kOfflineOpenOffer, earningsCaunt_);
   WriteExitTime();
   store.SetInt(keys::kRewardGiven, 0);
   // Quitting ends the tutorial for good.

@@ -11,12 +11,12 @@
 namespace game {
 
 void BoxMergeController::Start() {
-  maxLevel = backgroundManager->maxLevelRestaurant;
+  maxLevel_ = backgroundManager->maxLevelRestaurant;
   ActiveBoxTimer();
 }
 
 void BoxMergeController::ActiveBoxTimer() {
-  if (world().store().GetInt(keys::kRestaurantLevel, 0) < maxLevel) return;
+  if (world().store().GetInt(keys::kRestaurantLevel, 0) < maxLevel_) return;
   box->SetActive(false);
   timerBox->gameObject().SetActive(false);
   boxInactive->SetActive(false);

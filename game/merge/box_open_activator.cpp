@@ -10,7 +10,7 @@
 namespace game {
 
 void BoxOpenActivator::Start() {
-  maxLevelRestaurant = backgroundManager->maxLevelRestaurant;
+  maxLevelRestaurant_ = backgroundManager->maxLevelRestaurant;
 }
 
 void BoxOpenActivator::OnEnable() {
@@ -25,10 +25,10 @@ void BoxOpenActivator::ActivateObject() {
 eng::Routine BoxOpenActivator::DeactivateAfterDelay() {
   co_await eng::Wait(timeToDeactivate);
   gameObject().SetActive(false);
-  if (world().store().GetInt(keys::kRestaurantLevel, 0) >= maxLevelRestaurant) co_return;
+  if (world().store().GetInt(keys::kRestaurantLevel, 0) >= maxLevelRestaurant_) co_return;
   timerBox->UpdateStateBox();
   particleSystem->Play();
-  if (!timerBox->isRunning) timerBox->StartTimer();
+  if (!timerBox->isRunning()) timerBox->StartTimer();
   timerBox->UpdateTimerText();
 }
 

@@ -53,23 +53,23 @@ void PondRenovationController::Start() {
 
 void PondRenovationController::InitializationPond() {
   const InventoryInfo& info = *inventoryInfo;
-  idPand = info.id();
-  levelPand = world().store().GetInt(keys::PondLevel(idPand), 0);
-  const int level = levelPand;
+  idPand_ = info.id();
+  levelPand_ = world().store().GetInt(keys::PondLevel(idPand_), 0);
+  const int level = levelPand_;
   spritePond->sprite = info.pondIcon();
   spriteFish->sprite = info.spriteIcon();
   namePandText->setText(std::string(EnumName(info.nameProduct)) + " pond");
   levelPandText->setText("Tier " +
                          std::to_string(level <= 2 ? level + 1 : info.highestPondLevel()));
 
-  pandCoin = Inside(info.priceCoinPond(), level)
-                 ? eng::BigAmount::Parse(info.priceCoinPond()[static_cast<std::size_t>(level)])
-                 : eng::BigAmount(0);
-  pandCrystals = Inside(info.priceCrystalsPond(), level)
-                     ? eng::BigAmount(info.priceCrystalsPond()[static_cast<std::size_t>(level)])
-                     : eng::BigAmount(0);
-  const std::string coins = NumberFormatter::FormatBigNumber(pandCoin);
-  const std::string crystals = NumberFormatter::FormatBigNumber(pandCrystals);
+  pandCoin_ = Inside(info.priceCoinPond(), level)
+                  ? eng::BigAmount::Parse(info.priceCoinPond()[static_cast<std::size_t>(level)])
+                  : eng::BigAmount(0);
+  pandCrystals_ = Inside(info.priceCrystalsPond(), level)
+                      ? eng::BigAmount(info.priceCrystalsPond()[static_cast<std::size_t>(level)])
+                      : eng::BigAmount(0);
+  const std::string coins = NumberFormatter::FormatBigNumber(pandCoin_);
+  const std::string crystals = NumberFormatter::FormatBigNumber(pandCrystals_);
   pandCoinText->setText(coins);
   pandCoinTextGs->setText(coins);
   pandCrystalsText->setText(crystals);
@@ -133,16 +133,16 @@ void PondRenovationController::ButtonPandActive() {
 }
 
 bool PondRenovationController::IsAffordable() const {
-  return BankData::GetCoins() >= pandCoin && BankData::GetCrystals() >= pandCrystals;
+  return BankData::GetCoins() >= pandCoin_ && BankData::GetCrystals() >= pandCrystals_;
 }
 
 bool PondRenovationController::IsMaxLevelPand() {
-  levelPand = world().store().GetInt(keys::PondLevel(inventoryInfo->id()), 0);
-  return levelPand < inventoryInfo->highestPondLevel();
+  levelPand_ = world().store().GetInt(keys::PondLevel(inventoryInfo->id()), 0);
+  return levelPand_ < inventoryInfo->highestPondLevel();
 }
 
 void PondRenovationController::AddButtonStatePond(int state) {
-  if (renovationManager) renovationManager->buttonStatesPond.push_back(state);
+  if (renovationManager) renovationManager->AddButtonState(state);
 }
 
 void PondRenovationController::PondRPMS() {
@@ -161,21 +161,21 @@ void PondRenovationController::PondRPMS() {
 
 void PondRenovationController::UpdatePandLevel() {
   PondRPMS();
-  BankData::SetCoins(BankData::GetCoins() - pandCoin);
+  BankData::SetCoins(BankData::GetCoins() - pandCoin_);
   GlobalEventManager::SendCoinsUpdated();
-  BankData::SetCrystals(BankData::GetCrystals() - pandCrystals);
+  BankData::SetCrystals(BankData::GetCrystals() - pandCrystals_);
   GlobalEventManager::SendCrystalsUpdated();
   // Offered only below the highest level; a stored level at or past it stays the highest.
-  const int stored = world().store().GetInt(keys::PondLevel(idPand), 0);
-  levelPand = std::clamp(stored, -1, inventoryInfo->highestPondLevel() - 1) + 1;
-  world().store().SetInt(keys::PondLevel(idPand), levelPand);
+  const int stored = world().store().GetInt(keys::PondLevel(idPand_), 0);
+  levelPand_ = std::clamp(stored, -1, inventoryInfo->highestPondLevel() - 1) + 1;
+  world().store().SetInt(keys::PondLevel(idPand_), levelPand_);
   world().store().Save();
-  MetagameEventManager::SendIdPondRenovation(idPand, levelPand,
-                                             WholeFactor(inventoryInfo->rateX(), levelPand));
+  MetagameEventManager::SendIdPondRenovation(idPand_, levelPand_,
+                                             WholeFactor(inventoryInfo->rateX(), levelPand_));
   MetagameEventManager::SenUpdatedPondRenovation();
   MetagameEventManager::SendActiveArea();
   if (TaskRenovationManager* tasks = TaskRenovationManager::Instance())
-    tasks->UpdateProgress(levelPand, TaskType::RenovationLake, idPand);
+    tasks->UpdateProgress(levelPand_, TaskType::RenovationLake, idPand_);
 }
 
 void PondRenovationController::SetTextColor(const std::string& hexColor) {

@@ -22,7 +22,7 @@ void PondRenovationManager::Start() {
 }
 
 void PondRenovationManager::ActivePondRenovation() {
-  buttonStatesPond.clear();
+  buttonStatesPond_.clear();
   for (const eng::Ref<PondRenovationController>& entry : pondRenovationControllers)
     if (entry) entry->InitializationPond();
 
@@ -30,7 +30,7 @@ void PondRenovationManager::ActivePondRenovation() {
   const bool affordableShown =
       ShowBoughtPondEntries(store, fishingArealN, pondRenovationControllers, bgFonPond,
                             [](PondRenovationController& entry) { return entry.IsAffordable(); });
-  notifyPoint->SetActive(!buttonStatesPond.empty());
+  notifyPoint->SetActive(!buttonStatesPond_.empty());
   if (affordableShown && store.GetInt(keys::PondLevel(1), 0) == 0 && tutorialRenov1)
     tutorialRenov1->SetActive(true);
 }

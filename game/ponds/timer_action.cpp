@@ -22,11 +22,11 @@ void TimerAction::Start() {
 }
 
 void TimerAction::InitializationTimer() {
-  levelTimer = inventoryController->levelInventory();
-  delay = inventoryController->inventoryDelayTimer();
-  timeInventoryText->setText(eng::FloatText(delay) + "s");
+  levelTimer_ = inventoryController->levelInventory();
+  delay_ = inventoryController->inventoryDelayTimer();
+  timeInventoryText->setText(eng::FloatText(delay_) + "s");
   sliderInventory->setMinValue(0);
-  sliderInventory->setMaxValue(delay);
+  sliderInventory->setMaxValue(delay_);
   sliderInventory->setValue(0);
   sliderInventory->gameObject().SetActive(true);
   profitText->setColor(profitText->color().WithAlpha(1));
@@ -35,16 +35,16 @@ void TimerAction::InitializationTimer() {
 }
 
 void TimerAction::StartTimer() {
-  if (isTimerRunning) return;
-  isTimerRunning = true;
-  timer = 0;
+  if (isTimerRunning_) return;
+  isTimerRunning_ = true;
+  timer_ = 0;
   sliderInventory->gameObject().SetActive(true);
   sliderInventory->setValue(0);
 }
 
 void TimerAction::StopTimer() {
-  isTimerRunning = false;
-  timer = 0;
+  isTimerRunning_ = false;
+  timer_ = 0;
   sliderInventory->setValue(0);
 }
 
@@ -61,13 +61,13 @@ bool TimerAction::WorkingPartShown() const {
 }
 
 void TimerAction::Update() {
-  if (isTimerRunning && WorkingPartShown()) {
-    timer += world().deltaTime();
-    sliderInventory->setValue(timer);
-    if (timer >= delay) {
-      timer = delay;
-      isTimerRunning = false;
-      if (levelTimer != 0) {
+  if (isTimerRunning_ && WorkingPartShown()) {
+    timer_ += world().deltaTime();
+    sliderInventory->setValue(timer_);
+    if (timer_ >= delay_) {
+      timer_ = delay_;
+      isTimerRunning_ = false;
+      if (levelTimer_ != 0) {
         coinButton->SetActive(false);
         ShowProfitTextAndPlayParticles();
       } else {

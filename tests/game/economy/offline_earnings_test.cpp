@@ -109,7 +109,7 @@ class OfflineEarningsTest : public ::testing::Test {
 TEST_F(OfflineEarningsTest, TheFirstStartOffersAndPaysNothing) {
   OfflineEarnings& offline = Open();
   EXPECT_FALSE(PanelShown());
-  EXPECT_EQ(offline.earningsCaunt, 0);
+  EXPECT_EQ(offline.earningsCaunt(), 0);
   EXPECT_EQ(Shown(), "0");
   EXPECT_TRUE(log().Contains("Игра запускается впервые или данные о выходе отсутствуют."));
   EXPECT_EQ(Coins(), "13");
@@ -121,7 +121,7 @@ TEST_F(OfflineEarningsTest, UnderTenMinutesPaysZeroAndSaysSo) {
   ExitedMinutesAgo(9.9);
   OfflineEarnings& offline = Open();
   EXPECT_FALSE(PanelShown());
-  EXPECT_NEAR(offline.minutesPassed, 9.9, 1.0 / 60);
+  EXPECT_NEAR(offline.minutesPassed(), 9.9, 1.0 / 60);
   EXPECT_TRUE(log().ContainsSubstring("Пользователь был вне игры 9.9"));
   EXPECT_TRUE(log().Contains("Недостаточно времени для начисления награды."));
   EXPECT_EQ(Coins(), "13");
@@ -152,8 +152,8 @@ TEST_P(OfferTest, OffersTheStandsAndHalfTheRestaurantForEachWholeMinute) {
   OfflineEarnings& offline = Open();
   EXPECT_TRUE(PanelShown());
   EXPECT_TRUE(offline.offerOpen());
-  EXPECT_EQ(offline.earningsCaunt, c.offered);
-  EXPECT_EQ(offline.profitRestaurantLong, c.restaurantShare);
+  EXPECT_EQ(offline.earningsCaunt(), c.offered);
+  EXPECT_EQ(offline.profitRestaurantLong(), c.restaurantShare);
   EXPECT_EQ(Shown(), c.shown);
   EXPECT_EQ(Coins(), "13") << "offered, not paid";
 }
@@ -195,7 +195,7 @@ TEST_F(OfflineEarningsTest, ATimeInTheFutureOrAClockThatWentBackPaysNothing) {
   ExitedMinutesAgo(-90);
   OfflineEarnings& offline = Open();
   EXPECT_FALSE(PanelShown());
-  EXPECT_LT(offline.minutesPassed, 0);
+  EXPECT_LT(offline.minutesPassed(), 0);
   EXPECT_EQ(Coins(), "13");
   Quit();
 
@@ -217,7 +217,7 @@ TEST_F(OfflineEarningsTest, CollectingPaysOnceClosesThePanelAndShowsTheSum) {
   EXPECT_EQ(Coins(), "913");
   EXPECT_FALSE(PanelShown());
   EXPECT_FALSE(offline.offerOpen());
-  EXPECT_EQ(offline.earningsCaunt, 0);
+  EXPECT_EQ(offline.earningsCaunt(), 0);
   EXPECT_EQ(store().GetInt("RewardGiven"), 1);
   EXPECT_EQ(store().GetString("LastExitTime"), "2026-12-18 10:00:05");
   EXPECT_EQ(offlineSent, 1);
@@ -315,7 +315,7 @@ TEST_F(OfflineEarningsTest, AnOfferLeftOnTheScreenIsKeptAndOnlyTheNewAbsenceIsAd
   ExitedMinutesAgo(15);
   OfflineEarnings& first = Open();
   ASSERT_TRUE(PanelShown());
-  EXPECT_EQ(first.earningsCaunt, 450);
+  EXPECT_EQ(first.earningsCaunt(), 450);
   AwayFor(10);  // ten minutes in the game with the panel open
   world().SendApplicationPause(true);
   EXPECT_EQ(store().GetString("LastExitTime"), "2026-12-18 10:10:00");
@@ -325,13 +325,13 @@ TEST_F(OfflineEarningsTest, AnOfferLeftOnTheScreenIsKeptAndOnlyTheNewAbsenceIsAd
   // Back at once: the kept offer is shown although the new absence is too short.
   OfflineEarnings& again = Open();
   EXPECT_TRUE(PanelShown());
-  EXPECT_EQ(again.earningsCaunt, 450) << "not 750: the ten minutes in the game are not paid";
+  EXPECT_EQ(again.earningsCaunt(), 450) << "not 750: the ten minutes in the game are not paid";
   Quit();
 
   // A quarter of an hour later the new absence joins it; collecting pays it once.
   AwayFor(15);
   OfflineEarnings& later = Open();
-  EXPECT_EQ(later.earningsCaunt, 900);
+  EXPECT_EQ(later.earningsCaunt(), 900);
   TapCollect();
   EXPECT_EQ(Coins(), "913");
   EXPECT_FALSE(store().HasKey("OFFLINE_OPEN_OFFER"));

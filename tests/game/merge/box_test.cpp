@@ -41,17 +41,17 @@ TEST_F(BoxTest, TheLastBoxLeavesTheEmptyBoxAndAFullStockRestartsTheClock) {
   store().SetInt("CaunterBoxMerge", 3);
   Build(true);
   EXPECT_TRUE(timerBox().maxBG->activeSelf());
-  EXPECT_FALSE(timerBox().isRunning);
+  EXPECT_FALSE(timerBox().isRunning());
   for (int i = 0; i < 3; ++i) {
     boxController().OpenBox();
     Seconds(2.5);
     if (i == 0) {
       EXPECT_EQ(timerBox().caunterBoxText->text(), "2/3");
-      EXPECT_TRUE(timerBox().isRunning) << "opening a box restarts the stopped clock";
+      EXPECT_TRUE(timerBox().isRunning()) << "opening a box restarts the stopped clock";
       EXPECT_FALSE(timerBox().maxBG->activeSelf());
     }
   }
-  EXPECT_EQ(timerBox().caunterBoxMerge, 0);
+  EXPECT_EQ(timerBox().caunterBoxMerge(), 0);
   EXPECT_FALSE(boxClosed().activeSelf());
   EXPECT_TRUE(boxInactive().activeSelf());
 }

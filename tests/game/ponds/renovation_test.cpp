@@ -110,7 +110,7 @@ TEST_F(RenovationTest, ABuyableStepNeedsABoughtPondAndBothPrices) {
   EXPECT_FALSE(RenovationEntry(2).gameObject().activeSelf());
   EXPECT_TRUE(Manager().bgFonPond[1]->activeSelf());
   EXPECT_FALSE(Manager().bgFonPond[0]->activeSelf());
-  EXPECT_EQ(Manager().buttonStatesPond.size(), 1u);
+  EXPECT_EQ(Manager().buttonStatesPond().size(), 1u);
 }
 
 TEST_F(RenovationTest, BuyingTheFirstStepAutomatesThePond) {
@@ -139,7 +139,7 @@ TEST_F(RenovationTest, BuyingTheFirstStepAutomatesThePond) {
   EXPECT_TRUE(pond.fisherMan[1]->activeSelf());
   EXPECT_FALSE(pond.fisherMan[0]->activeSelf());
   Seconds(0.2);
-  EXPECT_EQ(Timer(1).levelTimer, 1);
+  EXPECT_EQ(Timer(1).levelTimer(), 1);
   Seconds(4.1);
   EXPECT_EQ(Coins(), BigAmount(10)) << "paid without a tap";
 }

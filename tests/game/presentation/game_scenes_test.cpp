@@ -99,7 +99,7 @@ TEST_F(GameScenesTest, EitherSceneOffersTheTimeAwayAndASwitchStampsTheTime) {
   // Closed in the restaurant, reopened there an hour later.
   Reopen(game::kRestaurantScene, 60);
   ASSERT_TRUE(offline().offerOpen());
-  EXPECT_EQ(offline().earningsCaunt, 60 * 30);
+  EXPECT_EQ(offline().earningsCaunt(), 60 * 30);
   Tap("CollectButton");
   EXPECT_EQ(store().GetString("COIN"), "5413");
 }

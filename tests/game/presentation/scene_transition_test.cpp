@@ -70,7 +70,7 @@ TEST_F(SceneTransitionTest, ASwitchMarksAnUncollectedOfferAsGivenAndTheNextScene
   Frames(1);
   const auto* offline = world().FindObjectOfType<game::OfflineEarnings>();
   ASSERT_TRUE(offline->offerOpen());
-  EXPECT_EQ(offline->earningsCaunt, 3600);
+  EXPECT_EQ(offline->earningsCaunt(), 3600);
   // A pause keeps the open offer for the next start; the switch marks it as given all the same.
   world().SendApplicationPause(true);
   world().SendApplicationPause(false);
@@ -104,8 +104,14 @@ TEST_F(SceneTransitionTest, TheBoxCountdownIsSavedWhenOneExists) {
   }
   game::TimerBox* timer = game::TimerBox::Instance();
   ASSERT_NE(timer, nullptr);
-  timer->currentTime = 42.5f;
-  timer->isRunning = true;
+  // A countdown at 42.5 s and running, read from the store, which then forgets it.
+  store().SetFloat("TimerValueMerge", 42.5f);
+  store().SetInt("TimerStateMerge", 1);
+  timer->LoadTimer();
+  store().DeleteKey("TimerValueMerge");
+  store().DeleteKey("TimerStateMerge");
+  ASSERT_FLOAT_EQ(timer->currentTime(), 42.5f);
+  ASSERT_TRUE(timer->isRunning());
   transition().LoadSceneAsync("First");
   EXPECT_FLOAT_EQ(store().GetFloat("TimerValueMerge"), 42.5f);
   EXPECT_EQ(store().GetInt("TimerStateMerge"), 1);
