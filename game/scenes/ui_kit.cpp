@@ -186,9 +186,8 @@ eng::GameObject& NotificationDot(eng::GameObject& button) {
   return dot.gameObject();
 }
 
-Popup MakePopup(eng::GameObject& canvas, const std::string& name, const std::string& title,
-                eng::Vec2 panelSize, bool closeOnDim) {
-  eng::GameObject& root = Node(canvas, name, Anchor::Stretch, {0, 0}, {0, 0});
+PopupPanel FillPopup(eng::GameObject& root, const std::string& title, eng::Vec2 panelSize,
+                     bool closeOnDim) {
   eng::Image& dim = Panel(root, "Dim", Anchor::Stretch, {0, 0}, {0, 0}, palette::kDim, 0);
   dim.outlineWidth = 0;
   eng::Ref<eng::GameObject> rootRef(root);
@@ -206,11 +205,18 @@ Popup MakePopup(eng::GameObject& canvas, const std::string& name, const std::str
   close.AddClickAction(root, "Popup.Close", [rootRef] {
     if (rootRef) rootRef->SetActive(false);
   });
-  eng::GameObject& content = Node(panel.gameObject(), "Content", Anchor::Stretch, {0, -60}, {0, 0});
+  root.SetActive(false);
+  return PopupPanel{panel.gameObject(), heading, close};
+}
+
+Popup MakePopup(eng::GameObject& canvas, const std::string& name, const std::string& title,
+                eng::Vec2 panelSize, bool closeOnDim) {
+  eng::GameObject& root = Node(canvas, name, Anchor::Stretch, {0, 0}, {0, 0});
+  const PopupPanel inside = FillPopup(root, title, panelSize, closeOnDim);
+  eng::GameObject& content = Node(inside.panel, "Content", Anchor::Stretch, {0, -60}, {0, 0});
   eng::RectTransform& contentRect = eng::EnsureRectTransform(content);
   contentRect.setSizeDelta({-48, -168});  // inside the panel, below the title
-  root.SetActive(false);
-  return Popup{root, panel.gameObject(), heading, close, content};
+  return Popup{root, inside.panel, inside.title, inside.close, content};
 }
 
 }  // namespace game::ui

@@ -109,6 +109,16 @@ struct Popup {
   eng::Button& close;        // top right of the panel; hides the popup
   eng::GameObject& content;  // below the title, inside the panel
 };
+struct PopupPanel {
+  eng::GameObject& panel;
+  eng::Text& title;
+  eng::Button& close;
+};
+// The inside of a popup on `root`, which covers what the popup dims: the dim (a tap on it
+// closes the popup when `closeOnDim`), the centred panel with its title and its close button.
+// The root is hidden.
+PopupPanel FillPopup(eng::GameObject& root, const std::string& title, eng::Vec2 panelSize,
+                     bool closeOnDim = true);
 // A popup centred over a dimmed screen; a tap on the dimmed area closes it when `closeOnDim`.
 Popup MakePopup(eng::GameObject& canvas, const std::string& name, const std::string& title,
                 eng::Vec2 panelSize, bool closeOnDim = true);
