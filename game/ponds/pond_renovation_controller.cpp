@@ -1,12 +1,11 @@
 #include "game/ponds/pond_renovation_controller.hpp"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 #include <cmath>
-#include <string_view>
+#include <optional>
 
 #include "engine/core/field_text.hpp"
+#include "engine/core/math.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
@@ -179,61 +178,8 @@ void PondRenovationController::UpdatePandLevel() {
 }
 
 void PondRenovationController::SetTextColor(const std::string& hexColor) {
-  eng::Color color;
-  if (ParseHtmlColor(hexColor, color) && pundPurchaseText) pundPurchaseText->setColor(color);
-}
-
-bool ParseHtmlColor(const std::string& text, eng::Color& out) {
-  struct Named {
-    std::string_view name;
-    unsigned rgb;
-  };
-  static constexpr std::array<Named, 12> kNames = {{{"red", 0xFF0000},
-                                                    {"cyan", 0x00FFFF},
-                                                    {"blue", 0x0000FF},
-                                                    {"darkblue", 0x0000A0},
-                                                    {"lightblue", 0xADD8E6},
-                                                    {"purple", 0x800080},
-                                                    {"yellow", 0xFFFF00},
-                                                    {"lime", 0x00FF00},
-                                                    {"magenta", 0xFF00FF},
-                                                    {"white", 0xFFFFFF},
-                                                    {"black", 0x000000},
-                                                    {"grey", 0x808080}}};
-  if (text.empty()) return false;
-  if (text[0] != '#') {
-    std::string lower;
-    for (const char c : text)
-      lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    for (const Named& n : kNames) {
-      if (n.name == lower) {
-        out = eng::Color::Hex(n.rgb);
-        return true;
-      }
-    }
-    return false;
-  }
-  const std::string_view digits = std::string_view(text).substr(1);
-  for (const char c : digits)
-    if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
-  auto hex = [&](std::size_t at, std::size_t len) {
-    const unsigned v =
-        static_cast<unsigned>(std::stoul(std::string(digits.substr(at, len)), nullptr, 16));
-    return len == 1 ? static_cast<float>(v * 17) / 255.f : static_cast<float>(v) / 255.f;
-  };
-  switch (digits.size()) {
-    case 3:
-    case 4: {
-      out = {hex(0, 1), hex(1, 1), hex(2, 1), digits.size() == 4 ? hex(3, 1) : 1.f};
-      return true;
-    }
-    case 6:
-    case 8:
-      out = {hex(0, 2), hex(2, 2), hex(4, 2), digits.size() == 8 ? hex(6, 2) : 1.f};
-      return true;
-    default:
-      return false;
-  }
+  const std::optional<eng::Color> color = eng::Color::ParseHtml(hexColor);
+  if (color && pundPurchaseText) pundPurchaseText->setColor(*color);
 }
 
 }  // namespace game

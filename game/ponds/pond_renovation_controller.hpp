@@ -77,8 +77,4 @@ class PondRenovationController : public eng::Component {
   eng::BigAmount pandCrystals_;
 };
 
-// An HTML colour: "#RGB", "#RRGGBB", "#RRGGBBAA" or a colour name; false when
-// it is neither.
-bool ParseHtmlColor(const std::string& text, eng::Color& out);
-
 }  // namespace game
