@@ -11,7 +11,7 @@
 
 namespace eng {
 
-// `program` is the program's own short name ("lakeside"): the folder of its data and the word
+// `program` is the program's own short name: the folder of its data and the word
 // its messages to the player start with.
 
 // $XDG_DATA_HOME/<program>/save.db, else $HOME/.local/share/<program>/save.db.
