@@ -15,94 +15,73 @@
 #include "game/economy/metagame_event_manager.hpp"
 #include "game/scenes/offline_panel.hpp"
 #include "game/scenes/scene_common.hpp"
+#include "tests/support/kept_save_fixture.hpp"
 
 namespace {
 
 using eng::BigAmount;
 using game::OfflineEarnings;
 
-constexpr const char* kNow = "2026-12-18 10:00:00";
-
 // The game's offline panel in a world on a store and a hand-moved clock that outlive it, so a
 // test can close the game and open it again.
-class OfflineEarningsTest : public ::testing::Test {
+class OfflineEarningsTest : public testing_support::KeptSaveTest {
  protected:
-  OfflineEarningsTest()
-      : store_(std::make_shared<eng::MemoryStore>()),
-        clock_(std::make_shared<eng::ManualClock>(eng::ParseTime(kNow))) {}
   ~OfflineEarningsTest() override { End(); }
 
   // Opens the game: first-run defaults, the panel, and its first frame.
   OfflineEarnings& Open() {
-    eng::World::Options options;
-    options.store = store_;
-    options.clock = clock_;
-    world_ = std::make_unique<eng::World>(options);
-    log_ = std::make_unique<eng::LogCapture>(world_->log());
-    world_->Service<eng::Screen>().SetSize(540, 960);
+    eng::World& w = OpenWorld();
     game::MetagameEventManager::OnOfflineEarnings().AddListener([this] { ++offlineSent; });
     game::GlobalEventManager::OnCoinsUpdated().AddListener([this] { ++coinsSent; });
     {
-      eng::World::BuildScope scope(*world_);
-      game::BuildGameSystems(*world_);
-      offline_ = &game::BuildOfflineEarningsPanel(*world_);
+      eng::World::BuildScope scope(w);
+      game::BuildGameSystems(w);
+      offline_ = &game::BuildOfflineEarningsPanel(w);
     }
     Frames(1);
     return *offline_;
   }
   // Quits (the quit hooks run) and ends the world.
   void Quit() {
-    world_->SendApplicationQuit();
+    QuitWorld();
     End();
   }
   // Ends the world without its quit hooks, as when the process dies.
   void End() {
-    log_.reset();
-    world_.reset();
+    EndWorld();
     offlineSent = coinsSent = 0;
   }
-  void AwayFor(double minutes) { clock_->AdvanceSeconds(minutes * 60); }
+  void AwayFor(double minutes) { clock().AdvanceSeconds(minutes * 60); }
   void ExitedMinutesAgo(double minutes) {
-    store_->SetString(
+    store().SetString(
         "LastExitTime",
-        eng::FormatTime(clock_->UtcNow() -
+        eng::FormatTime(clock().UtcNow() -
                         std::chrono::microseconds(static_cast<long long>(minutes * 6e7))));
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) world_->Step(1.0f / 60);
   }
   // Where the collect button is on the screen, once the layout has placed the panel shown at
   // start.
   eng::Vec2 CollectPoint() {
     Frames(1);
-    eng::GameObject* button = world_->Find("CollectButton");
+    eng::GameObject* button = world().Find("CollectButton");
     EXPECT_NE(button, nullptr);
     return button ? eng::EnsureRectTransform(*button).ScreenRect().center() : eng::Vec2{};
   }
   void TapCollect() {
     const eng::Vec2 at = CollectPoint();
-    auto& input = world_->Service<eng::Input>();
+    auto& input = world().Service<eng::Input>();
     input.QueuePointerDown(at);
     input.QueuePointerUp(at);
     Frames(3);
   }
 
-  eng::SettingsStore& store() { return *store_; }
-  eng::ManualClock& clock() { return *clock_; }
-  eng::World& world() { return *world_; }
-  eng::LogCapture& log() { return *log_; }
   bool PanelShown() const { return offline_->panelOfflineEarnings->activeSelf(); }
-  std::string Coins() const { return store_->GetString("COIN"); }
+  std::string Coins() { return store().GetString("COIN"); }
   std::string Shown() const { return offline_->earningsText->text(); }
 
   int offlineSent = 0;
   int coinsSent = 0;
 
  private:
-  std::shared_ptr<eng::MemoryStore> store_;
-  std::shared_ptr<eng::ManualClock> clock_;
-  std::unique_ptr<eng::World> world_;
-  std::unique_ptr<eng::LogCapture> log_;
   OfflineEarnings* offline_ = nullptr;
 };
 
