@@ -6,7 +6,7 @@
 #include "game/economy/bank_data.hpp"
 #include "game/economy/global_event_manager.hpp"
 #include "game/economy/number_formatter.hpp"
-#include "game/economy/restaurant_opening.hpp"
+#include "game/restaurant/restaurant_open_slider.hpp"
 
 namespace game {
 
@@ -25,7 +25,7 @@ void BankUI::UpdateCoinsText() {
   const eng::BigAmount rise = coins - previousCoins_;
   coinsText->setText(NumberFormatter::FormatBigNumber(coins));
   if (rise > 0) {
-    if (RestaurantOpeningProgress* bar = CurrentRestaurantOpening())
+    if (RestaurantOpenSlider* bar = RestaurantOpenSlider::Instance())
       bar->OpenRestaurantProgress(rise);
     GlobalEventManager::SendCoinCollectionTask(rise);
   }

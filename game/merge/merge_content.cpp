@@ -1,5 +1,6 @@
 #include "game/merge/merge_content.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -99,15 +100,15 @@ void ReadRestaurantLevel(const eng::World& world, MergeContent& content) {
   const RecordReader restaurant(FilePath(world, kRestaurantFile), "restaurant", json);
   content.maxLevelRestaurant = restaurant.Int("maxLevelRestaurant");
   // A level rises when every decor level is above it, and decor stops at the last item level.
+  // Visitors come every 6 - level seconds, so level 6 would send them without a pause.
+  constexpr int kHighestVisitorLevel = 5;
   const int lastItemLevel = content.families.at(0)->levelCount() - 1;
-  if (content.maxLevelRestaurant < 1 || content.maxLevelRestaurant > lastItemLevel) {
-    restaurant.Fail("maxLevelRestaurant", "must lie in 1.." + std::to_string(lastItemLevel) +
-                                              " (the last item level), is " +
-                                              std::to_string(content.maxLevelRestaurant));
-  }
-  if (content.maxLevelRestaurant > kMaxRestaurantLevel) {
-    restaurant.Fail("maxLevelRestaurant", "must lie in 1.." + std::to_string(kMaxRestaurantLevel) +
-                                              " (the level bar shows one icon per level), is " +
+  const int highest = std::min(lastItemLevel, kHighestVisitorLevel);
+  if (content.maxLevelRestaurant < 1 || content.maxLevelRestaurant > highest) {
+    restaurant.Fail("maxLevelRestaurant", "must lie in 1.." + std::to_string(highest) +
+                                              " (at most the last item level " +
+                                              std::to_string(lastItemLevel) +
+                                              ", and visitors pause 6 - level seconds), is " +
                                               std::to_string(content.maxLevelRestaurant));
   }
 }

@@ -27,10 +27,9 @@ struct MergeContent {
 inline constexpr int kTutorialSlot = 7;
 inline constexpr int kMinimumSlots = 8;
 // What the portrait screen holds: five slots across, four rows between the level bar and the
-// box; the level bar shows one icon per restaurant level, ten at most.
+// box.
 inline constexpr int kMaxBoardColumns = 5;
 inline constexpr int kMaxBoardRows = 4;
-inline constexpr int kMaxRestaurantLevel = 9;
 // Levels of an item family: each is a picture, and a level number the player can follow.
 inline constexpr int kMaxItemLevels = 50;
 

@@ -1,10 +1,12 @@
 #pragma once
-// The restaurant's level: it rises when every counted family's decor level has passed it.
-// The merge board reads its highest level; the rise itself comes with the restaurant.
+// The restaurant's level: it rises by one when every counted family's decor level has passed
+// it, then the merge board's level bar fills, its star flies, the sign board pops, coins burst
+// and the floors change. The merge board reads its highest level.
 
 #include <vector>
 
 #include "engine/core/component.hpp"
+#include "engine/core/math.hpp"
 #include "game/merge/game_resources.hpp"
 
 namespace eng {
@@ -15,12 +17,13 @@ namespace game {
 
 class BackgroundController;
 class BoxMergeController;
+class RestaurantManager;
 class SliderLevelMerge;
 
 class RestaurantBackgroundManager : public eng::Component {
   LK_COMPONENT(RestaurantBackgroundManager)
   LK_FIELDS(gameResources, backgroundControllers, sliderLevelMerge, boxMergeController,
-            particleSystemCoin, signBoard, maxLevelRestaurant, cauntGroundM)
+            particleSystemCoin, signBoard, restaurantManager, maxLevelRestaurant, cauntGroundM)
 
  public:
   std::vector<GameResourcesRef> gameResources;  // the families that count
@@ -29,8 +32,27 @@ class RestaurantBackgroundManager : public eng::Component {
   eng::Ref<BoxMergeController> boxMergeController;
   eng::Ref<eng::ParticleSystem> particleSystemCoin;
   eng::Ref<eng::GameObject> signBoard;
+  // Shows what the new level brings once the celebration ends; unset where there is none.
+  eng::Ref<RestaurantManager> restaurantManager;
   int maxLevelRestaurant = 0;  // the highest restaurant level
-  int cauntGroundM = 0;        // the restaurant level last read
+
+  // Listener of the board's decor event (the family is not used): raises the level by one when
+  // every counted decor level is above it.
+  void VerificationChangeGround(ItemType value);
+  // For binding in the scene: what the pond scene opens on arrival.
+  void OpenMenu(int value);
+
+  // The level check alone: the level the stored decor levels call for, one step at most.
+  int CheckValue() const;
+
+ protected:
+  void Start() override;
+
+ private:
+  eng::Routine Celebration();
+
+  int cauntGroundM = 0;           // the restaurant level last read
+  eng::Vec3 signScale_{1, 1, 1};  // the sign board's size, which it pops in to
 };
 
 }  // namespace game

@@ -305,27 +305,25 @@ BoxMergeController& WireBox(const BoxParts& box, GameController& controller, Tim
 
 }  // namespace
 
-GameController& BuildMergeBoard(eng::World& world, eng::GameObject& canvas) {
+GameController& BuildMergeBoard(eng::World& world, eng::GameObject& canvas, eng::GameObject& layer,
+                                RestaurantBackgroundManager& restaurant) {
   RegisterMergeTemplates(world);
   const MergeContent& content = LoadMergeContent(world);
   GameController& controller = BuildBoard(world, content);
   const BoxParts box = BuildBox(world);
   BuildSlots(world, content, controller);
-  controller.slotsScroll = BuildTrack(canvas, content);
+  controller.slotsScroll = BuildTrack(layer, content);
   controller.bounceAnimation = *box.bounce;
 
-  eng::GameObject& restaurantObject = world.CreateObject("RestaurantBackgroundManager");
-  auto& restaurant = restaurantObject.AddComponent<RestaurantBackgroundManager>();
-  restaurant.maxLevelRestaurant = content.maxLevelRestaurant;
   // Made before the board's countdown, so that the boxes it adds for time away are in the stock
   // the countdown reads when it starts.
   auto& boxCounter = world.CreateObject("TimerBoxDuplicate").AddComponent<TimerBoxDuplicate>();
-  TimerBox& timer = BuildCountdown(canvas, box);
+  TimerBox& timer = BuildCountdown(layer, box);
   boxCounter.buttonUpgrade = BoxReadyMarker(timer);
   BoxMergeController& opener = WireBox(box, controller, timer, restaurant);
 
   StarParticle& star = BuildStar(canvas);
-  SliderLevelMerge& level = BuildLevelBar(canvas, content, star, restaurant);
+  SliderLevelMerge& level = BuildLevelBar(layer, content, star, restaurant);
   restaurant.sliderLevelMerge = level;
   restaurant.boxMergeController = opener;
   // The effects draw over the track and the bar.

@@ -1,6 +1,7 @@
 #pragma once
-// The restaurant scene's merge board: the board and its box in the world, the upgrade track,
-// the restaurant-level bar, the countdown and the star effect on the canvas.
+// The restaurant scene's merge board: the board and its box in the world; the upgrade track,
+// the restaurant-level bar and the countdown on a layer that scrolls with the world; the star
+// effect on the canvas.
 
 namespace eng {
 class GameObject;
@@ -10,9 +11,12 @@ class World;
 namespace game {
 
 class GameController;
+class RestaurantBackgroundManager;
 
-// Builds the board under the scene's canvas; the camera shows world y 9.6 at the top of the
-// screen and 100 canvas units per world unit.
-GameController& BuildMergeBoard(eng::World& world, eng::GameObject& canvas);
+// Builds the board with its interface laid out on `layer` as on the screen while the camera
+// rests at world (0, 0), showing world y 9.6 at the top of the screen and 100 canvas units per
+// world unit. The level bar and the box read the restaurant's level from `restaurant`.
+GameController& BuildMergeBoard(eng::World& world, eng::GameObject& canvas, eng::GameObject& layer,
+                                RestaurantBackgroundManager& restaurant);
 
 }  // namespace game

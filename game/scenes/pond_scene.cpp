@@ -22,10 +22,12 @@
 #include "game/presentation/follow_object.hpp"
 #include "game/presentation/safe_area.hpp"
 #include "game/presentation/screen_scroll.hpp"
+#include "game/restaurant/restaurant_content.hpp"
 #include "game/scenes/bursts.hpp"
 #include "game/scenes/offline_panel.hpp"
 #include "game/scenes/palette.hpp"
 #include "game/scenes/pond_lists.hpp"
+#include "game/scenes/restaurant_opening.hpp"
 #include "game/scenes/scene_common.hpp"
 #include "game/scenes/scene_names.hpp"
 #include "game/scenes/scene_switch.hpp"
@@ -153,9 +155,11 @@ void BuildPondScene(eng::World& world) {
   RegisterStandPanelTemplate(world);
   RegisterFloatingTextTemplate(world);
   BuildGameSystems(world);
-  // Dragged from the first two ponds (the start) down to the last one, clear of the bottom bar.
+  // Dragged from the first two ponds (the start) down to the last one, clear of the bottom bar,
+  // and one smooth move above the start, so that the camera can rise when it is asked to.
   const float cameraX = PondPosition(1).x + kColumnX;
-  const CameraBounds bounds{cameraX, cameraX, PondPosition(kPondCount).y + 4, kCameraY};
+  const CameraBounds bounds{cameraX, cameraX, PondPosition(kPondCount).y + 4,
+                            kCameraY + ScreenScroll::kMoveStep};
   BuildScrollingCamera(world, cameraX, kCameraY, 8, bounds).camera->backgroundColor =
       palette::kGrass;
 
@@ -194,6 +198,7 @@ void BuildPondScene(eng::World& world) {
       BarButton(bar.gameObject(), "ButtonRenovation", "Renovate", -340, palette::kWood);
   eng::Button& fish = BarButton(bar.gameObject(), "ButtonFish", "Fish", 0, palette::kWater);
   BuildSceneSwitchButton(canvas.gameObject(), kRestaurantScene, "Restaurant");
+  BuildOpeningStrip(canvas.gameObject(), LoadRestaurantContent(world).restaurantInfo);
   BuildOfflineEarningsPanel(world);
 
   BankUI& bank = BuildTopBar(BuildSafeArea(canvas.gameObject()));

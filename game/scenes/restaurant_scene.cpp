@@ -1,10 +1,22 @@
 #include "game/scenes/restaurant_scene.hpp"
 
 #include "engine/core/world.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_mask.hpp"
+#include "engine/ui/text.hpp"
 #include "game/merge/merge_content.hpp"
+#include "game/presentation/screen_scroll.hpp"
+#include "game/presentation/view_switch_button.hpp"
+#include "game/restaurant/restaurant_background_manager.hpp"
+#include "game/restaurant/restaurant_content.hpp"
+#include "game/restaurant/restaurant_manager.hpp"
 #include "game/scenes/merge_board_builder.hpp"
 #include "game/scenes/offline_panel.hpp"
+#include "game/scenes/restaurant_menu.hpp"
+#include "game/scenes/restaurant_room.hpp"
+#include "game/scenes/restaurant_room_layout.hpp"
 #include "game/scenes/scene_common.hpp"
 #include "game/scenes/scene_names.hpp"
 #include "game/scenes/scene_switch.hpp"
@@ -12,22 +24,85 @@
 #include "game/scenes/ui_kit.hpp"
 
 namespace game {
+namespace {
+
+using ui::Anchor;
+
+constexpr float kOrthographicSize = 9.6f;
+constexpr eng::Vec2 kBarButtonSize{300, 150};
+constexpr float kBarButtonY = 35;  // centred in the bottom bar's 220 units
+constexpr float kTopBandHeight = 170;
+
+// The bottom bar: the pond scene on the left, the menu in the middle, the view switch on the
+// right. The menu stays locked under a cover while the restaurant has no level.
+void BuildBottomBar(eng::GameObject& canvas, ScreenScroll& scroll, RestaurantRoom& room) {
+  eng::Image& bar = ui::Panel(canvas, "BottomBar", Anchor::BottomStretch, {0, 0}, {0, 220},
+                              palette::kInk.WithAlpha(0.55f), 0);
+  bar.outlineWidth = 0;
+
+  eng::Button& pond = BuildSceneSwitchButton(canvas, kPondScene, "Pond", Anchor::BottomLeft);
+  // Arriving at the ponds opens no list that an earlier visit asked for.
+  eng::Ref<RestaurantBackgroundManager> levels(room.levels);
+  pond.AddClickAction(room.levels, "RestaurantBackgroundManager.OpenMenu",
+                      [levels] { levels->OpenMenu(0); });
+
+  eng::Button& menu = ui::MakeButton(canvas, "ButtonMenu", "Menu", Anchor::Bottom, {0, kBarButtonY},
+                                     kBarButtonSize, palette::kWater);
+  ui::ButtonLabel(menu).fontSize = 48;
+  eng::Image& stop = ui::Panel(menu.gameObject(), "ButtonMenuStop", Anchor::Stretch, {0, 0}, {0, 0},
+                               eng::Color::Hex(0x85929E), ui::kCornerRadius);
+  stop.raycastTarget = true;  // swallows the tap while the menu is locked
+  ui::NumberLabel(stop.gameObject(), "Text", "Menu: lv.1", Anchor::Stretch, {0, 0}, {0, 0}, 44);
+  room.manager.buttonMenuStop = stop.gameObject();
+
+  eng::Button& view = ui::MakeButton(canvas, "ButtonView", "Restaurant", Anchor::BottomRight,
+                                     {-24, kBarButtonY}, kBarButtonSize, palette::kWood);
+  eng::Text& viewLabel = ui::ButtonLabel(view);
+  viewLabel.fontSize = 44;
+  auto& switcher = view.gameObject().AddComponent<ViewSwitchButton>();
+  switcher.screenScroll = scroll;
+  switcher.label = viewLabel;
+  switcher.upText = "Restaurant";
+  switcher.downText = "Board";
+  eng::Ref<ViewSwitchButton> switcherRef(switcher);
+  view.AddClickAction(switcher, "ViewSwitchButton.SwitchView",
+                      [switcherRef] { switcherRef->SwitchView(); });
+
+  // Last, so the popup covers the bar.
+  BuildRestaurantMenu(canvas, menu, scroll, room.profit);
+}
+
+void BuildRestaurantScene(eng::World& world) {
+  BuildGameSystems(world);
+  // Dragged between the board (the rest) and the room above it.
+  const CameraBounds bounds{0, 0, room::kCameraRestY, room::kCameraTopY};
+  ScreenScroll& scroll =
+      BuildScrollingCamera(world, 0, room::kCameraRestY, kOrthographicSize, bounds);
+
+  eng::Canvas& worldCanvas = ui::MakeCanvas(world, "WorldViews", 0);
+  // Clipped to the screen, so the half of the scene out of view costs nothing to draw.
+  worldCanvas.gameObject().AddComponent<eng::RectMask>();
+  eng::GameObject& layer = BuildWorldLayer(worldCanvas.gameObject(), {0, room::kCameraRestY});
+  eng::Canvas& canvas = ui::MakeCanvas(world, "Canvas", 1);
+  // The room scrolls under the top bar: a band of the scene's backdrop hides it there.
+  eng::Image& band = ui::Panel(canvas.gameObject(), "TopBand", Anchor::TopStretch, {0, 0},
+                               {0, kTopBandHeight}, palette::kWater, 0);
+  band.outlineWidth = 0;
+  BuildTopBar(BuildSafeArea(canvas.gameObject()));
+
+  RestaurantRoom room = BuildRestaurantRoom(world, layer, scroll);
+  BuildMergeBoard(world, canvas.gameObject(), layer, room.levels);
+  BuildBottomBar(canvas.gameObject(), scroll, room);
+  BuildOfflineEarningsPanel(world);
+}
+
+}  // namespace
 
 void RegisterRestaurantScene(eng::World& world) {
-  // The merge content is checked at start, before any scene is built.
+  // The merge and restaurant content is checked at start, before any scene is built.
   LoadMergeContent(world);
-  world.RegisterScene(kRestaurantScene, [](eng::World& w) {
-    BuildGameSystems(w);
-    // The restaurant will stand above the board and the camera will scroll up to it. Until it
-    // is built the camera stays put: the board's track and box sit on the canvas, and moving
-    // the world alone would pull the board away from them.
-    BuildScrollingCamera(w, 0, 0, 9.6f, {0, 0, 0, 0});
-    eng::Canvas& canvas = ui::MakeCanvas(w, "Canvas");
-    BuildTopBar(BuildSafeArea(canvas.gameObject()));
-    BuildMergeBoard(w, canvas.gameObject());
-    BuildSceneSwitchButton(canvas.gameObject(), kPondScene, "Pond", ui::Anchor::BottomLeft);
-    BuildOfflineEarningsPanel(w);
-  });
+  LoadRestaurantContent(world);
+  world.RegisterScene(kRestaurantScene, BuildRestaurantScene);
 }
 
 }  // namespace game

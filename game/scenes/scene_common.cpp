@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/economy/game_prefs.hpp"
+#include "game/presentation/follow_object.hpp"
 #include "game/presentation/safe_area.hpp"
 #include "game/presentation/screen_scroll.hpp"
 
@@ -49,6 +50,19 @@ CameraBounds BoundsInside(const eng::Rect& art, float orthographicSize) {
   axis(art.x, art.width, halfWidth, bounds.minX, bounds.maxX);
   axis(art.y, art.height, halfHeight, bounds.minY, bounds.maxY);
   return bounds;
+}
+
+eng::GameObject& BuildWorldLayer(eng::GameObject& canvas, eng::Vec2 rest) {
+  eng::World& world = canvas.world();
+  eng::GameObject& anchor = world.CreateObject("WorldLayerAnchor");
+  anchor.transform().setPosition({rest.x, rest.y, 0});
+  eng::GameObject& layer = canvas.CreateChild("WorldLayer");
+  eng::RectTransform& rect = eng::EnsureRectTransform(layer);
+  rect.SetAnchors({0, 0}, {1, 1});
+  rect.setSizeDelta({0, 0});
+  rect.setAnchoredPosition({0, 0});
+  layer.AddComponent<FollowObject>().target = &anchor;
+  return layer;
 }
 
 eng::GameObject& BuildSafeArea(eng::GameObject& canvas) {

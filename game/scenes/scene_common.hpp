@@ -31,6 +31,10 @@ ScreenScroll& BuildScrollingCamera(eng::World& world, float x, float y, float or
 // the canvas's reference shape; along an axis the view does not fit in, the camera stays at the
 // art's centre.
 CameraBounds BoundsInside(const eng::Rect& art, float orthographicSize);
+// A full-screen rectangle under `canvas` that moves with the world: it covers the canvas while
+// the camera stands at `rest` (its x and y) and follows the world as the camera moves, so the
+// user interface laid out under it scrolls with the world objects beside it.
+eng::GameObject& BuildWorldLayer(eng::GameObject& canvas, eng::Vec2 rest);
 // A rectangle under `canvas` fitted into the screen's safe area, for what must stay clear of
 // notches and rounded corners (the top bar).
 eng::GameObject& BuildSafeArea(eng::GameObject& canvas);

@@ -1,6 +1,7 @@
 #include "game/scenes/ui_kit.hpp"
 
 #include "engine/core/world.hpp"
+#include "engine/render/particle_system.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
@@ -217,6 +218,25 @@ Popup MakePopup(eng::GameObject& canvas, const std::string& name, const std::str
   eng::RectTransform& contentRect = eng::EnsureRectTransform(content);
   contentRect.setSizeDelta({-48, -168});  // inside the panel, below the title
   return Popup{root, inside.panel, inside.title, inside.close, content};
+}
+
+eng::ParticleSystem& OverlayBurst(eng::GameObject& parent, const std::string& name,
+                                  const std::string& sprite, int count) {
+  eng::GameObject& node = Node(parent, name, Anchor::Center, {0, 0}, {10, 10});
+  auto& fx = node.AddComponent<eng::ParticleSystem>();
+  fx.space = eng::DrawSpace::Overlay;
+  fx.overlayOrder = 0;
+  fx.sprite = sprite;
+  fx.burstCount = count;
+  fx.duration = 0.6f;
+  fx.lifetime = 0.8f;
+  fx.startSpeedMin = 300;
+  fx.startSpeedMax = 650;
+  fx.spreadAngle = 140;
+  fx.gravity = 1100;
+  fx.startSize = 56;
+  fx.endSizeFactor = 0.6f;
+  return fx;
 }
 
 }  // namespace game::ui

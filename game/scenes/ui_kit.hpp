@@ -13,6 +13,7 @@ class Button;
 class Canvas;
 class GameObject;
 class Image;
+class ParticleSystem;
 class RectTransform;
 class Slider;
 class Text;
@@ -122,5 +123,10 @@ PopupPanel FillPopup(eng::GameObject& root, const std::string& title, eng::Vec2 
 // A popup centred over a dimmed screen; a tap on the dimmed area closes it when `closeOnDim`.
 Popup MakePopup(eng::GameObject& canvas, const std::string& name, const std::string& title,
                 eng::Vec2 panelSize, bool closeOnDim = true);
+
+// A burst of `count` pictures flying up and falling from the centre of `parent` (an element of
+// the interface), drawn over the interface of the world and under the screen's bars.
+eng::ParticleSystem& OverlayBurst(eng::GameObject& parent, const std::string& name,
+                                  const std::string& sprite, int count);
 
 }  // namespace game::ui

@@ -4,13 +4,16 @@
 #include <vector>
 
 #include "engine/core/world.hpp"
+#include "engine/data/json.hpp"
+#include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "game/economy/another_script.hpp"
 #include "game/economy/bank_data.hpp"
 #include "game/economy/bank_ui.hpp"
 #include "game/economy/dynamic_number_display.hpp"
 #include "game/economy/global_event_manager.hpp"
-#include "game/economy/restaurant_opening.hpp"
+#include "game/restaurant/restaurant_content.hpp"
+#include "game/restaurant/restaurant_open_slider.hpp"
 #include "tests/support/field_reader.hpp"
 #include "tests/support/world_fixture.hpp"
 
@@ -22,21 +25,23 @@ using eng::BigAmount;
 using game::BankData;
 using testing_support::WorldTest;
 
-// Stands in for the restaurant's opening bar: it records what it is given, in the shared journal.
-class FakeOpeningBar : public eng::Component, public game::RestaurantOpeningProgress {
-  LK_COMPONENT(FakeOpeningBar)
- public:
-  explicit FakeOpeningBar(std::vector<std::string>& journal) : journal_(journal) {}
-  void OpenRestaurantProgress(const BigAmount& rise) override {
-    journal_.push_back("bar " + rise.ToString());
-  }
-
- protected:
-  void Awake() override { game::RegisterRestaurantOpening(*this, *this); }
-
- private:
-  std::vector<std::string>& journal_;
-};
+// The restaurant's opening bar with a price of 1000.
+game::RestaurantOpenSlider& MakeOpeningBar(eng::World& world) {
+  game::RestaurantContentRules rules;
+  rules.maxLevelRestaurant = 1;
+  eng::World::BuildScope scope(world);
+  eng::GameObject& o = world.CreateObject("Bar");
+  auto& bar = o.AddComponent<game::RestaurantOpenSlider>();
+  bar.restaurantInfo =
+      game::ReadRestaurantInfo(eng::ParseJson(R"({"_priceOpenRestaurant": 1000, "_startProfit": 1,
+                         "_levelXRestaurant": [1], "_delayTimerRestaurant": [60, 60]})"),
+                               "test", rules);
+  bar.openRestaurantSlider = &o.CreateChild("Slider").AddComponent<eng::Slider>();
+  bar.openRestaurantText = &o.CreateChild("Text").AddComponent<eng::Text>();
+  bar.openButtonRestaurant = &o.CreateChild("Button");
+  bar.textTitleRest = &o.CreateChild("Title");
+  return bar;
+}
 
 class BankUITest : public WorldTest {
  protected:
@@ -52,8 +57,13 @@ class BankUITest : public WorldTest {
     bank.crystalsText = &o.CreateChild("Crystals").AddComponent<eng::Text>();
     auto& script = o.AddComponent<game::AnotherScript>();
     script_ = &script;
-    game::GlobalEventManager::OnCoinCollectionTask().AddListener(
-        o, [this](const BigAmount& v) { journal.push_back("coins collected " + v.ToString()); });
+    game::GlobalEventManager::OnCoinCollectionTask().AddListener(o, [this](const BigAmount& v) {
+      std::string entry = "coins collected " + v.ToString();
+      // What the opening bar holds when the collection is reported.
+      if (auto* bar = game::RestaurantOpenSlider::Instance())
+        entry += ", bar at " + bar->progress().ToString();
+      journal.push_back(entry);
+    });
     game::GlobalEventManager::OnCrystalsCollectionTask().AddListener(
         o, [this](const BigAmount& v) { journal.push_back("crystals collected " + v.ToString()); });
     Frames(1);
@@ -69,14 +79,15 @@ class BankUITest : public WorldTest {
 };
 
 TEST_F(BankUITest, EveryRiseIsShownPassedToTheOpeningBarFirstAndReported) {
-  world().CreateObject("Bar").AddComponent<FakeOpeningBar>(journal);
+  MakeOpeningBar(world());
   game::BankUI& bank = MakeBank();
   EXPECT_EQ(bank.coinsText->text(), "13");
   EXPECT_TRUE(journal.empty()) << "starting sends nothing";
   Earn(50);
   EXPECT_EQ(world().store().GetString("COIN"), "63");
   EXPECT_EQ(bank.coinsText->text(), "63");
-  EXPECT_EQ(journal, (std::vector<std::string>{"bar 50", "coins collected 50"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"coins collected 50, bar at 50"}));
+  EXPECT_EQ(world().store().GetString("OpenRestaurantProgress"), "50");
 }
 
 TEST_F(BankUITest, APurchaseLowersTheBaseOfTheNextRise) {

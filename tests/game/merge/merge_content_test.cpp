@@ -95,9 +95,9 @@ TEST_F(MergeContentTest, BrokenRulesNameFileRecordAndField) {
       {"board.json", [](eng::Json& j) { j["rows"] = 1; },
        "merge/board.json: board, field rows: columns x rows must give at least 8 slots (slot 7 "
        "is the tutorial's), gives 5"},
-      {"restaurant_level.json", [](eng::Json& j) { j["maxLevelRestaurant"] = 10; },
-       "merge/restaurant_level.json: restaurant, field maxLevelRestaurant: must lie in 1..9 (the "
-       "last item level), is 10"},
+      {"restaurant_level.json", [](eng::Json& j) { j["maxLevelRestaurant"] = 6; },
+       "merge/restaurant_level.json: restaurant, field maxLevelRestaurant: must lie in 1..5 (at "
+       "most the last item level 9, and visitors pause 6 - level seconds), is 6"},
       // What the screen and the memory hold: 100,000 x 100,000 slots took 24 GB, 30 x 30 ran
       // off the screen.
       {"board.json", [](eng::Json& j) { j["columns"] = 100'000; },
@@ -127,19 +127,6 @@ TEST_F(MergeContentTest, BrokenRulesNameFileRecordAndField) {
     Write(c.file, original);
   }
   EXPECT_EQ(ErrorOf(), "") << "the restored files are valid again";
-
-  // Families of twelve levels allow a restaurant of eleven, but the level bar shows ten icons.
-  const eng::Json families = Read("item_families.json");
-  eng::Json longer = families;
-  for (eng::Json& family : longer["families"]) {
-    while (family["items"].size() < 12) family["items"].push_back(family["items"].back());
-  }
-  Write("item_families.json", longer);
-  Write("restaurant_level.json", eng::Json{{"maxLevelRestaurant", 10}});
-  EXPECT_TRUE(
-      ErrorOf().ends_with("field maxLevelRestaurant: must lie in 1..9 (the level bar "
-                          "shows one icon per level), is 10"))
-      << ErrorOf();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Plays the shipped stand and pond tables the way an active player would, with the game's own
 // formulas, and checks the curve's targets: the first pond in seconds, pond 1 automated within
-// the first minutes on the crystals of its first bonus steps, pond 2 in about half an hour.
+// the first minutes on the crystals of its first bonus steps, the restaurant's opening price
+// within the first minute, pond 2 in about half an hour.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "game/content/content_files.hpp"
 #include "game/ponds/pond_content.hpp"
 #include "game/ponds/stand_formulas.hpp"
+#include "game/restaurant/restaurant_content.hpp"
 #include "tests/support/world_fixture.hpp"
 
 namespace {
@@ -76,12 +78,22 @@ class CurveTest : public testing_support::WorldTest {
     BigAmount coins = 13, crystals = 0;
     std::vector<SimStand> stands;
     std::vector<Milestone> log;
+    // Every coin gained counts toward opening the restaurant.
+    const BigAmount openingPrice =
+        game::LoadRestaurantContent(world()).restaurantInfo->priceOpenRestaurant();
+    BigAmount gained = 0;
+    const auto gain = [&](const BigAmount& amount, double t) {
+      const bool before = gained < openingPrice;
+      coins += amount;
+      gained += amount;
+      if (before && gained >= openingPrice) log.push_back({t, "restaurant can open"});
+    };
     double nextUpgrade = 0;
     for (double t = 0; t < limitSeconds; t += frame) {
       for (SimStand& s : stands) {
         if (s.waitingSince >= 0) {
           if (t - s.waitingSince >= kReaction) {
-            coins += s.currentResultUpdate.Abs();
+            gain(s.currentResultUpdate.Abs(), t);
             s.Initialize();
             s.waitingSince = -1;
             s.timer = 0;
@@ -93,7 +105,7 @@ class CurveTest : public testing_support::WorldTest {
         if (s.pondLevel == 0) {
           s.waitingSince = t;
         } else {
-          coins += s.currentResultUpdate.Abs();
+          gain(s.currentResultUpdate.Abs(), t);
           s.Initialize();
           s.timer = 0;
         }
@@ -164,10 +176,14 @@ TEST_F(CurveTest, ActivePlayerMeetsTheOpeningTargets) {
   const double firstPond = When(log, "pond 1 bought");
   const double automated = When(log, "pond 1 automated");
   const double secondPond = When(log, "pond 2 bought");
+  const double restaurant = When(log, "restaurant can open");
   EXPECT_GE(firstPond, 0);
   EXPECT_LE(firstPond, 5) << "the first purchase comes in the first seconds";
   ASSERT_GT(automated, 0) << "pond 1 is never automated";
   EXPECT_LE(automated, 3 * 60) << "automation comes in the first minutes";
+  ASSERT_GT(restaurant, 0) << "the restaurant never opens";
+  EXPECT_LE(restaurant, 60) << "an active player opens the restaurant within the first minute, "
+                               "a new one within two";
   ASSERT_GT(secondPond, 0) << "pond 2 is out of reach for 45 minutes";
   EXPECT_GE(secondPond, 20 * 60);
   EXPECT_LE(secondPond, 40 * 60);

@@ -1,0 +1,111 @@
+#include "game/scenes/restaurant_opening.hpp"
+
+#include "engine/core/world.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/slider.hpp"
+#include "engine/ui/text.hpp"
+#include "game/common/stored_keys.hpp"
+#include "game/presentation/screen_scroll.hpp"
+#include "game/restaurant/button_rest_open.hpp"
+#include "game/restaurant/restaurant_open_slider.hpp"
+#include "game/scenes/restaurant_room_layout.hpp"
+#include "game/scenes/ui_kit.hpp"
+
+namespace game {
+namespace {
+
+using ui::Anchor;
+
+// The strip in the pond scene: above the bottom bar's restaurant button, on the right.
+constexpr eng::Vec2 kStripPosition{-24, 236};
+constexpr eng::Vec2 kStripSize{560, 120};
+
+// The bar component on an object that stays active, its display under `display`.
+RestaurantOpenSlider& MakeSlider(eng::GameObject& parent, const RestaurantInfoRef& info) {
+  eng::GameObject& holder =
+      ui::Node(parent, "RestaurantOpenSlider", Anchor::Center, {0, 0}, {0, 0});
+  auto& slider = holder.AddComponent<RestaurantOpenSlider>();
+  slider.restaurantInfo = info;
+  return slider;
+}
+
+}  // namespace
+
+OpeningDisplay BuildOpeningDisplay(eng::GameObject& layer, const RestaurantInfoRef& info,
+                                   ScreenScroll& scroll) {
+  RestaurantOpenSlider& slider = MakeSlider(layer, info);
+  slider.screenScroll = scroll;
+  eng::GameObject& container = ui::Node(layer, "SliderRestOpen", Anchor::Stretch, {0, 0}, {0, 0});
+
+  const eng::Rect& area = room::kRoom;
+  // A picture, not a panel: it covers most of the screen, and a picture is one quad a frame.
+  eng::Image& shade =
+      ui::Picture(container, "ClosedShade", "restaurant_shade", Anchor::Center,
+                  room::OnLayer(area.center()), {area.width * 100, area.height * 100});
+  shade.preserveAspect = false;
+  eng::Image& sign = ui::Panel(container, "ClosedSign", Anchor::Center,
+                               room::OnLayer(room::kClosedSign), {170, 80}, palette::kAlert, 18);
+  sign.raycastTarget = false;
+  ui::NumberLabel(sign.gameObject(), "Text", "CLOSED", Anchor::Stretch, {0, 0}, {0, 0});
+
+  eng::Image& panel =
+      ui::Panel(container, "OpeningPanel", Anchor::Center, room::OnLayer(room::kOpeningPanel),
+                room::kOpeningPanelSize, palette::kSand);
+  panel.raycastTarget = false;
+  eng::GameObject& body = panel.gameObject();
+  eng::Text& title = ui::Label(body, "TextTitleRest", "Earn coins to open", Anchor::TopLeft,
+                               {32, -20}, {520, 76}, 48);
+  title.bold = true;
+  title.alignment = eng::TextAlign::Left;
+  eng::Text& text = ui::NumberLabel(body, "OpenRestaurantText", "0 / 0", Anchor::TopRight,
+                                    {-32, -20}, {320, 76}, 52);
+  text.alignment = eng::TextAlign::Right;
+  eng::Slider& bar = ui::ProgressBar(body, "OpenRestaurantSlider", Anchor::Bottom, {0, 40},
+                                     {room::kOpeningPanelSize.x - 64, 64}, palette::kGold);
+  eng::Button& open = ui::MakeButton(body, "ButtonRestOpen", "OPEN!", Anchor::Bottom, {0, 18},
+                                     {440, 140}, palette::kGrassDark);
+  ui::ButtonLabel(open).fontSize = ui::kTitleText;
+  auto& button = open.gameObject().AddComponent<ButtonRestOpen>();
+  button.particleSystemCoin = ui::OverlayBurst(open.gameObject(), "CoinBurst", "coin_icon", 24);
+  open.gameObject().SetActive(false);
+
+  slider.openRestaurantSlider = bar;
+  slider.openRestaurantText = text;
+  slider.openButtonRestaurant = open.gameObject();
+  slider.textTitleRest = title.gameObject();
+  return {slider, container, button};
+}
+
+RestaurantOpenSlider& BuildOpeningStrip(eng::GameObject& canvas, const RestaurantInfoRef& info) {
+  RestaurantOpenSlider& slider = MakeSlider(canvas, info);
+  eng::Image& strip = ui::Panel(canvas, "RestaurantOpening", Anchor::BottomRight, kStripPosition,
+                                kStripSize, palette::kInk.WithAlpha(0.8f), 30);
+  strip.outlineWidth = 0;
+  strip.raycastTarget = false;
+  eng::GameObject& body = strip.gameObject();
+  eng::Text& title = ui::NumberLabel(body, "TextTitleRest", "Restaurant", Anchor::TopLeft, {22, -8},
+                                     {300, 56}, 40);
+  title.alignment = eng::TextAlign::Left;
+  eng::Text& text = ui::NumberLabel(body, "OpenRestaurantText", "0 / 0", Anchor::TopRight,
+                                    {-22, -8}, {220, 56}, 40);
+  text.alignment = eng::TextAlign::Right;
+  eng::Slider& bar = ui::ProgressBar(body, "OpenRestaurantSlider", Anchor::Bottom, {0, 14},
+                                     {kStripSize.x - 44, 34}, palette::kGold);
+  // In place of the bar once it is full: where to open it. Not a button: this scene only shows.
+  eng::Text& ready = ui::NumberLabel(body, "OpenInRestaurant", "Ready to open!", Anchor::Bottom,
+                                     {0, 8}, {kStripSize.x - 44, 50}, 40);
+  ready.setColor(palette::kGold);
+  ready.gameObject().SetActive(false);
+
+  slider.openRestaurantSlider = bar;
+  slider.openRestaurantText = text;
+  slider.openButtonRestaurant = ready.gameObject();
+  slider.textTitleRest = title.gameObject();
+  // Once open, the strip has done its work.
+  if (canvas.world().store().GetInt(keys::kRestaurantOpen, 0) != 0) body.SetActive(false);
+  return slider;
+}
+
+}  // namespace game
