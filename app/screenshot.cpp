@@ -47,8 +47,9 @@ int RunScreenshot(const AppOptions& options) {
   if (chosen.save.empty())
     chosen.save = ":memory:";  // a picture of a new game unless told otherwise
   auto clock = std::make_shared<eng::ManualClock>(eng::ManualClock::StartingNow());
-  auto settings = PrepareSession(chosen, clock);
-  if (!settings) return 1;
+  auto prepared = PrepareSession(chosen, clock);
+  if (!prepared.settings) return prepared.exitCode;
+  auto& settings = prepared.settings;
   try {
     auto backend = MakeOffscreenBackend();
     GameSession session(std::move(*settings));

@@ -1,5 +1,7 @@
 #include "app/window_mode.hpp"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -72,8 +74,14 @@ int RunWindow(const AppOptions& options) {
   auto scriptClock = std::make_shared<eng::ManualClock>(eng::ManualClock::StartingNow());
   std::shared_ptr<eng::Clock> clock = scriptClock;
   if (options.script.empty()) clock = std::make_shared<eng::SystemClock>();
-  auto settings = PrepareSession(options, clock);
-  if (!settings) return 1;
+  auto prepared = PrepareSession(options, clock);
+  if (!prepared.settings) {
+    // Started from a desktop, the player sees no standard error: say it in a box too.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Lakeside Tycoon", prepared.message.c_str(),
+                             nullptr);
+    return prepared.exitCode;
+  }
+  auto& settings = prepared.settings;
   try {
     eng::sdl::SdlBackend::Options windowOptions;
     windowOptions.title = std::string(kProductName);

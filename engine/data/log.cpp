@@ -57,6 +57,10 @@ void Log::SetMinLevel(LogLevel level) {
   logger_->sinks().front()->set_level(ToSpdlog(level));
 }
 
+void Log::MuteConsole() {
+  logger_->sinks().front()->set_level(spdlog::level::off);
+}
+
 void Log::Attach(LogCapture* capture) {
   captures_.push_back(capture);
 }

@@ -16,6 +16,7 @@
 #include "game/economy/metagame_event_manager.hpp"
 #include "game/economy/number_formatter.hpp"
 #include "game/economy/stored_amount.hpp"
+#include "game/economy/stored_time.hpp"
 
 namespace game {
 namespace {
@@ -37,7 +38,7 @@ void OfflineEarnings::Start() {
     world().log().Info("Игра запускается впервые или данные о выходе отсутствуют.");
   } else {
     // A text that does not parse ends the start here: nothing is offered or paid.
-    const eng::TimePoint exit = eng::ParseTime(store.GetString(keys::kLastExitTime));
+    const eng::TimePoint exit = ReadStoredTime(keys::kLastExitTime);
     const auto away = world().clock().UtcNow() - exit;
     minutesPassed_ = std::chrono::duration<double, std::ratio<60>>(away).count();
     world().log().Info(fmt::format("Пользователь был вне игры {} минут", minutesPassed_));

@@ -10,6 +10,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "game/common/saturating.hpp"
 #include "game/common/stored_int.hpp"
 #include "game/common/stored_keys.hpp"
 #include "game/economy/bank_data.hpp"
@@ -196,7 +197,7 @@ void InventoryController::UpdateInventory() {
   SendEventManager();
 
   eng::SettingsStore& store = world().store();
-  ++counter_;
+  counter_ = Incremented(counter_);
   store.SetInt(keys::StandCounter(idInventory), counter_);
   if (TaskManagerUpgrades* tasks = TaskManagerUpgrades::Instance()) {
     world().log().Info(std::to_string(tasks->idInventorTask) + "_TASK ID");
@@ -231,7 +232,7 @@ void InventoryController::BonusActive() {
     bonusText->setText("x" + NumberFormatter::FormatBigNumber(
                                  bonuses[static_cast<std::size_t>(n_)].xBonusInventory));
   bonusPopup->SetActive(true);
-  ++n_;
+  n_ = Incremented(n_);
   store.SetInt(StoredKey(keys::kStandNSuffix), n_);
   if (n_ >= 0 && n_ < size) {
     BankData::SetCrystals(BankData::GetCrystals() +
@@ -245,7 +246,7 @@ void InventoryController::BonusActive() {
 }
 
 void InventoryController::UpdateCounterStar() {
-  ++counterStar_;
+  counterStar_ = Incremented(counterStar_);
   if (counterStar_ > kStarsInRow) {
     counterStar_ = 1;
     IncrementCounterColorStar();
@@ -258,7 +259,7 @@ void InventoryController::UpdateCounterStar() {
 }
 
 void InventoryController::IncrementCounterColorStar() {
-  ++counterColorStar_;
+  counterColorStar_ = Incremented(counterColorStar_);
   if (counterColorStar_ >= static_cast<int>(colorStar.size())) counterColorStar_ = 0;
   world().store().SetInt(StoredKey(keys::kStandStarColorSuffix), counterColorStar_);
   world().store().Save();

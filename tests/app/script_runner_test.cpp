@@ -148,6 +148,10 @@ TEST_F(ScriptRunnerTest, WhatItCannotDoExitsTwoAndSaysWhy) {
       {"start\nexpect Label colour red\n", "unknown property \"colour\""},
       {"set K int 1.5\n", "is not a 32-bit integer"},
       {"start\nclock -5\n", "the clock only moves forward"},
+      // Found by the fuzzer: times and floats too large to count in frames or to store.
+      {"start\nwait 4e121\n", "the seconds must be at most 1000000000"},
+      {"start\nrestart +1e300\n", "the seconds must be at most 1000000000"},
+      {"set K float 1e300\n", "is not a 32-bit float"},
       {"start\nup\n", "no finger is down"},
   };
   for (const auto& c : cases) {

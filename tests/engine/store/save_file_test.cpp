@@ -7,6 +7,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -46,12 +47,14 @@ class SaveFileTest : public lk_test::TempFolderTest {
   const std::filesystem::path aside = temp / "save.db.unreadable-20261223-104500";
   Log log{LogLevel::Error};
   LogCapture capture{log};
+  std::optional<std::filesystem::path> keptAs;  // what the last open said it moved aside
 
   std::unique_ptr<SettingsStore> OpenCapturingStderr(std::string& err) {
     ::testing::internal::CaptureStderr();
-    auto store = OpenSaveStore(SavePath(), "lakeside", log, clock);
+    OpenedSave opened = OpenSave(SavePath(), "lakeside", log, clock);
     err = ::testing::internal::GetCapturedStderr();
-    return store;
+    keptAs = opened.movedAsideTo;
+    return std::move(opened.store);
   }
 
   // The store works and its file is a save again.
@@ -64,7 +67,7 @@ class SaveFileTest : public lk_test::TempFolderTest {
 };
 
 TEST_F(SaveFileTest, MemoryNameGivesAStoreWithoutAFile) {
-  auto store = OpenSaveStore(":memory:", "lakeside", log);
+  auto store = OpenSave(":memory:", "lakeside", log).store;
   ASSERT_NE(dynamic_cast<MemoryStore*>(store.get()), nullptr);
   store->SetInt("x", 1);
   store->Save();
@@ -78,8 +81,9 @@ TEST_F(SaveFileTest, OpensAnExistingSave) {
     store.SetInt("START_GAME", 1);
     store.Save();
   }
-  auto store = OpenSaveStore(SavePath(), "lakeside", log, clock);
-  EXPECT_EQ(store->GetInt("START_GAME"), 1);
+  OpenedSave opened = OpenSave(SavePath(), "lakeside", log, clock);
+  EXPECT_EQ(opened.store->GetInt("START_GAME"), 1);
+  EXPECT_FALSE(opened.movedAsideTo);
   EXPECT_TRUE(capture.lines().empty());
 }
 
@@ -92,6 +96,7 @@ TEST_F(SaveFileTest, GarbageFileIsMovedAsideIntactAndAFreshSaveStarts) {
   auto store = OpenCapturingStderr(err);
 
   EXPECT_TRUE(ReadFile(aside) == bytes) << "the unreadable file must keep its bytes";
+  EXPECT_EQ(keptAs, aside);
   EXPECT_EQ(ReadFile(temp / "save.db.unreadable-20261223-104500-wal"), "old log");
   // The -shm file is only SQLite's index of the log, rebuilt from it whenever it is opened.
   EXPECT_TRUE(std::filesystem::exists(temp / "save.db.unreadable-20261223-104500-shm"));
@@ -113,6 +118,7 @@ TEST_F(SaveFileTest, NeverReplacesAnEarlierUnreadableCopy) {
   auto store = OpenCapturingStderr(err);
   EXPECT_EQ(ReadFile(aside), "first copy");
   EXPECT_TRUE(ReadFile(temp / "save.db.unreadable-20261223-104500-2") == Garbage());
+  EXPECT_EQ(keptAs, temp / "save.db.unreadable-20261223-104500-2");
   ExpectFreshWorkingSave(*store);
 }
 
@@ -173,7 +179,7 @@ TEST_F(SaveFileTest, PathThatCannotBeCreatedIsAnErrorNamingIt) {
   WriteFile(temp / "blocker", "a file where a folder should be");
   const auto path = temp / "blocker" / "save.db";
   try {
-    OpenSaveStore(path, "lakeside", log, clock);
+    OpenSave(path, "lakeside", log, clock);
     FAIL() << "no error";
   } catch (const StoreError& error) {
     EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos) << error.what();
@@ -188,7 +194,7 @@ TEST_F(SaveFileTest, ReadOnlyFolderIsAnErrorNotAMove) {
   std::filesystem::create_directory(folder);
   std::filesystem::permissions(
       folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  EXPECT_THROW(OpenSaveStore(folder / "save.db", "lakeside", log, clock), StoreError);
+  EXPECT_THROW(OpenSave(folder / "save.db", "lakeside", log, clock), StoreError);
   std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
   EXPECT_TRUE(std::filesystem::is_empty(folder));
 }

@@ -231,7 +231,8 @@ TEST_F(OfflineEarningsTest, ADoubleTapOnCollectPaysOnce) {
 TEST_F(OfflineEarningsTest, AnExitTimeThatDoesNotParseEndsTheStartAndPaysNothing) {
   store().SetString("LastExitTime", "yesterday at noon");
   OfflineEarnings& offline = Open();
-  EXPECT_TRUE(log().ContainsSubstring("yesterday at noon"));
+  EXPECT_TRUE(
+      log().ContainsSubstring("malformed time under \"LastExitTime\": \"yesterday at noon\""));
   EXPECT_EQ(log().Count(eng::LogLevel::Error), 1);
   EXPECT_FALSE(PanelShown());
   EXPECT_FALSE(offline.offerOpen());
