@@ -22,9 +22,12 @@ refused=0
 started=$(date +%s%N)
 for ((round = 1; round <= rounds; round++)); do
   save="$work/round$round/save.db"  # a new save each round, so both race to make it
+  # The script's last line comes a moment later, so a copy that got the save still holds it
+  # when the other starts, however loaded the machine is.
   for copy in a b; do
-    "$game" --headless --save "$save" --script "$work/$copy.txt" --log-level error \
-      > "$work/$copy.out" 2> "$work/$copy.err" &
+    { grep -v '^quit$' "$work/$copy.txt"; sleep 0.7; echo quit; } |
+      "$game" --headless --save "$save" --script - --log-level error \
+        > "$work/$copy.out" 2> "$work/$copy.err" &
     eval "pid_$copy=\$!"
   done
   wait "$pid_a"; status_a=$?
