@@ -5,11 +5,13 @@
 #include <cmath>
 #include <cstddef>
 #include <functional>
+#include <unordered_map>
 
 namespace eng {
 namespace {
 
 static_assert(sizeof(long) == sizeof(std::int64_t), "GMP's signed long must hold an int64");
+static_assert(sizeof(mp_limb_t) >= sizeof(std::uint64_t), "18 digits must fit in one limb");
 
 bool IsSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
@@ -44,6 +46,18 @@ bool ParseDigits(std::string_view text, mpz_class& out) {
   return true;
 }
 
+// 10^exponent, kept once computed: formatting divides by the same few powers again and again.
+// The table only grows with the sizes of the amounts shown, and is dropped when it grows large.
+const mpz_class& PowerOfTen(std::size_t exponent) {
+  constexpr std::size_t kMaxKept = 256;
+  thread_local std::unordered_map<std::size_t, mpz_class> powers;
+  if (const auto found = powers.find(exponent); found != powers.end()) return found->second;
+  if (powers.size() >= kMaxKept) powers.clear();
+  mpz_class power;
+  mpz_ui_pow_ui(power.get_mpz_t(), 10, exponent);
+  return powers.emplace(exponent, std::move(power)).first->second;
+}
+
 }  // namespace
 
 AmountParseError::AmountParseError(std::string_view text)
@@ -69,6 +83,24 @@ bool BigAmount::TryParse(std::string_view text, BigAmount& out) {
 
 std::string BigAmount::ToString() const {
   return value_.get_str(10);
+}
+
+std::size_t BigAmount::DigitCount() const {
+  const mpz_srcptr raw = value_.get_mpz_t();
+  // GMP's count is exact or one too many; the power of ten below it tells which.
+  const std::size_t estimate = mpz_sizeinbase(raw, 10);
+  if (estimate <= 1) return 1;
+  return mpz_cmpabs(raw, PowerOfTen(estimate - 1).get_mpz_t()) < 0 ? estimate - 1 : estimate;
+}
+
+std::uint64_t BigAmount::LeadingDigits(std::size_t count) const {
+  if (count == 0 || count > 18) throw std::invalid_argument("leading digits: 1 to 18 of them");
+  const std::size_t digits = DigitCount();
+  const mpz_srcptr raw = value_.get_mpz_t();
+  if (digits <= count) return mpz_getlimbn(raw, 0);  // at most 18 digits: one limb
+  mpz_class leading;
+  mpz_tdiv_q(leading.get_mpz_t(), raw, PowerOfTen(digits - count).get_mpz_t());
+  return mpz_getlimbn(leading.get_mpz_t(), 0);
 }
 
 BigAmount BigAmount::Abs() const {
