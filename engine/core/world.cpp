@@ -277,6 +277,9 @@ void World::WakeComponent(Component& component) {
 void World::CallAwake(Component& component) {
   component.awoken_ = true;
   behaviours_.push_back(&component);
+  fixedUpdaters_.push_back(&component);
+  updaters_.push_back(&component);
+  lateUpdaters_.push_back(&component);
   pendingStart_.push_back(&component);
   Guard(component, "Awake", [&] { component.Awake(); });
 }
@@ -350,30 +353,14 @@ void World::Step(float dt) {
   fixedAccumulator_ += dt;
   while (fixedAccumulator_ + 1e-9 >= fixedDeltaTime_) {
     fixedAccumulator_ -= fixedDeltaTime_;
-    const std::size_t n = behaviours_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      Component* c = behaviours_[i];
-      if (c->started_ && c->isActiveAndEnabled())
-        Guard(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
-    }
+    CallFrameHook(fixedUpdaters_, Component::kFixedUpdateHook, "FixedUpdate",
+                  [](Component& c) { c.FixedUpdate(); });
   }
-
-  {
-    const std::size_t n = behaviours_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      Component* c = behaviours_[i];
-      if (c->started_ && c->isActiveAndEnabled()) Guard(*c, "Update", [c] { c->Update(); });
-    }
-  }
+  CallFrameHook(updaters_, Component::kUpdateHook, "Update", [](Component& c) { c.Update(); });
   routines_.Tick();
   RunHooks(FramePhase::Tweens);
-  {
-    const std::size_t n = behaviours_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      Component* c = behaviours_[i];
-      if (c->started_ && c->isActiveAndEnabled()) Guard(*c, "LateUpdate", [c] { c->LateUpdate(); });
-    }
-  }
+  CallFrameHook(lateUpdaters_, Component::kLateUpdateHook, "LateUpdate",
+                [](Component& c) { c.LateUpdate(); });
   RunHooks(FramePhase::LateFrame);
   ProcessDestroys();
   if (!pendingScene_.empty()) {
@@ -382,6 +369,22 @@ void World::Step(float dt) {
     GuardContext("loading scene " + name, [&] { ReplaceScene(name); });
   }
   inFrame_ = false;
+}
+
+template <class Hook>
+void World::CallFrameHook(std::vector<Component*>& list, unsigned bit, std::string_view name,
+                          Hook hook) {
+  // Components woken during the walk wait for the next frame.
+  const std::size_t n = list.size();
+  bool unused = false;
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = list[i];
+    if (!c->started_ || !c->isActiveAndEnabled()) continue;
+    Guard(*c, name, [c, &hook] { hook(*c); });
+    unused = unused || (c->unusedFrameHooks_ & bit) != 0;
+  }
+  if (unused)
+    std::erase_if(list, [bit](const Component* c) { return (c->unusedFrameHooks_ & bit) != 0; });
 }
 
 void World::SendApplicationPause(bool paused) {
@@ -465,6 +468,9 @@ void World::Bury() {
   if (graveyard_.empty() && componentGraveyard_.empty()) return;
   const auto dead = [](const Component* c) { return c->dying_; };
   std::erase_if(behaviours_, dead);
+  std::erase_if(fixedUpdaters_, dead);
+  std::erase_if(updaters_, dead);
+  std::erase_if(lateUpdaters_, dead);
   std::erase_if(pendingStart_, dead);
   std::erase_if(wakeQueue_, dead);
   componentGraveyard_.clear();

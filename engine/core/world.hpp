@@ -178,6 +178,10 @@ class World {
   void CallOnDisable(Component& component);
 
   void RunHooks(FramePhase phase);
+  // Calls `hook` on the started, active components of `list` and forgets those whose class
+  // turned out not to override it.
+  template <class Hook>
+  void CallFrameHook(std::vector<Component*>& list, unsigned bit, std::string_view name, Hook hook);
   void StartPending();
   void ProcessDestroys();
   // Runs the destruction hooks and moves the target to the graveyard, freed by Bury().
@@ -218,8 +222,12 @@ class World {
   std::unique_ptr<Scene> staging_;  // the scene being built while a load runs
 
   int building_ = 0;
-  std::vector<Component*> wakeQueue_;     // made inside a build scope, not yet woken
-  std::vector<Component*> behaviours_;    // woken components, in wake order
+  std::vector<Component*> wakeQueue_;   // made inside a build scope, not yet woken
+  std::vector<Component*> behaviours_;  // woken components, in wake order
+  // The woken components whose classes may override each frame hook, in wake order.
+  std::vector<Component*> fixedUpdaters_;
+  std::vector<Component*> updaters_;
+  std::vector<Component*> lateUpdaters_;
   std::vector<Component*> pendingStart_;  // woken, not started yet
   long long nextOrder_ = 1;
 
