@@ -64,6 +64,10 @@ class Component : public Object {
   virtual void LateUpdate() { unusedFrameHooks_ |= kLateUpdateHook; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  // This object was moved under another parent; a child of this object was moved in, moved
+  // out or given another place among its siblings.
+  virtual void OnTransformParentChanged() {}
+  virtual void OnTransformChildrenChanged() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
   // Pointer on this object's collider or user-interface element.

@@ -85,6 +85,7 @@ void World::ReportException(std::string_view context, const std::exception_ptr& 
 GameObject& World::CreateObject(std::string name, GameObject* parent) {
   auto object = std::make_unique<GameObject>(*this, std::move(name));
   GameObject& ref = *object;
+  ++hierarchyVersion_;
   if (parent) {
     ref.parent_ = parent;
     ref.activeInHierarchy_ = parent->activeInHierarchy_;
@@ -444,6 +445,7 @@ void World::PrepareDestroyObject(GameObject& object) {
 }
 
 void World::PrepareDestroy(Object& target) {
+  ++hierarchyVersion_;
   if (auto* object = dynamic_cast<GameObject*>(&target)) {
     if (object->dying_) return;
     PrepareDestroyObject(*object);
@@ -460,6 +462,7 @@ void World::PrepareDestroy(Object& target) {
     if (it != list.end()) {
       componentGraveyard_.push_back(std::move(*it));
       list.erase(it);
+      component->owner_->componentStamp_ = nextComponentStamp_++;
     }
   }
 }
