@@ -63,17 +63,28 @@ inline void TimeHeadlessFrames(benchmark::State& state, eng::HeadlessBackend& ba
   CountFrames(state, commands);
 }
 
-// Each iteration: one step, drawn and presented; the art is rasterised before timing starts.
+// Each iteration: one step, drawn and presented. Two seconds are played and drawn before timing
+// starts, so that the art and the texts that come back are rasterised already.
 inline void TimeDrawnFrames(benchmark::State& state, eng::World& world,
                             eng::sdl::SdlBackend& backend, float frameTime) {
-  for (int i = 0; i < 3; ++i) backend.RenderFrame(world);
+  for (int i = 0; i < 120; ++i) {
+    world.Step(frameTime);
+    backend.RenderFrame(world);
+  }
   const AllocationsPerFrame allocations;
+  const int rasters = backend.textRasterCount() + backend.spriteRasterCount() +
+                      backend.rectRasterCount() + backend.scaledCopyCount();
   for (auto _ : state) {
     world.Step(frameTime);
     backend.RenderFrame(world);
     backend.Present();
   }
   allocations.Report(state);
+  // Pictures made while timing (texts that changed, shapes drawn at new sizes), per frame.
+  const int made = backend.textRasterCount() + backend.spriteRasterCount() +
+                   backend.rectRasterCount() + backend.scaledCopyCount() - rasters;
+  state.counters["rasters_per_frame"] =
+      static_cast<double>(made) / static_cast<double>(std::max<long long>(1, state.iterations()));
   CountFrames(state, backend.lastDrawList().size());
   state.SetLabel(backend.rendererName());
 }

@@ -59,6 +59,11 @@ Uint8 Channel(float v) {
   return static_cast<Uint8>(Clamp01(v) * 255 + 0.5f);
 }
 
+bool IsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 }  // namespace
 
 // Declared in the order they are made; destroyed the other way round.
@@ -69,7 +74,8 @@ struct SdlBackend::Parts {
         renderer(MakeRenderer(window.get(), options)),
         sprites(renderer.get()),
         texts(renderer.get(), fonts),
-        executor(renderer.get(), sprites, texts) {}
+        software(IsSoftware(renderer.get())),
+        executor(renderer.get(), sprites, texts, software) {}
 
   Options options;
   SdlLibrary library;
@@ -78,11 +84,11 @@ struct SdlBackend::Parts {
   FontSet fonts;
   SpriteTextureCache sprites;
   TextTextureCache texts;
+  bool software;
   DrawListExecutor executor;
   std::shared_ptr<SdlAudioOutput> audio;
   std::string audioProblem;
   std::string rendererName;
-  bool software = false;
   SdlEventRouter router;
   FramePacer pacer;
   DrawList drawList;
@@ -95,10 +101,7 @@ SdlBackend::SdlBackend() : SdlBackend(Options{}) {}
 SdlBackend::SdlBackend(Options options) : parts_(std::make_unique<Parts>(options)) {
   Parts& p = *parts_;
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(p.renderer.get(), &info) == 0) {
-    p.rendererName = info.name;
-    p.software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  }
+  if (SDL_GetRendererInfo(p.renderer.get(), &info) == 0) p.rendererName = info.name;
   SDL_SetRenderDrawBlendMode(p.renderer.get(), SDL_BLENDMODE_BLEND);
   UpdateSurfaceSize();
   if (p.options.audio) {
@@ -264,6 +267,12 @@ int SdlBackend::spriteRasterCount() const {
 }
 int SdlBackend::spriteCacheHits() const {
   return parts_->sprites.hitCount();
+}
+int SdlBackend::rectRasterCount() const {
+  return parts_->executor.rectRasterCount();
+}
+int SdlBackend::scaledCopyCount() const {
+  return parts_->executor.scaledCopiesMade();
 }
 const DrawList& SdlBackend::lastDrawList() const {
   return parts_->drawList;

@@ -75,6 +75,10 @@ class SdlBackend {
   int textCacheHits() const;
   int spriteRasterCount() const;
   int spriteCacheHits() const;
+  // Rounded rectangles rasterised so far, and pictures scaled once to the size they are drawn
+  // at (software renderer).
+  int rectRasterCount() const;
+  int scaledCopyCount() const;
   const DrawList& lastDrawList() const;
 
  private:

@@ -89,6 +89,35 @@ TEST_F(SdlBackendTest, SpritesAreRasterisedAtTheirDrawnSizeTintedTurnedAndFlippe
   EXPECT_GT(Backend().spriteCacheHits(), 0);
 }
 
+// What a frame draws is made once: a rounded rectangle once per shape, a picture drawn at
+// another size than its raster once per size (the software renderer copies only at a
+// picture's own size); drawing the same frame again makes nothing.
+TEST_F(SdlBackendTest, ShapesAndScaledPicturesAreMadeOnce) {
+  WriteSvg(temp / "gold.svg", "<rect width='100' height='100' fill='#F4D03F'/>", 100, 100);
+  source->commands.push_back(
+      RectCommand{Rect{40.5f, 300, 300, 200}, Color::Hex(0xF5CBA7), 24, Color::Hex(0x1B2631), 6});
+  source->commands.push_back(SpriteCommand{"gold", Rect{60, 600, 90, 90}, 0, Color::White()});
+  source->commands.push_back(TextCommand{"Pond 3", Rect{40, 800, 300, 60}, 41.3f, Color::White()});
+  Picture shot = Shot();
+  const int rects = Backend().rectRasterCount();
+  const int copies = Backend().scaledCopyCount();
+  EXPECT_EQ(rects, 1);
+  EXPECT_GE(copies, 2) << "the sprite and the text are drawn at sizes of their own";
+  EXPECT_TRUE(shot.At(190, 400).Near(0xF5, 0xCB, 0xA7))
+      << "the filled middle: " << shot.At(190, 400);
+  EXPECT_TRUE(shot.At(43, 400).Near(0x1B, 0x26, 0x31)) << "the outline: " << shot.At(43, 400);
+  EXPECT_TRUE(shot.At(105, 645).Near(0xF4, 0xD0, 0x3F)) << "the sprite: " << shot.At(105, 645);
+
+  for (int i = 0; i < 3; ++i) Shot();
+  EXPECT_EQ(Backend().rectRasterCount(), rects);
+  EXPECT_EQ(Backend().scaledCopyCount(), copies);
+
+  std::get<RectCommand>(source->commands[0]).dest.width = 310;
+  shot = Shot();
+  EXPECT_EQ(Backend().rectRasterCount(), rects + 1) << "a new shape";
+  EXPECT_TRUE(shot.At(342, 400).Near(0xF5, 0xCB, 0xA7)) << "wider: " << shot.At(342, 400);
+}
+
 TEST_F(SdlBackendTest, MissingOrBrokenSpritesDrawAPlaceholderAndWarnOnce) {
   std::ofstream(temp / "broken.svg") << "<svg width='10' height='10'><rect width='10' height='10'";
   source->commands.push_back(SpriteCommand{"nowhere", Rect{100, 100, 64, 64}, 0, Color::White()});
