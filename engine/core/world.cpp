@@ -329,9 +329,11 @@ void World::RunHooks(FramePhase phase) {
 
 void World::StartPending() {
   if (pendingStart_.empty()) return;
-  std::vector<Component*> batch = std::move(pendingStart_);
+  // Both lists keep their storage, so that the components that wait every frame (those on
+  // inactive objects) cost no allocation.
+  startBatch_.swap(pendingStart_);
   pendingStart_.clear();
-  for (Component* c : batch) {
+  for (Component* c : startBatch_) {
     if (c->dying_ || c->started_) continue;
     if (!c->isActiveAndEnabled()) {
       pendingStart_.push_back(c);  // starts when first enabled
@@ -340,6 +342,7 @@ void World::StartPending() {
     c->started_ = true;
     Guard(*c, "Start", [c] { c->Start(); });
   }
+  startBatch_.clear();
 }
 
 void World::Step(float dt) {

@@ -232,6 +232,7 @@ class World {
   std::vector<Component*> updaters_;
   std::vector<Component*> lateUpdaters_;
   std::vector<Component*> pendingStart_;  // woken, not started yet
+  std::vector<Component*> startBatch_;    // the ones being started now
   long long nextOrder_ = 1;
   std::uint64_t nextComponentStamp_ = 1;  // see GameObject::componentStamp
   std::uint64_t hierarchyVersion_ = 0;

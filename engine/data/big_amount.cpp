@@ -37,8 +37,10 @@ bool ParseDigits(std::string_view text, mpz_class& out) {
     if (!IsDigit(text[i])) return false;
   }
   // mpz_set_str wants a terminated string and would also skip inner blanks, which the
-  // check above already rules out.
-  const std::string digits(text.substr(begin, end - begin));
+  // check above already rules out. The buffer is kept, so that reading amounts allocates only
+  // the number itself.
+  thread_local std::string digits;
+  digits.assign(text.substr(begin, end - begin));
   mpz_class value;
   if (mpz_set_str(value.get_mpz_t(), digits.c_str(), 10) != 0) return false;
   if (negative) value = -value;
