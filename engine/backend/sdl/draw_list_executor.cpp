@@ -33,10 +33,12 @@ DrawListExecutor::DrawListExecutor(SDL_Renderer* renderer, SpriteTextureCache& s
       scaled_(renderer) {}
 
 void DrawListExecutor::Copy(SDL_Texture* texture, std::uint64_t id, const SDL_FRect& dest) {
+  // At whole pixels, cut as SDL's software renderer cuts them, so that every renderer puts a
+  // picture on the same pixels.
+  const SDL_Rect at{static_cast<int>(dest.x), static_cast<int>(dest.y), static_cast<int>(dest.w),
+                    static_cast<int>(dest.h)};
   if (software_) {
-    // The software renderer places a copy at the whole pixels below the given ones.
-    SDL_Texture* sized =
-        scaled_.Get(texture, id, static_cast<int>(dest.w), static_cast<int>(dest.h));
+    SDL_Texture* sized = scaled_.Get(texture, id, at.w, at.h);
     if (sized != texture) {
       Uint8 r = 255, g = 255, b = 255, a = 255;
       SDL_GetTextureColorMod(texture, &r, &g, &b);
@@ -47,7 +49,7 @@ void DrawListExecutor::Copy(SDL_Texture* texture, std::uint64_t id, const SDL_FR
       texture = sized;
     }
   }
-  SDL_RenderCopyF(renderer_, texture, nullptr, &dest);
+  SDL_RenderCopy(renderer_, texture, nullptr, &at);
 }
 
 SDL_FRect DrawListExecutor::ToSdl(const Rect& r) const {
@@ -134,7 +136,9 @@ void DrawListExecutor::DrawRect(const RectCommand& c) {
                   placed)) {
     return;
   }
-  if (SDL_RectEmpty(&placed.solid)) {
+  // Only the software renderer gains by the split: the others blend on the graphics device,
+  // where one copy costs less than five.
+  if (!software_ || SDL_RectEmpty(&placed.solid)) {
     SDL_RenderCopy(renderer_, placed.texture, nullptr, &placed.dest);
     return;
   }

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string_view>
 #include <thread>
 
@@ -41,18 +42,55 @@ bool OffscreenDriver() {
   return driver && std::string_view(driver) == "offscreen";
 }
 
-RendererPtr MakeRenderer(SDL_Window* window, const SdlBackend::Options& o) {
-  if (!o.forceSoftware && !OffscreenDriver()) {
-    Uint32 flags = SDL_RENDERER_ACCELERATED;
-    if (o.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
-    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags)) return RendererPtr(r);
+// Whether the machine has a graphics device an accelerated renderer could use. Without one,
+// SDL's "accelerated" renderer is OpenGL drawn on the processor by a software rasteriser:
+// slower to start and far larger than SDL's own software renderer.
+bool HasGraphicsDevice() {
+#if defined(__linux__)
+  std::error_code error;
+  for (const char* node : {"/dev/dri", "/dev/dxg"}) {
+    if (std::filesystem::exists(node, error)) return true;
+  }
+  return false;
+#else
+  return true;
+#endif
+}
+
+struct RendererChoice {
+  RendererPtr renderer;
+  std::string why;  // for the log line
+};
+
+RendererChoice MakeRenderer(SDL_Window* window, const SdlBackend::Options& o) {
+  // Sprites that share a texture in a row go to the accelerated renderers in one batch.
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  const Uint32 vsync = o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  std::string why;
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (asked && *asked && !o.forceSoftware) {
+    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, vsync)) {
+      return {RendererPtr(r), std::string("SDL_RENDER_DRIVER=") + asked};
+    }
+    why = SdlErrorText(std::string("SDL_RENDER_DRIVER=") + asked + " failed");
+  } else if (o.forceSoftware) {
+    why = "asked for";
+  } else if (OffscreenDriver()) {
+    why = "offscreen";
+  } else if (!HasGraphicsDevice()) {
+    why = "no graphics device";
+  } else {
+    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync)) {
+      return {RendererPtr(r), "accelerated"};
+    }
+    why = SdlErrorText("no accelerated renderer");
   }
   // The software renderer draws into the window's own pixels; SDL would otherwise put an
   // OpenGL renderer behind them (under the offscreen driver, a software GL in a library).
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!r) throw BackendError(SdlErrorText("cannot make a renderer for the window"));
-  return RendererPtr(r);
+  return {RendererPtr(r), why};
 }
 
 Uint8 Channel(float v) {
@@ -71,7 +109,8 @@ struct SdlBackend::Parts {
   explicit Parts(const Options& o)
       : options(o),
         window(MakeWindow(options)),
-        renderer(MakeRenderer(window.get(), options)),
+        choice(MakeRenderer(window.get(), options)),
+        renderer(std::move(choice.renderer)),
         sprites(renderer.get()),
         texts(renderer.get(), fonts),
         software(IsSoftware(renderer.get())),
@@ -80,6 +119,7 @@ struct SdlBackend::Parts {
   Options options;
   SdlLibrary library;
   WindowPtr window;
+  RendererChoice choice;
   RendererPtr renderer;
   FontSet fonts;
   SpriteTextureCache sprites;
@@ -89,6 +129,7 @@ struct SdlBackend::Parts {
   std::shared_ptr<SdlAudioOutput> audio;
   std::string audioProblem;
   std::string rendererName;
+  bool rendererLogged = false;
   SdlEventRouter router;
   FramePacer pacer;
   DrawList drawList;
@@ -132,6 +173,15 @@ void SdlBackend::UpdateSurfaceSize() {
 
 void SdlBackend::Attach(World& world) {
   Parts& p = *parts_;
+  if (!p.rendererLogged) {
+    p.rendererLogged = true;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(p.renderer.get(), &info);
+    // The software renderer presents without waiting for the display, whatever it reports.
+    const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !p.software;
+    world.log().Info("Renderer: " + p.rendererName + " (" + p.choice.why +
+                     (vsync ? ", vsync" : "") + ")");
+  }
   Screen& screen = world.Service<Screen>();
   screen.SetSize(p.pixelWidth, p.pixelHeight);
   screen.SetSafeArea(Rect{0, 0, float(p.pixelWidth), float(p.pixelHeight)});

@@ -1,8 +1,10 @@
 #pragma once
-// The window backend: a resizable portrait window, its renderer (accelerated with vsync, else
-// software; software under SDL's offscreen driver), the fonts, the sprite and text texture
-// caches and the sound mixer. Runs a world's frame loop, draws single frames and saves them as
-// PNG files. SDL stays inside: this header can be used without SDL's.
+// The window backend: a resizable portrait window, its renderer, the fonts, the sprite and text
+// texture caches and the sound mixer. The renderer is the accelerated one with vsync when the
+// machine has a graphics device, else SDL's software renderer (also when the accelerated one
+// fails, and under SDL's offscreen driver); SDL_RENDER_DRIVER names another. The world's log
+// says once which renderer draws, and why. Runs a world's frame loop, draws single frames and saves
+// them as PNG files. SDL stays inside: this header can be used without SDL's.
 
 #include <filesystem>
 #include <memory>
