@@ -12,6 +12,7 @@
 #include "engine/backend/sdl/draw_list_executor.hpp"
 #include "engine/backend/sdl/font_set.hpp"
 #include "engine/backend/sdl/frame_pacer.hpp"
+#include "engine/backend/sdl/idle_rate.hpp"
 #include "engine/backend/sdl/sdl_audio_output.hpp"
 #include "engine/backend/sdl/sdl_event_router.hpp"
 #include "engine/backend/sdl/sdl_handles.hpp"
@@ -97,6 +98,15 @@ Uint8 Channel(float v) {
   return static_cast<Uint8>(Clamp01(v) * 255 + 0.5f);
 }
 
+double SteadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+Color BackgroundOf(World& world) {
+  const Camera* camera = Camera::Main(world);
+  return camera ? camera->backgroundColor : Color::Black();
+}
+
 bool IsSoftware(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
   return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -132,7 +142,11 @@ struct SdlBackend::Parts {
   bool rendererLogged = false;
   SdlEventRouter router;
   FramePacer pacer;
-  DrawList drawList;
+  IdleRate idle;
+  DrawList drawList;  // the frame last drawn
+  DrawList nextList;  // the frame being built, to compare with it
+  Color drawnBackground = Color::Clear();
+  bool redraw = true;  // the window's pixels need drawing whatever the list says
   int pixelWidth = 0;
   int pixelHeight = 0;
 };
@@ -197,6 +211,7 @@ bool SdlBackend::PumpEvents(World& world) {
   Attach(world);
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
+    NoteEvent(event);
     switch (parts_->router.Handle(event, world)) {
       case SdlEventRouter::Outcome::Closed:
         return false;
@@ -211,17 +226,55 @@ bool SdlBackend::PumpEvents(World& world) {
   return true;
 }
 
-void SdlBackend::RenderFrame(World& world) {
-  Attach(world);
+void SdlBackend::NoteEvent(const SDL_Event& event) {
   Parts& p = *parts_;
-  const Camera* camera = Camera::Main(world);
-  const Color background = camera ? camera->backgroundColor : Color::Black();
+  switch (event.type) {
+    case SDL_WINDOWEVENT:
+      p.redraw = true;  // shown, uncovered, resized: the pixels may be gone
+      [[fallthrough]];
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      p.idle.NoteInput(SteadySeconds());
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlBackend::Draw(World& world, const DrawList& list, Color background) {
+  Parts& p = *parts_;
   SDL_RenderSetClipRect(p.renderer.get(), nullptr);
   SDL_SetRenderDrawColor(p.renderer.get(), Channel(background.r), Channel(background.g),
                          Channel(background.b), 255);
   SDL_RenderClear(p.renderer.get());
+  p.executor.Execute(list, world.Service<SpriteLibrary>(), p.pixelHeight);
+  p.drawnBackground = background;
+  p.redraw = false;
+}
+
+void SdlBackend::RenderFrame(World& world) {
+  Attach(world);
+  Parts& p = *parts_;
   world.Service<RenderPipeline>().BuildFrame(world, p.drawList);
-  p.executor.Execute(p.drawList, world.Service<SpriteLibrary>(), p.pixelHeight);
+  Draw(world, p.drawList, BackgroundOf(world));
+}
+
+bool SdlBackend::RenderFrameIfChanged(World& world) {
+  Attach(world);
+  Parts& p = *parts_;
+  world.Service<RenderPipeline>().BuildFrame(world, p.nextList);
+  const Color background = BackgroundOf(world);
+  if (!p.redraw && background == p.drawnBackground && p.nextList == p.drawList) return false;
+  std::swap(p.drawList, p.nextList);  // both keep their storage
+  Draw(world, p.drawList, background);
+  return true;
 }
 
 void SdlBackend::SetWindowSize(int width, int height) {
@@ -276,11 +329,11 @@ void SdlBackend::RunLoop(World& world) {
     const int steps = p.pacer.Advance(seconds(now - last), step);
     last = now;
     for (int i = 0; i < steps && !world.quitRequested(); ++i) world.Step(static_cast<float>(step));
-    if (steps > 0 && !world.quitRequested()) {
-      RenderFrame(world);
-      Present();
-    }
-    const double wait = p.pacer.UntilNextStep(step) - seconds(Clock::now() - last);
+    if (steps > 0 && !world.quitRequested() && RenderFrameIfChanged(world)) Present();
+    // A still game sleeps through the steps it draws no frame for; they run when it wakes.
+    const int stepsPerFrame = p.idle.StepsPerFrame(SteadySeconds());
+    const double wait =
+        p.pacer.UntilNextStep(step) + (stepsPerFrame - 1) * step - seconds(Clock::now() - last);
     if (wait > 0.0005) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
   }
 }

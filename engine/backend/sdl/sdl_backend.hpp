@@ -13,6 +13,8 @@
 #include "engine/backend/sdl/backend_error.hpp"
 #include "engine/render/draw_list.hpp"
 
+union SDL_Event;
+
 namespace eng {
 class World;
 }
@@ -41,7 +43,9 @@ class SdlBackend {
 
   // Steps and draws `world` at its target frame rate until the window closes or the game asks
   // to quit; the quit hooks run first. While the window is minimised or unfocused the game is
-  // paused (its pause hooks run once) and does not step, as a phone suspends the app.
+  // paused (its pause hooks run once) and does not step, as a phone suspends the app. A frame
+  // whose drawing did not change is not drawn again (the window keeps showing it), and after a
+  // few seconds without input the game is drawn every other step (see IdleRate).
   void RunLoop(World& world);
 
   // Handles the waiting window events for `world`; false once the window was closed (the quit
@@ -50,6 +54,9 @@ class SdlBackend {
 
   // Draws the world's current frame into the back buffer (not shown until Present).
   void RenderFrame(World& world);
+  // The same, only when the frame's drawing differs from the last one drawn or the window asked
+  // to be drawn again; returns whether it drew.
+  bool RenderFrameIfChanged(World& world);
   void Present();
   // Writes the back buffer (the frame last rendered, before Present) as a PNG; false, with
   // SDL's reason in `error`, when it cannot.
@@ -86,6 +93,9 @@ class SdlBackend {
  private:
   struct Parts;
   void UpdateSurfaceSize();
+  // Input and window events: the idle rate hears of them; window events ask for a redraw.
+  void NoteEvent(const SDL_Event& event);
+  void Draw(World& world, const DrawList& list, Color background);
   std::unique_ptr<Parts> parts_;
 };
 

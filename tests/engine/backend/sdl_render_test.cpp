@@ -118,6 +118,35 @@ TEST_F(SdlBackendTest, ShapesAndScaledPicturesAreMadeOnce) {
   EXPECT_TRUE(shot.At(342, 400).Near(0xF5, 0xCB, 0xA7)) << "wider: " << shot.At(342, 400);
 }
 
+// The window loop draws a frame only when its drawing changed (or the window asks for it):
+// a still frame stays on the screen as it was drawn.
+TEST_F(SdlBackendTest, AFrameDrawnLikeTheLastIsNotDrawnAgain) {
+  source->commands.push_back(RectCommand{Rect{10, 20, 100, 50}, Color::Hex(0x58D68D)});
+  eng::sdl::SdlBackend& b = Backend();
+  EXPECT_TRUE(b.RenderFrameIfChanged(world()));
+  EXPECT_FALSE(b.RenderFrameIfChanged(world()));
+  std::get<RectCommand>(source->commands[0]).fill = Color::Red();
+  EXPECT_TRUE(b.RenderFrameIfChanged(world())) << "a new colour";
+  EXPECT_FALSE(b.RenderFrameIfChanged(world()));
+  camera->backgroundColor = Color::Black();
+  EXPECT_TRUE(b.RenderFrameIfChanged(world())) << "a new background";
+
+  SDL_Event exposed{};
+  exposed.type = SDL_WINDOWEVENT;
+  exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+  exposed.window.windowID = 0;
+  SDL_PushEvent(&exposed);
+  EXPECT_TRUE(b.PumpEvents(world()));
+  EXPECT_TRUE(b.RenderFrameIfChanged(world())) << "the window's pixels may be gone";
+
+  EXPECT_FALSE(b.RenderFrameIfChanged(world()));
+  const auto file = temp / "still.png";
+  ASSERT_TRUE(b.SavePng(file));
+  const Picture still(file);
+  EXPECT_TRUE(still.At(60, 45).Near(255, 0, 0)) << "the frame drawn last: " << still.At(60, 45);
+  EXPECT_TRUE(still.At(300, 300).Near(0, 0, 0)) << still.At(300, 300);
+}
+
 TEST_F(SdlBackendTest, MissingOrBrokenSpritesDrawAPlaceholderAndWarnOnce) {
   std::ofstream(temp / "broken.svg") << "<svg width='10' height='10'><rect width='10' height='10'";
   source->commands.push_back(SpriteCommand{"nowhere", Rect{100, 100, 64, 64}, 0, Color::White()});
