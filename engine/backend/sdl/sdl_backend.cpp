@@ -64,7 +64,8 @@ struct RendererChoice {
 };
 
 RendererChoice MakeRenderer(SDL_Window* window, const SdlBackend::Options& o) {
-  // Sprites that share a texture in a row go to the accelerated renderers in one batch.
+  // Sprites that share a texture in a row go to an accelerated renderer in one batch; the
+  // software renderer only loses by batching (it then turns sprites more slowly).
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   const Uint32 vsync = o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
   std::string why;
@@ -89,6 +90,7 @@ RendererChoice MakeRenderer(SDL_Window* window, const SdlBackend::Options& o) {
   // The software renderer draws into the window's own pixels; SDL would otherwise put an
   // OpenGL renderer behind them (under the offscreen driver, a software GL in a library).
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "0");
   SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!r) throw BackendError(SdlErrorText("cannot make a renderer for the window"));
   return {RendererPtr(r), why};
