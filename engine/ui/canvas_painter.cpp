@@ -36,6 +36,10 @@ void CanvasPainter::GatherTree(const GameObject& object, const RectTransform* re
   for (std::size_t i = 0; i < object.childCount(); ++i) {
     GatherTree(object.child(i), RectOfChild(object, rect, i), index);
   }
+  if (item.partCount == 0 && items_.size() == index + 1u) {
+    items_.pop_back();  // nothing at or below it draws
+    return;
+  }
   items_[index].end = static_cast<std::uint32_t>(items_.size());
 }
 

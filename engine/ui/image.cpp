@@ -36,7 +36,8 @@ void Image::Paint(const UiPaint& paint) const {
 }
 
 float Image::SpriteRatio() const {
-  SpriteLibrary& library = world().Service<SpriteLibrary>();
+  if (!library_) library_ = &world().Service<SpriteLibrary>();
+  SpriteLibrary& library = *library_;
   if (ratioGeneration_ != library.generation() || ratioOf_ != sprite) {
     const SpriteInfo& info = library.Find(sprite);
     const bool usable = info.available && info.nativeSize.x > 0 && info.nativeSize.y > 0;

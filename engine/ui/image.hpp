@@ -10,6 +10,8 @@
 
 namespace eng {
 
+class SpriteLibrary;
+
 enum class ImageType { Simple, Filled };
 
 inline std::string_view EnumName(ImageType type) {
@@ -40,7 +42,8 @@ class Image : public Graphic {
   void PaintSprite(const UiPaint& paint, const Rect& local, float fill) const;
   void PaintRectangle(const UiPaint& paint, const Rect& local, float fill) const;
 
-  mutable std::string ratioOf_;  // the sprite the ratio was read for
+  mutable SpriteLibrary* library_ = nullptr;  // the world's, found on first use
+  mutable std::string ratioOf_;               // the sprite the ratio was read for
   mutable unsigned ratioGeneration_ = ~0u;
   mutable float ratio_ = 0;
 };
