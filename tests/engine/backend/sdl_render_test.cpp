@@ -28,8 +28,13 @@ TEST_F(SdlBackendTest, OpensAPortraitScreenAndSizesTheWorldsScreen) {
   EXPECT_EQ(b.pixelHeight(), 960);
   EXPECT_TRUE(b.software()) << "the offscreen driver draws in software: " << b.rendererName();
   b.Attach(world());
+  b.Attach(world());
   EXPECT_EQ(world().Service<eng::Screen>().width(), 540);
   EXPECT_EQ(world().Service<eng::Screen>().safeArea(), (Rect{0, 0, 540, 960}));
+  int named = 0;
+  for (const auto& line : log().lines()) named += line.text.starts_with("Renderer: ");
+  EXPECT_EQ(named, 1) << "the renderer is named once";
+  EXPECT_TRUE(log().Contains("Renderer: software (offscreen)"));
 }
 
 TEST_F(SdlBackendTest, RectanglesLandWhereTheListSaysWithTheOriginAtTheLowerLeft) {
