@@ -65,11 +65,15 @@ struct RendererChoice {
 
 RendererChoice MakeRenderer(SDL_Window* window, const SdlBackend::Options& o) {
   // Sprites that share a texture in a row go to an accelerated renderer in one batch; the
-  // software renderer only loses by batching (it then turns sprites more slowly).
-  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  // software renderer only loses by batching (it draws some three times slower).
   const Uint32 vsync = o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
   std::string why;
   const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool askedSoftware = asked && std::string_view(asked) == "software";
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, askedSoftware ? "0" : "1");
+  // The software renderer draws into the window's own pixels; SDL would otherwise put an
+  // OpenGL renderer behind them (under the offscreen driver, a software GL in a library).
+  if (askedSoftware) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (asked && *asked && !o.forceSoftware) {
     if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, vsync)) {
       return {RendererPtr(r), std::string("SDL_RENDER_DRIVER=") + asked};
@@ -87,8 +91,6 @@ RendererChoice MakeRenderer(SDL_Window* window, const SdlBackend::Options& o) {
     }
     why = SdlErrorText("no accelerated renderer");
   }
-  // The software renderer draws into the window's own pixels; SDL would otherwise put an
-  // OpenGL renderer behind them (under the offscreen driver, a software GL in a library).
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "0");
   SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
