@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/game_session.hpp"
+#include "app/product.hpp"
 #include "app/startup.hpp"
 #include "engine/backend/sdl/sdl_backend.hpp"
 #include "game/scenes/scene_names.hpp"
@@ -16,6 +17,7 @@ std::unique_ptr<eng::sdl::SdlBackend> MakeOffscreenBackend() {
   // The offscreen driver needs no display; it is also what makes pictures repeatable.
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   eng::sdl::SdlBackend::Options options;
+  options.title = std::string(kProductName);
   options.hidden = true;
   options.vsync = false;
   options.forceSoftware = true;

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/content_folder.hpp"
+#include "app/product.hpp"
 #include "app/version.hpp"
 #include "engine/store/save_file.hpp"
 #include "engine/store/store_error.hpp"
@@ -44,14 +45,16 @@ PreparedSession PrepareSession(const AppOptions& options, std::shared_ptr<eng::C
   eng::Log log(settings.logLevel);
   log.Info(VersionLine() + ", content from " + settings.contentDir.string());
   try {
-    const std::filesystem::path path =
-        options.save.empty() ? eng::DefaultSavePath() : std::filesystem::path(options.save);
-    eng::OpenedSave opened = eng::OpenSave(path, log, *settings.clock);
+    const std::filesystem::path path = options.save.empty() ? eng::DefaultSavePath(kProgramName)
+                                                            : std::filesystem::path(options.save);
+    eng::OpenedSave opened = eng::OpenSave(path, kProgramName, log, *settings.clock);
     settings.store = std::move(opened.store);
     settings.saveKeptAs = std::move(opened.movedAsideTo);
   } catch (const eng::SaveInUse& e) {
     return Stop(kExitSaveInUse,
-                std::string(e.what()) + ". Close that one first; this one has changed nothing.");
+                fmt::format("this save (\"{}\") is open in another {} window. Close "
+                            "that one first; this one has changed nothing.",
+                            e.what(), kShortProductName));
   } catch (const eng::StoreError& e) {
     return Stop(kExitSaveUnusable, std::string("cannot open the save: ") + e.what());
   }

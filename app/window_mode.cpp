@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/game_session.hpp"
+#include "app/product.hpp"
 #include "app/script_mode.hpp"
 #include "app/startup.hpp"
 #include "engine/backend/sdl/sdl_backend.hpp"
@@ -82,7 +83,9 @@ int RunWindow(const AppOptions& options) {
   }
   auto& settings = prepared.settings;
   try {
-    eng::sdl::SdlBackend backend;
+    eng::sdl::SdlBackend::Options windowOptions;
+    windowOptions.title = std::string(kProductName);
+    eng::sdl::SdlBackend backend(windowOptions);
     GameSession session(std::move(*settings));
     if (!options.script.empty()) return RunScriptInWindow(options, session, *scriptClock, backend);
     eng::World& world =

@@ -2,6 +2,7 @@
 // A node of a scene: name, tag, active flag, parent and ordered children, a transform and the
 // components it owns.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -71,22 +72,24 @@ class GameObject final : public Object {
   T* GetComponentInParent() const;
   std::size_t componentCount() const { return components_.size(); }
   Component& component(std::size_t index) const { return *components_.at(index); }
+  // A stamp that changes whenever a component is added or removed; no two objects of a world
+  // ever show the same one, so that a lookup cached with it stays right even when another
+  // object takes this one's place in memory.
+  std::uint64_t componentStamp() const { return componentStamp_; }
 
  private:
   friend class World;
   friend class Scene;
 
   void Attach(std::unique_ptr<Component> component);
+  // Runs a hierarchy hook on every component of this object.
+  void NotifyComponents(void (Component::*hook)(), std::string_view name);
   void RefreshActiveInHierarchy();
   void PropagateActive(bool active);
   std::unique_ptr<GameObject> DetachFromOwner();
   std::vector<std::unique_ptr<GameObject>>& OwnerList();
   template <class T, class Out>
   void CollectInChildren(bool includeInactive, Out& out, bool firstOnly) const;
-  // The frame hooks T overrides: a hook T names as Component's own does nothing, so the world
-  // need not call it every frame. A hook T overrides out of reach counts as overridden.
-  template <class T>
-  static constexpr unsigned FrameHooksOf();
 
   World& world_;
   std::string name_;
@@ -94,7 +97,8 @@ class GameObject final : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyRequested_ = false;
-  bool dying_ = false;            // its destruction is being carried out
+  bool dying_ = false;  // its destruction is being carried out
+  std::uint64_t componentStamp_ = 0;
   GameObject* parent_ = nullptr;  // the parent owns this object
   Scene* scene_ = nullptr;        // set on roots: the scene that owns this object
   Transform transform_{*this};
@@ -108,24 +112,10 @@ class GameObject final : public Object {
 
 namespace eng {
 
-template <class T>
-constexpr unsigned GameObject::FrameHooksOf() {
-  using Hook = void (Component::*)();
-  unsigned hooks = 0;
-  if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Hook>; })
-    hooks |= Component::kFixedUpdate;
-  if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), Hook>; })
-    hooks |= Component::kUpdate;
-  if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Hook>; })
-    hooks |= Component::kLateUpdate;
-  return hooks;
-}
-
 template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>);
   auto component = std::make_unique<T>(std::forward<Args>(args)...);
-  component->frameHooks_ = FrameHooksOf<T>();
   T& ref = *component;
   Attach(std::move(component));
   return ref;

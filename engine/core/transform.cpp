@@ -7,18 +7,6 @@
 
 namespace eng {
 
-Affine Affine::operator*(const Affine& o) const {
-  Affine r;
-  r.a = a * o.a + c * o.b;
-  r.b = b * o.a + d * o.b;
-  r.c = a * o.c + c * o.d;
-  r.d = b * o.c + d * o.d;
-  r.tx = a * o.tx + c * o.ty + tx;
-  r.ty = b * o.tx + d * o.ty + ty;
-  r.tz = o.tz + tz;
-  return r;
-}
-
 Affine Affine::Inverse() const {
   const float det = a * d - b * c;
   Affine r;
@@ -40,23 +28,11 @@ Affine Affine::Inverse() const {
   return r;
 }
 
-Affine Affine::Trs(Vec3 position, float rotationZDegrees, Vec3 scale) {
-  Affine m;
-  if (rotationZDegrees == 0) {
-    m.a = scale.x;
-    m.d = scale.y;
-  } else {
-    const float rad = rotationZDegrees * std::numbers::pi_v<float> / 180.0f;
-    const float cs = std::cos(rad), sn = std::sin(rad);
-    m.a = cs * scale.x;
-    m.b = sn * scale.x;
-    m.c = -sn * scale.y;
-    m.d = cs * scale.y;
-  }
-  m.tx = position.x;
-  m.ty = position.y;
-  m.tz = position.z;
-  return m;
+Affine Affine::TurnedTrs(Vec3 position, float rotationZDegrees, Vec3 scale) {
+  const float rad = rotationZDegrees * std::numbers::pi_v<float> / 180.0f;
+  const float cs = std::cos(rad), sn = std::sin(rad);
+  return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y,
+          position.x,   position.y,   position.z};
 }
 
 Transform* Transform::parent() const {
@@ -65,30 +41,14 @@ Transform* Transform::parent() const {
 }
 
 Affine Transform::WorldMatrix() const {
-  // The root's matrix times each child's on the way down, as a recursion would multiply them,
-  // without the calls: every drawable asks for its matrix every frame.
-  constexpr int kChain = 16;
-  const Transform* chain[kChain];
-  int n = 0;
-  for (const Transform* t = this; t; t = t->parent()) {
-    if (n == kChain) return parent()->WorldMatrix() * LocalMatrix();  // a very deep tree
-    chain[n++] = t;
-  }
-  Affine m = chain[n - 1]->LocalMatrix();
-  for (int i = n - 2; i >= 0; --i) m = m * chain[i]->LocalMatrix();
-  return m;
+  Affine world = LocalMatrix();
+  for (const Transform* p = parent(); p; p = p->parent()) world = p->LocalMatrix() * world;
+  return world;
 }
 
 Vec3 Transform::position() const {
   const Transform* p = parent();
   return p ? p->WorldMatrix().Apply(localPosition_) : localPosition_;
-}
-
-float Transform::depth() const {
-  float z = localPosition_.z;
-  for (const GameObject* o = owner_.parent(); o; o = o->parent())
-    z += o->transform().localPosition_.z;
-  return z;
 }
 
 void Transform::setPosition(Vec3 world) {

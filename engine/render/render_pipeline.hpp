@@ -54,24 +54,16 @@ class RenderPipeline {
     DrawSource* source;  // valid while owner lives
     unsigned long long sequence;
   };
-  // A world drawable with its sort key, read once a frame rather than at every comparison.
-  struct Keyed {
+  // A source with its sorting keys, read once a frame (a depth walks the transform chain).
+  struct Sorted {
+    DrawSource* source;
     int layer;
     int order;
     float depth;
     unsigned long long sequence;
-    std::size_t index;  // into sources_
   };
-  // Puts the world drawables of sources_ in the order just drawn, so that the next frame's
-  // keys, nearly all unchanged, come out nearly sorted.
-  void KeepDrawOrder();
-
   std::vector<Entry> sources_;
-  std::vector<Entry> reordered_;
-  std::vector<Entry*> scratch_;
-  std::vector<Keyed> keyed_;
-  std::vector<bool> taken_;
-  unsigned long long changes_ = 0;  // drawables added or removed, ever
+  std::vector<Sorted> scratch_;
   unsigned long long nextSequence_ = 0;
 };
 

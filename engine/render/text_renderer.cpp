@@ -30,7 +30,7 @@ void TextRenderer::InspectFields(Inspector& inspector) const {
 }
 
 float TextRenderer::sortingDepth() const {
-  return transform().depth();
+  return transform().position().z;
 }
 
 void TextRenderer::Draw(DrawContext& context) {
@@ -43,9 +43,16 @@ void TextRenderer::Draw(DrawContext& context) {
       matrix.c == 0 ? std::abs(matrix.d) : std::sqrt(matrix.c * matrix.c + matrix.d * matrix.d);
   const float pixels = context.camera->PixelsPerUnit() * scaleY;
   const bool outlined = outlineWidth > 0 && outlineColor.a > 0;
-  context.list.Text(TextCommand{text_, quad.dest, fontSize * pixels, color, alignment,
-                                TextVAlign::Middle, bold, outlined ? outlineColor : Color::Clear(),
-                                outlined ? outlineWidth * pixels : 0.0f, false, true});
+  TextCommand& command = context.list.Add<TextCommand>();
+  command.text = text_;
+  command.dest = quad.dest;
+  command.fontSize = fontSize * pixels;
+  command.color = color;
+  command.align = alignment;
+  command.bold = bold;
+  command.outline = outlined ? outlineColor : Color::Clear();
+  command.outlineWidth = outlined ? outlineWidth * pixels : 0.0f;
+  command.shrinkToFit = true;
 }
 
 }  // namespace eng

@@ -90,27 +90,29 @@ void MoveAside(const std::filesystem::path& path, const std::filesystem::path& a
 
 }  // namespace
 
-std::filesystem::path DefaultSavePath() {
+std::filesystem::path DefaultSavePath(std::string_view program) {
   const std::string_view home = Environment("HOME");
-  if (!home.empty()) return DefaultSavePath(Environment("XDG_DATA_HOME"), home);
-  return DefaultSavePath(Environment("XDG_DATA_HOME"), AccountHome());
+  if (!home.empty()) return DefaultSavePath(program, Environment("XDG_DATA_HOME"), home);
+  return DefaultSavePath(program, Environment("XDG_DATA_HOME"), AccountHome());
 }
 
-std::filesystem::path DefaultSavePath(std::string_view xdgDataHome, std::string_view home) {
+std::filesystem::path DefaultSavePath(std::string_view program, std::string_view xdgDataHome,
+                                      std::string_view home) {
   const std::filesystem::path dataHome(xdgDataHome);
-  if (!xdgDataHome.empty() && dataHome.is_absolute()) return dataHome / "lakeside" / "save.db";
+  if (!xdgDataHome.empty() && dataHome.is_absolute()) return dataHome / program / "save.db";
   if (home.empty()) {
     throw StoreError("no home folder to keep the save file in; name one with --save");
   }
-  return std::filesystem::path(home) / ".local" / "share" / "lakeside" / "save.db";
+  return std::filesystem::path(home) / ".local" / "share" / program / "save.db";
 }
 
-OpenedSave OpenSave(const std::filesystem::path& path, Log& log) {
+OpenedSave OpenSave(const std::filesystem::path& path, std::string_view program, Log& log) {
   const SystemClock clock;
-  return OpenSave(path, log, clock);
+  return OpenSave(path, program, log, clock);
 }
 
-OpenedSave OpenSave(const std::filesystem::path& path, Log& log, const Clock& clock) {
+OpenedSave OpenSave(const std::filesystem::path& path, std::string_view program, Log& log,
+                    const Clock& clock) {
   if (path == ":memory:") return {std::make_unique<MemoryStore>(), std::nullopt};
   try {
     std::error_code error;
@@ -129,9 +131,10 @@ OpenedSave OpenSave(const std::filesystem::path& path, Log& log, const Clock& cl
                             aside.string()));
       // Said on standard error too, whatever the log shows; a window also says it on screen.
       std::fprintf(stderr,
-                   "lakeside: the save file \"%s\" could not be read. It was kept as \"%s\" and "
-                   "a new save was started.\n",
-                   path.string().c_str(), aside.string().c_str());
+                   "%.*s: the save file \"%s\" could not be read. It was kept as \"%s\" and a "
+                   "new save was started.\n",
+                   static_cast<int>(program.size()), program.data(), path.string().c_str(),
+                   aside.string().c_str());
       return {std::make_unique<SqliteStore>(path, lock), aside};
     }
   } catch (const SaveInUse&) {

@@ -12,11 +12,15 @@
 
 namespace eng {
 
-// $XDG_DATA_HOME/lakeside/save.db, else $HOME/.local/share/lakeside/save.db.
-std::filesystem::path DefaultSavePath();
+// `program` is the program's own short name: the folder of its data and the word
+// its messages to the player start with.
+
+// $XDG_DATA_HOME/<program>/save.db, else $HOME/.local/share/<program>/save.db.
+std::filesystem::path DefaultSavePath(std::string_view program);
 // The same rule for given values; an empty one counts as unset, and so does a relative
 // XDG_DATA_HOME (the XDG rules say to ignore it). Throws StoreError when both are unusable.
-std::filesystem::path DefaultSavePath(std::string_view xdgDataHome, std::string_view home);
+std::filesystem::path DefaultSavePath(std::string_view program, std::string_view xdgDataHome,
+                                      std::string_view home);
 
 struct OpenedSave {
   std::unique_ptr<SettingsStore> store;
@@ -30,7 +34,8 @@ struct OpenedSave {
 // clock's local time, reported in the log and on standard error, and a fresh save starts at
 // the path. Throws SaveInUse when another copy of the game has the save open (nothing is
 // touched), StoreError when the file cannot be opened or created at all.
-OpenedSave OpenSave(const std::filesystem::path& path, Log& log);
-OpenedSave OpenSave(const std::filesystem::path& path, Log& log, const Clock& clock);
+OpenedSave OpenSave(const std::filesystem::path& path, std::string_view program, Log& log);
+OpenedSave OpenSave(const std::filesystem::path& path, std::string_view program, Log& log,
+                    const Clock& clock);
 
 }  // namespace eng

@@ -10,6 +10,7 @@
 #include "engine/render/text_renderer.hpp"
 #include "game/ponds/pond_content.hpp"
 #include "game/presentation/floating_text.hpp"
+#include "game/scenes/bursts.hpp"
 #include "game/scenes/palette.hpp"
 #include "game/shop/customer.hpp"
 #include "game/shop/customer_spawner.hpp"
@@ -90,18 +91,6 @@ struct TipCoinLook {
   int order = 60;  // over the figures: the player must see and reach it
 };
 constexpr TipCoinLook kTipCoin;
-
-// The coins that spring from a collected tip.
-struct TipBurst {
-  int count = 12;
-  float lifetime = 0.6f;
-  float speedMin = 2;
-  float speedMax = 4;
-  float gravity = 6;
-  float size = 0.22f;
-  float endSizeFactor = 0.4f;
-};
-constexpr TipBurst kTipBurst;
 
 // Fixed pictures behind the figures.
 constexpr int kBackOrder = -1000;
@@ -203,19 +192,8 @@ void BuildTipCoin(eng::GameObject& root, const eng::Ref<eng::ParticleSystem>& bu
 
 // One burst for the whole shop: a collected coin moves it to itself and plays it.
 eng::ParticleSystem& BuildTipBurst(eng::GameObject& shop) {
-  auto& burst = shop.CreateChild("TipBurst").AddComponent<eng::ParticleSystem>();
-  burst.burstCount = kTipBurst.count;
-  burst.lifetime = kTipBurst.lifetime;
-  burst.startSpeedMin = kTipBurst.speedMin;
-  burst.startSpeedMax = kTipBurst.speedMax;
-  burst.spreadAngle = 360;
-  burst.gravity = kTipBurst.gravity;
-  burst.startSize = kTipBurst.size;
-  burst.endSizeFactor = kTipBurst.endSizeFactor;
-  burst.sprite = "coin_icon";
-  burst.color = palette::kWhite;
-  burst.sortingOrderValue = kTipCoin.order + 2;
-  return burst;
+  return shop.CreateChild("TipBurst")
+      .AddComponent<eng::ParticleSystem>(bursts::TipCoins(kTipCoin.order + 2));
 }
 
 void BuildFixedParts(eng::GameObject& shop) {
@@ -260,6 +238,14 @@ std::vector<eng::Ref<Seller>> BuildSellers(eng::GameObject& shop,
 
 }  // namespace
 
+int ShopSpotCount() {
+  return kShop.spotCount;
+}
+
+eng::Vec3 ShopSpotPosition(int spot) {
+  return {kShop.firstSpotX + static_cast<float>(spot) * kShop.spotStep, kShop.spotY, 0};
+}
+
 eng::GameObject& BuildPondShop(eng::World& world, const PondContent& content,
                                eng::GameObject& textCanvas) {
   const std::vector<std::string> products = ProductPictures(content);
@@ -280,10 +266,8 @@ eng::GameObject& BuildPondShop(eng::World& world, const PondContent& content,
   });
 
   std::vector<eng::Ref<eng::GameObject>> spots;
-  for (int i = 0; i < kShop.spotCount; ++i) {
-    const float x = kShop.firstSpotX + static_cast<float>(i) * kShop.spotStep;
-    spots.emplace_back(&Point(shop, "QueueSpot_" + std::to_string(i), {x, kShop.spotY}));
-  }
+  for (int i = 0; i < kShop.spotCount; ++i)
+    spots.emplace_back(&Point(shop, "QueueSpot_" + std::to_string(i), ShopSpotPosition(i)));
   eng::GameObject& spawn = Point(shop, "SpawnPoint", kShop.spawnPoint);
   eng::GameObject& exit = Point(shop, "ExitPoint", kShop.exitPoint);
 

@@ -7,6 +7,8 @@
 
 #include <string_view>
 
+#include "engine/core/math.hpp"
+
 namespace eng {
 class GameObject;
 class World;
@@ -18,6 +20,10 @@ struct PondContent;
 
 inline constexpr std::string_view kCustomerTemplate = "Prefabs/Customer";
 inline constexpr std::string_view kTipCoinTemplate = "Prefabs/TipCoin";
+
+// Where the shop's waiting spots stand, left to right, in world units.
+int ShopSpotCount();
+eng::Vec3 ShopSpotPosition(int spot);
 
 // Builds the shop and registers its templates. `textCanvas` is where a collected tip's
 // "+amount" rises.

@@ -12,7 +12,7 @@ void UpgradeTask::InitializeTask(int /*taskNumber*/) {
   const int counter = world.store().GetInt(keys::StandCounter(pondId), 0);
   const int level = counter == 0 ? 1 : counter;
   taskName = "Upgrade";
-  // In amounts: a stand level read at the top of its range plus the upgrades must not overflow.
+  // Added as amounts: a counter stored near the top of an int must not overflow.
   requiredAmount = eng::BigAmount(level) +
                    eng::BigAmount(world.random().Range(kFewestUpgrades, kMostUpgrades + 1));
   setCurrentProgress(level);

@@ -18,18 +18,21 @@
 
 namespace {
 
-// Counts presses on its object (a world collider's or a button's).
+// Counts presses on its object (a world collider's or a button's); the count is private state,
+// read by the runner under its field name.
 class Presses : public eng::Component {
   LK_COMPONENT(Presses)
-  LK_FIELDS(count, label)
+  LK_FIELDS(count_, label)
  public:
-  int count = 0;
   eng::Ref<eng::Text> label;
   bool ReceivesPointer() const override { return true; }
   void OnPointerClick(eng::PointerEvent&) override {
-    ++count;
-    if (label) label->setText("pressed " + std::to_string(count));
+    ++count_;
+    if (label) label->setText("pressed " + std::to_string(count_));
   }
+
+ private:
+  int count_ = 0;
 };
 
 eng::RectTransform& Rect(eng::GameObject& o, eng::Vec2 position, eng::Vec2 size) {

@@ -242,52 +242,38 @@ TEST_F(LifecycleTest, FixedStepsFollowGameTime) {
   EXPECT_EQ(f.steps, 50);
 }
 
-// However a class overrides a frame hook (public, protected, private, or through a base), the
-// world calls it: the world skips only the hooks a class leaves as Component's own.
-class CountsBase : public Component {
- public:
-  int fixed = 0, updates = 0, late = 0;
-
- protected:
-  void FixedUpdate() override { ++fixed; }
-};
-class ProtectedHooks : public CountsBase {
-  LK_COMPONENT(ProtectedHooks)
- protected:
-  void Update() override { ++updates; }
-};
-class PrivateHooks : public CountsBase {
-  LK_COMPONENT(PrivateHooks)
- private:
-  void LateUpdate() override { ++late; }
-};
-class PublicHooks : public CountsBase {
-  LK_COMPONENT(PublicHooks)
- public:
-  void Update() override { ++updates; }
-  void LateUpdate() override { ++late; }
-};
-class InheritedHooks : public ProtectedHooks {
-  LK_COMPONENT(InheritedHooks)
-};
-
-TEST_F(LifecycleTest, EveryFrameHookAClassOverridesIsCalledHoweverItIsDeclared) {
-  GameObject& o = world().CreateObject("Hooks");
-  auto& protectedHooks = o.AddComponent<ProtectedHooks>();
-  auto& privateHooks = o.AddComponent<PrivateHooks>();
-  auto& publicHooks = o.AddComponent<PublicHooks>();
-  auto& inherited = o.AddComponent<InheritedHooks>();
-  Frames(5, world().fixedDeltaTime());
-  struct Case {
-    const CountsBase& c;
-    int fixed, updates, late;
+// The world stops calling the frame hooks a class does not override; the ones it does
+// override, itself or through a base class, keep running every frame, also for a component
+// that could not run at first.
+TEST_F(LifecycleTest, OverriddenFrameHooksKeepRunningEveryFrame) {
+  struct LateOnly : Component {
+    LK_COMPONENT(LateOnly)
+   public:
+    int late = 0;
+    void LateUpdate() override { ++late; }
   };
-  for (const Case& c : {Case{protectedHooks, 5, 5, 0}, Case{privateHooks, 5, 0, 5},
-                        Case{publicHooks, 5, 5, 5}, Case{inherited, 5, 5, 0}}) {
-    EXPECT_EQ(c.c.fixed, c.fixed) << c.c.TypeName();
-    EXPECT_EQ(c.c.updates, c.updates) << c.c.TypeName();
-    EXPECT_EQ(c.c.late, c.late) << c.c.TypeName();
-  }
+  struct UpdatesToo : LateOnly {
+    LK_COMPONENT(UpdatesToo)
+   public:
+    int updates = 0;
+    void Update() override { ++updates; }
+  };
+  struct InheritsBoth : UpdatesToo {
+    LK_COMPONENT(InheritsBoth)
+  };
+  LateOnly& late = world().CreateObject("L").AddComponent<LateOnly>();
+  InheritsBoth& both = world().CreateObject("B").AddComponent<InheritsBoth>();
+  GameObject& hidden = world().CreateObject("H");
+  hidden.SetActive(false);
+  UpdatesToo& later = hidden.AddComponent<UpdatesToo>();
+  Frames(3);
+  hidden.SetActive(true);
+  Frames(3);
+  EXPECT_EQ(late.late, 6);
+  EXPECT_EQ(both.updates, 6);
+  EXPECT_EQ(both.late, 6);
+  EXPECT_EQ(later.updates, 3);
+  EXPECT_EQ(later.late, 3);
 }
 
 }  // namespace

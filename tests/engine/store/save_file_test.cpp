@@ -51,7 +51,7 @@ class SaveFileTest : public lk_test::TempFolderTest {
 
   std::unique_ptr<SettingsStore> OpenCapturingStderr(std::string& err) {
     ::testing::internal::CaptureStderr();
-    OpenedSave opened = OpenSave(SavePath(), log, clock);
+    OpenedSave opened = OpenSave(SavePath(), "lakeside", log, clock);
     err = ::testing::internal::GetCapturedStderr();
     keptAs = opened.movedAsideTo;
     return std::move(opened.store);
@@ -67,7 +67,7 @@ class SaveFileTest : public lk_test::TempFolderTest {
 };
 
 TEST_F(SaveFileTest, MemoryNameGivesAStoreWithoutAFile) {
-  auto store = OpenSave(":memory:", log).store;
+  auto store = OpenSave(":memory:", "lakeside", log).store;
   ASSERT_NE(dynamic_cast<MemoryStore*>(store.get()), nullptr);
   store->SetInt("x", 1);
   store->Save();
@@ -81,7 +81,7 @@ TEST_F(SaveFileTest, OpensAnExistingSave) {
     store.SetInt("START_GAME", 1);
     store.Save();
   }
-  OpenedSave opened = OpenSave(SavePath(), log, clock);
+  OpenedSave opened = OpenSave(SavePath(), "lakeside", log, clock);
   EXPECT_EQ(opened.store->GetInt("START_GAME"), 1);
   EXPECT_FALSE(opened.movedAsideTo);
   EXPECT_TRUE(capture.lines().empty());
@@ -104,6 +104,8 @@ TEST_F(SaveFileTest, GarbageFileIsMovedAsideIntactAndAFreshSaveStarts) {
   const std::string& line = capture.lines()[0].text;
   EXPECT_NE(line.find(SavePath().string()), std::string::npos) << line;
   EXPECT_NE(line.find(aside.string()), std::string::npos) << line;
+  EXPECT_NE(err.find("\nlakeside: the save file"), std::string::npos)
+      << "the program's name leads: " << err;
   EXPECT_NE(err.find("\"" + SavePath().string() + "\""), std::string::npos) << err;
   EXPECT_NE(err.find("\"" + aside.string() + "\""), std::string::npos) << err;
   ExpectFreshWorkingSave(*store);
@@ -177,7 +179,7 @@ TEST_F(SaveFileTest, PathThatCannotBeCreatedIsAnErrorNamingIt) {
   WriteFile(temp / "blocker", "a file where a folder should be");
   const auto path = temp / "blocker" / "save.db";
   try {
-    OpenSave(path, log, clock);
+    OpenSave(path, "lakeside", log, clock);
     FAIL() << "no error";
   } catch (const StoreError& error) {
     EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos) << error.what();
@@ -192,17 +194,19 @@ TEST_F(SaveFileTest, ReadOnlyFolderIsAnErrorNotAMove) {
   std::filesystem::create_directory(folder);
   std::filesystem::permissions(
       folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  EXPECT_THROW(OpenSave(folder / "save.db", log, clock), StoreError);
+  EXPECT_THROW(OpenSave(folder / "save.db", "lakeside", log, clock), StoreError);
   std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
   EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
 TEST(DefaultSavePath, FollowsTheDataHomeRules) {
-  EXPECT_EQ(DefaultSavePath("/data", "/home/p"), "/data/lakeside/save.db");
-  EXPECT_EQ(DefaultSavePath("", "/home/p"), "/home/p/.local/share/lakeside/save.db");
-  EXPECT_EQ(DefaultSavePath("relative/dir", "/home/p"), "/home/p/.local/share/lakeside/save.db");
-  EXPECT_THROW(DefaultSavePath("", ""), StoreError);
-  EXPECT_EQ(DefaultSavePath().filename(), "save.db");
+  EXPECT_EQ(DefaultSavePath("lakeside", "/data", "/home/p"), "/data/lakeside/save.db");
+  EXPECT_EQ(DefaultSavePath("other", "/data", "/home/p"), "/data/other/save.db");
+  EXPECT_EQ(DefaultSavePath("lakeside", "", "/home/p"), "/home/p/.local/share/lakeside/save.db");
+  EXPECT_EQ(DefaultSavePath("lakeside", "relative/dir", "/home/p"),
+            "/home/p/.local/share/lakeside/save.db");
+  EXPECT_THROW(DefaultSavePath("lakeside", "", ""), StoreError);
+  EXPECT_EQ(DefaultSavePath("lakeside").filename(), "save.db");
 }
 
 }  // namespace

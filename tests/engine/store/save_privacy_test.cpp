@@ -50,23 +50,21 @@ class SavePrivacyTest : public lk_test::TempFolderTest {
 
 TEST_F(SavePrivacyTest, ASecondCopyIsRefusedAtOnceAndTouchesNothing) {
   const auto path = temp / "save.db";
-  auto first = OpenSave(path, log, clock);
+  auto first = OpenSave(path, "lakeside", log, clock);
   first.store->SetString("COIN", "7");
   first.store->Save();
   const std::string before = ReadFile(path);
   const auto filesBefore = std::distance(std::filesystem::directory_iterator(temp.path()), {});
   try {
-    OpenSave(path, log, clock);
+    OpenSave(path, "lakeside", log, clock);
     FAIL() << "a second copy opened the save";
   } catch (const SaveInUse& refused) {
-    EXPECT_NE(std::string(refused.what()).find("open in another Lakeside window"),
-              std::string::npos);
-    EXPECT_NE(std::string(refused.what()).find(path.string()), std::string::npos);
+    EXPECT_EQ(std::string(refused.what()), path.string()) << "the refusal names the save it met";
   }
   EXPECT_EQ(ReadFile(path), before);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.path()), {}), filesBefore);
   first.store.reset();  // the first copy quits: the next one may open it
-  EXPECT_EQ(OpenSave(path, log, clock).store->GetString("COIN"), "7");
+  EXPECT_EQ(OpenSave(path, "lakeside", log, clock).store->GetString("COIN"), "7");
 }
 
 TEST_F(SavePrivacyTest, TheLockHoldsAcrossProcessesAndGoesWithTheProcess) {
@@ -96,7 +94,7 @@ TEST_F(SavePrivacyTest, FilesAndNewFoldersAreTheOwnersOnlyWhateverTheUmask) {
   const Umask open(0);
   const auto folder = temp / "data" / "lakeside";
   const auto path = folder / "save.db";
-  auto opened = OpenSave(path, log, clock);
+  auto opened = OpenSave(path, "lakeside", log, clock);
   opened.store->SetInt("START_GAME", 1);
   opened.store->Save();
   EXPECT_EQ(Mode(temp / "data"), 0700u);
@@ -119,7 +117,7 @@ TEST_F(SavePrivacyTest, ASaveMovedAsideKeepsItsModeAndTakesItsLogAlong) {
   chmod(path.c_str(), 0640);
   const std::string cut = ReadFile(path);
   ::testing::internal::CaptureStderr();
-  auto opened = OpenSave(path, log, clock);
+  auto opened = OpenSave(path, "lakeside", log, clock);
   ::testing::internal::GetCapturedStderr();
   ASSERT_TRUE(opened.movedAsideTo);
   const std::filesystem::path aside = *opened.movedAsideTo;
