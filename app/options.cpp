@@ -26,6 +26,20 @@ CLI::Validator PositiveSeconds() {
       "SECONDS>0");
 }
 
+CLI::Validator PositiveHours() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        double value = 0;
+        const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+        // A year of game time is far past the last goal, and keeps the files a sane size.
+        if (r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(value) ||
+            value <= 0 || value > 24 * 365)
+          return "must be a number of hours above 0 and at most 8760, not \"" + text + "\"";
+        return {};
+      },
+      "HOURS>0");
+}
+
 CLI::Validator WholeNumber() {
   return CLI::Validator(
       [](std::string& text) -> std::string {
@@ -72,6 +86,14 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
   cli.add_option("--log-level", out.logLevel,
                  "info, warning or error (default: warning in a window, info otherwise)")
       ->check(CLI::IsMember({"info", "warning", "error"}));
+  cli.add_flag("--bot", out.bot,
+               "A greedy player plays the whole game headless at full speed, with breaks, and "
+               "writes its milestones, a CSV per minute, a plot and a report (default: off)");
+  cli.add_option("--until", out.untilHours,
+                 "Hours of game time the bot plays, breaks included (default: 72)")
+      ->check(PositiveHours());
+  cli.add_option("--bot-out", out.botOut,
+                 "Folder the bot writes its files into (default: bot-run)");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::Success& e) {

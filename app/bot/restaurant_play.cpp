@@ -1,0 +1,129 @@
+#include "app/bot/restaurant_play.hpp"
+
+#include <vector>
+
+#include "app/bot/board_plan.hpp"
+#include "app/bot/bot_eyes.hpp"
+#include "app/bot/bot_hand.hpp"
+#include "app/bot/bot_journal.hpp"
+#include "engine/core/world.hpp"
+#include "engine/store/settings_store.hpp"
+#include "engine/ui/button.hpp"
+#include "game/common/stored_keys.hpp"
+#include "game/merge/game_controller.hpp"
+#include "game/merge/item.hpp"
+#include "game/merge/slot.hpp"
+#include "game/merge/timer_box.hpp"
+#include "game/restaurant/food_controller.hpp"
+#include "game/restaurant/food_manager.hpp"
+
+namespace app {
+namespace {
+
+constexpr double kViewMove = 1.05;    // the camera's smooth move between board and room
+constexpr double kTrackScroll = 1.1;  // the track slides to the carried family
+
+}  // namespace
+
+bool RestaurantPlay::Move() {
+  return OpenRestaurant() || CollectProfit() || BuyDishes() || OpenBox() || PlayBoard();
+}
+
+void RestaurantPlay::SwitchView() {
+  if (eng::GameObject* view = eyes::UsableNamed(hand_.world(), "ButtonView")) {
+    if (hand_.Tap(*view)) hand_.Wait(kViewMove);
+  }
+}
+
+bool RestaurantPlay::TapInRoom(eng::GameObject& control) {
+  if (hand_.Tap(control)) return true;
+  SwitchView();
+  return eyes::Shown(&control) && hand_.Tap(control);
+}
+
+bool RestaurantPlay::OpenRestaurant() {
+  eng::GameObject* open = eyes::UsableNamed(hand_.world(), "ButtonRestOpen");
+  return open && TapInRoom(*open);
+}
+
+bool RestaurantPlay::CollectProfit() {
+  eng::GameObject* collect = eyes::UsableNamed(hand_.world(), "ButtonRestaurantProfit");
+  if (!collect || !TapInRoom(*collect)) return false;
+  journal_.Note(hand_.elapsed(), MilestoneKind::Note, "profit collected");
+  return true;
+}
+
+bool RestaurantPlay::BuyDishes() {
+  eng::World& world = hand_.world();
+  auto* menu = world.FindObjectOfType<game::FoodManager>(true);
+  if (!menu) return false;
+  // The first dish is free and lights no dot: a player looks at the menu once it opens.
+  bool worthALook = eyes::Shown(menu->notifyPoint.get());
+  for (const auto& card : menu->foodController) {
+    if (card && card->foodPurchaseButton && card->foodPurchaseButton->interactable())
+      worthALook = true;
+  }
+  if (!worthALook) return false;
+  eng::GameObject* button = eyes::UsableNamed(world, "ButtonMenu");
+  if (!button || !hand_.Tap(*button)) return false;
+  hand_.Frames(1);
+  bool bought = false;
+  for (int round = 0; round < 9; ++round) {
+    eng::GameObject* buy = eyes::UsableNamed(world, "FoodPurchaseButton");
+    if (!buy || !hand_.Tap(*buy)) break;
+    bought = true;
+    hand_.Frames(1);
+  }
+  if (eng::GameObject* close = eyes::Find(world, "MenuPopup/Panel/Close")) {
+    if (eyes::Usable(close)) hand_.Tap(*close);
+  }
+  return bought;
+}
+
+bool RestaurantPlay::OpenBox() {
+  eng::World& world = hand_.world();
+  game::GameController* board = game::GameController::instance();
+  game::TimerBox* timer = game::TimerBox::Instance();
+  eng::GameObject* box = world.Find("Box");
+  if (!board || !timer || !eyes::Shown(box) || board->isGeneratingItems()) return false;
+  if (timer->caunterBoxMerge() <= 0 || board->AllSlotsOccupied()) return false;
+  if (!hand_.Tap(*box)) return false;
+  journal_.Note(hand_.elapsed(), MilestoneKind::Box, "box opened");
+  // The items drop one every quarter second; the board takes no touch meanwhile.
+  for (int i = 0; i < 300 && board->isGeneratingItems(); ++i) hand_.Frames(1);
+  return true;
+}
+
+bool RestaurantPlay::PlayBoard() {
+  game::GameController* board = game::GameController::instance();
+  if (!board || board->isGeneratingItems()) return false;
+  std::vector<BoardItem> items;
+  for (const auto& slot : board->slots) {
+    if (!slot || slot->state != game::SlotState::Full || !slot->currentItem()) continue;
+    items.push_back({slot->id, slot->currentItem()->itemType(), slot->currentItem()->id()});
+  }
+  std::vector<TrackLevel> track;
+  for (const auto& slot : board->slotsScroll) {
+    if (slot) track.push_back({slot->slotType, slot->currentItemIndex(), slot->lastLevel()});
+  }
+  const int lastMerge =
+      board->gameResourcesList.size() > 1 ? board->gameResourcesList[1]->levelCount() - 1 : 9;
+  const std::optional<BoardMove> move = ChooseBoardMove(items, track, lastMerge);
+  if (!move) return false;
+  game::Slot* from = board->GetSlotById(move->fromSlot);
+  if (!from) return false;
+  if (move->kind == BoardMove::Kind::Merge) {
+    game::Slot* to = board->GetSlotById(move->toSlot);
+    if (!to) return false;
+    eng::GameObject* target = &to->gameObject();
+    return hand_.Drag(
+        from->gameObject(), [target] { return target; }, 0.1);
+  }
+  eng::GameObject* target = nullptr;
+  for (const auto& slot : board->slotsScroll)
+    if (slot && slot->slotType == move->family) target = &slot->gameObject();
+  return target && hand_.Drag(
+                       from->gameObject(), [target] { return target; }, kTrackScroll);
+}
+
+}  // namespace app
