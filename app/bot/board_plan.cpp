@@ -1,45 +1,82 @@
 #include "app/bot/board_plan.hpp"
 
+#include <algorithm>
+#include <climits>
+
 #include "game/merge/track_rules.hpp"
 
 namespace app {
 namespace {
 
-// Levels a drop of `item` raises its family's furniture by; 0 when the track gives it back.
-int RaiseOf(const BoardItem& item, const std::vector<TrackLevel>& track) {
-  for (const TrackLevel& t : track) {
-    if (t.family != item.family) continue;
-    const game::TrackDrop drop = game::DecideTrackDrop(true, t.level, item.level);
-    if (drop.kind == game::TrackDrop::Kind::GoesBack) return 0;
-    return game::RaisedTrackLevel(t.level, drop.raiseValue, t.lastLevel) - t.level;
+const TrackLevel* TrackOf(const BoardState& board, game::ItemType family) {
+  for (const TrackLevel& t : board.track)
+    if (t.family == family) return &t;
+  return nullptr;
+}
+
+// The family's level after dropping `item`; its level now when the track gives the item back.
+int LevelAfter(const BoardItem& item, const TrackLevel& t) {
+  const game::TrackDrop drop = game::DecideTrackDrop(true, t.level, item.level);
+  if (drop.kind == game::TrackDrop::Kind::GoesBack) return t.level;
+  return game::RaisedTrackLevel(t.level, drop.raiseValue, t.lastLevel);
+}
+
+int RaiseOf(const BoardItem& item, const BoardState& board) {
+  const TrackLevel* t = TrackOf(board, item.family);
+  return t ? LevelAfter(item, *t) - t->level : 0;
+}
+
+// The lowest counted level once `item` has been dropped.
+int LowestCountedAfter(const BoardItem& item, const BoardState& board) {
+  int lowest = INT_MAX;
+  for (const TrackLevel& t : board.track) {
+    if (!t.counted) continue;
+    lowest = std::min(lowest, t.family == item.family ? LevelAfter(item, t) : t.level);
   }
-  return 0;
+  return lowest;
+}
+
+// Whether the drop would lift the restaurant to the level where the boxes stop, too early.
+bool HeldBack(const BoardItem& item, const BoardState& board) {
+  if (board.restaurantLevel + 1 != board.boxesStopAt || board.boxesStopAt >= board.topLevel)
+    return false;
+  const int lowest = LowestCountedAfter(item, board);
+  if (lowest < board.boxesStopAt) return false;  // the level does not rise yet
+  if (lowest < board.topLevel) return true;
+  // Every family at the top: one more raise lifts the restaurant on, if an item can make it.
+  for (const BoardItem& other : board.items)
+    if (other.slot != item.slot && RaiseOf(other, board) > 0) return false;
+  return true;
 }
 
 }  // namespace
 
-std::optional<BoardMove> ChooseBoardMove(const std::vector<BoardItem>& items,
-                                         const std::vector<TrackLevel>& track, int lastMergeLevel) {
+std::optional<BoardMove> ChooseBoardMove(const BoardState& board) {
+  const std::vector<BoardItem>& items = board.items;
   std::optional<BoardMove> merge;
   int mergeLevel = 0;
   for (std::size_t i = 0; i < items.size(); ++i) {
     for (std::size_t j = i + 1; j < items.size(); ++j) {
       const BoardItem& a = items[i];
       const BoardItem& b = items[j];
-      if (a.family != b.family || a.level != b.level || a.level >= lastMergeLevel) continue;
+      if (a.family != b.family || a.level != b.level || a.level >= board.lastMergeLevel) continue;
       if (merge && a.level >= mergeLevel) continue;
       merge = BoardMove{BoardMove::Kind::Merge, a.slot, b.slot, a.family, 0};
       mergeLevel = a.level;
     }
   }
   if (merge) return merge;
-  std::optional<BoardMove> feed;
+  std::optional<BoardMove> feed, heldBack;
   for (const BoardItem& item : items) {
-    const int raise = RaiseOf(item, track);
-    if (raise > 0 && (!feed || raise > feed->raise))
-      feed = BoardMove{BoardMove::Kind::Feed, item.slot, 0, item.family, raise};
+    const int raise = RaiseOf(item, board);
+    if (raise <= 0) continue;
+    std::optional<BoardMove>& choice = HeldBack(item, board) ? heldBack : feed;
+    if (!choice || raise > choice->raise)
+      choice = BoardMove{BoardMove::Kind::Feed, item.slot, 0, item.family, raise};
   }
-  return feed;
+  if (feed) return feed;
+  if (heldBack && board.boardFull) return heldBack;
+  return std::nullopt;
 }
 
 }  // namespace app

@@ -2,6 +2,12 @@
 // The bot's choice on the merge board, from what the board shows: merge the lowest equal pair
 // first (two items are worth more as one), else drop on the track the item that raises its
 // family's furniture the most.
+//
+// One drop is held back: the one that would lift the restaurant to the level from which the
+// boxes stop coming, unless every counted family is at the top level after it and another
+// item can still raise a family (the next raise lifts the restaurant again). Without the
+// reserve the top level is out of reach for good: the last families need items that no box
+// brings any more. A full board with nothing else to do lets the drop through.
 
 #include <optional>
 #include <vector>
@@ -20,6 +26,17 @@ struct TrackLevel {
   game::ItemType family = game::ItemType::Table;
   int level = 0;  // the level the track slot shows
   int lastLevel = 9;
+  bool counted = false;  // its furniture raises the restaurant's level
+};
+
+struct BoardState {
+  std::vector<BoardItem> items;
+  std::vector<TrackLevel> track;
+  int lastMergeLevel = 9;  // items of this level no longer merge
+  int restaurantLevel = 0;
+  int topLevel = 5;
+  int boxesStopAt = 4;  // the restaurant level from which no box comes
+  bool boardFull = false;
 };
 
 struct BoardMove {
@@ -31,8 +48,6 @@ struct BoardMove {
   int raise = 0;  // a feed's levels gained
 };
 
-// `lastMergeLevel`: items of this level no longer merge.
-std::optional<BoardMove> ChooseBoardMove(const std::vector<BoardItem>& items,
-                                         const std::vector<TrackLevel>& track, int lastMergeLevel);
+std::optional<BoardMove> ChooseBoardMove(const BoardState& board);
 
 }  // namespace app

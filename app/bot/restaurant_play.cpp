@@ -14,8 +14,10 @@
 #include "game/merge/item.hpp"
 #include "game/merge/slot.hpp"
 #include "game/merge/timer_box.hpp"
+#include "game/merge/merge_content.hpp"
 #include "game/restaurant/food_controller.hpp"
 #include "game/restaurant/food_manager.hpp"
+#include "game/restaurant/restaurant_content.hpp"
 
 namespace app {
 namespace {
@@ -97,18 +99,28 @@ bool RestaurantPlay::OpenBox() {
 bool RestaurantPlay::PlayBoard() {
   game::GameController* board = game::GameController::instance();
   if (!board || board->isGeneratingItems()) return false;
-  std::vector<BoardItem> items;
+  eng::World& world = hand_.world();
+  BoardState state;
   for (const auto& slot : board->slots) {
     if (!slot || slot->state != game::SlotState::Full || !slot->currentItem()) continue;
-    items.push_back({slot->id, slot->currentItem()->itemType(), slot->currentItem()->id()});
+    state.items.push_back({slot->id, slot->currentItem()->itemType(), slot->currentItem()->id()});
   }
-  std::vector<TrackLevel> track;
+  const game::RestaurantContent& content = game::LoadRestaurantContent(world);
   for (const auto& slot : board->slotsScroll) {
-    if (slot) track.push_back({slot->slotType, slot->currentItemIndex(), slot->lastLevel()});
+    if (!slot) continue;
+    bool counted = false;
+    for (const game::GameResourcesRef& family : content.room.countedFamilies)
+      counted = counted || family->itemType == slot->slotType;
+    state.track.push_back({slot->slotType, slot->currentItemIndex(), slot->lastLevel(), counted});
   }
-  const int lastMerge =
-      board->gameResourcesList.size() > 1 ? board->gameResourcesList[1]->levelCount() - 1 : 9;
-  const std::optional<BoardMove> move = ChooseBoardMove(items, track, lastMerge);
+  if (board->gameResourcesList.size() > 1)
+    state.lastMergeLevel = board->gameResourcesList[1]->levelCount() - 1;
+  state.restaurantLevel = world.store().GetInt(game::keys::kRestaurantLevel);
+  state.topLevel = game::LoadMergeContent(world).maxLevelRestaurant;
+  if (const game::TimerBox* timer = game::TimerBox::Instance())
+    state.boxesStopAt = timer->levelRest;
+  state.boardFull = board->AllSlotsOccupied();
+  const std::optional<BoardMove> move = ChooseBoardMove(state);
   if (!move) return false;
   game::Slot* from = board->GetSlotById(move->fromSlot);
   if (!from) return false;
