@@ -1,7 +1,9 @@
 // What a frame of the restaurant costs: the restaurant scene open at its top level, every piece
-// of furniture at its last decor level, every dish bought, a profit cycle running and the merge
-// board full of pulsing pairs, the camera up in the room; against the closed restaurant of a new
-// game seen from the same place (the baseline, measured in the same run). Headless (the world's
+// of furniture at its last decor level, every dish bought, a profit cycle running, every table
+// taken (a visitor every second, sent away at the midway point), both waiters serving, the second
+// chef at the pass, tip coins lying by the tables, and the merge board full of pulsing pairs, the
+// camera up in the room; against the closed restaurant of a new game seen from the same place
+// (the baseline, measured in the same run). Headless (the world's
 // step and the draw-list build, with its allocations per frame) and offscreen (the window
 // backend's software renderer).
 
@@ -41,6 +43,17 @@ void StoreTopLevel(eng::SettingsStore& store) {
     const auto name = static_cast<game::FoodInfo::NameFood>(id - 1);
     store.SetInt(std::string(game::EnumName(name)) + std::to_string(id) + "_status", 1);
   }
+  // The four tables taken by visitors waiting for their dishes, and a coin by each table.
+  store.SetString("VISITORS_DATA",
+                  R"({"visitors":[)"
+                  R"({"x":-2.9,"y":12.3,"z":0.0,"hasOrder":false,"isSeated":true,"tableIndex":0},)"
+                  R"({"x":0.7,"y":12.3,"z":0.0,"hasOrder":false,"isSeated":true,"tableIndex":1},)"
+                  R"({"x":-2.9,"y":9.5,"z":0.0,"hasOrder":false,"isSeated":true,"tableIndex":2},)"
+                  R"({"x":0.7,"y":9.5,"z":0.0,"hasOrder":false,"isSeated":true,"tableIndex":3}]})");
+  store.SetString("SavedTipsRESTAURANT",
+                  R"({"tips":[{"x":-2.7,"y":12.1,"z":0.0,"tipAmount":"2500"},)"
+                  R"({"x":0.5,"y":12.1,"z":0.0,"tipAmount":"2500"}]})");
+  store.SetString("INVENTORY_1_RPM", "150000");
   for (int n = 0; n < kSlots; ++n) {
     // Ten pairs: slots 2k and 2k + 1 hold the same family and level.
     const int family = (n / 2) % 7;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/core/world.hpp"
 #include "engine/data/json.hpp"
@@ -69,7 +70,9 @@ void RestaurantManager::ActionWaiter() {
 
 void RestaurantManager::VisitorServed() {
   ++servedVisitors;
-  world().log().Info(fmt::format("Visitors served: {}/{}", servedVisitors, maxVisitors));
+  line_.clear();
+  fmt::format_to(std::back_inserter(line_), "Visitors served: {}/{}", servedVisitors, maxVisitors);
+  world().log().Info(line_);
   if (servedVisitors == maxVisitors) EndLevel();
 }
 

@@ -92,6 +92,7 @@ class RestaurantManager : public eng::Component {
   int totalTables = 0;     // Table components in the scene at start
   int occupiedTables = 0;
   std::vector<eng::Ref<TipCoinControllerRest>> tipList;
+  std::string line_;  // the served count's log line, kept so a visitor served allocates nothing
   // Coins taken out of the room, hidden, to be made again for the next tip.
   std::vector<eng::Ref<TipCoinControllerRest>> spareCoins_;
 
