@@ -25,6 +25,7 @@
 #include "game/restaurant/visitor.hpp"
 #include "game/restaurant/visitor_spawner.hpp"
 #include "game/restaurant/waiter.hpp"
+#include "game/scenes/bursts.hpp"
 #include "game/scenes/palette.hpp"
 #include "game/scenes/restaurant_room_layout.hpp"
 #include "game/scenes/ui_kit.hpp"
@@ -87,18 +88,6 @@ struct TipCoinLook {
 };
 constexpr TipCoinLook kTipCoin;
 
-// The coins that spring from a collected tip; they are gone before the coin is removed.
-struct TipBurst {
-  int count = 12;
-  float lifetime = 0.45f;
-  float speedMin = 2;
-  float speedMax = 4;
-  float gravity = 6;
-  float size = 0.24f;
-  float endSizeFactor = 0.4f;
-};
-constexpr TipBurst kTipBurst;
-
 const std::vector<std::string> kVisitorLooks = {"restaurant_visitor_0", "restaurant_visitor_1",
                                                 "restaurant_visitor_2", "restaurant_visitor_3"};
 
@@ -151,19 +140,9 @@ void BuildTipCoin(eng::GameObject& root) {
   Picture(visible, "restaurant_tip_coin", kTipCoin.coinSize, kTipCoin.order);
   coin._coinGO = visible;
 
-  auto& burst = Point(root, "Burst", kTipCoin.coinAt).AddComponent<eng::ParticleSystem>();
-  burst.burstCount = kTipBurst.count;
-  burst.lifetime = kTipBurst.lifetime;
-  burst.startSpeedMin = kTipBurst.speedMin;
-  burst.startSpeedMax = kTipBurst.speedMax;
-  burst.spreadAngle = 360;
-  burst.gravity = kTipBurst.gravity;
-  burst.startSize = kTipBurst.size;
-  burst.endSizeFactor = kTipBurst.endSizeFactor;
-  burst.sprite = "coin_icon";
-  burst.color = palette::kWhite;
-  burst.sortingOrderValue = kTipCoin.order + 2;
-  coin.orderParticleSystem = burst;
+  coin.orderParticleSystem =
+      Point(root, "Burst", kTipCoin.coinAt)
+          .AddComponent<eng::ParticleSystem>(bursts::TipCoins(kTipCoin.order + 2));
 }
 
 // Puts a Table on each dining table, with the point its waiter serves it from.
