@@ -92,9 +92,13 @@ Waiter* RestaurantManager::GetAvailableWaiter() const {
 // --- tip coins ---
 
 void RestaurantManager::AddTipToList(TipCoinControllerRest* coin) {
-  if (!coin || std::find(tipList.begin(), tipList.end(), coin) != tipList.end()) return;
+  // A paid coin waits only to be removed: it never comes back into the list.
+  if (!coin || coin->IsCollected() ||
+      std::find(tipList.begin(), tipList.end(), coin) != tipList.end())
+    return;
   tipList.emplace_back(coin);
   CheckAndMergeTips();
+  tipsChanged_ = true;
 }
 
 void RestaurantManager::CheckAndMergeTips() {
@@ -125,8 +129,17 @@ void RestaurantManager::CheckAndMergeTips() {
 }
 
 void RestaurantManager::RemoveTipFromList(TipCoinControllerRest* coin) {
-  std::erase_if(tipList,
-                [coin](const eng::Ref<TipCoinControllerRest>& listed) { return listed == coin; });
+  if (std::erase_if(tipList, [coin](const eng::Ref<TipCoinControllerRest>& listed) {
+        return listed == coin;
+      }) > 0)
+    tipsChanged_ = true;
+}
+
+void RestaurantManager::LateUpdate() {
+  // Once a frame: a new coin has been moved beside its table by now.
+  if (!tipsChanged_) return;
+  tipsChanged_ = false;
+  SaveTipsPositions();
 }
 
 TipCoinControllerRest* RestaurantManager::MakeTipCoin(std::string_view prefab, eng::Vec3 at) {

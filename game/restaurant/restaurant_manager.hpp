@@ -3,8 +3,10 @@
 // restaurant level (at start, when the restaurant opens and after a level rise), puts the second
 // waiter to work from level 2, counts the visitors served, and keeps the tip coins lying in the
 // room: it merges coins that lie in one unit band of x into the oldest of them, and stores them
-// under "SavedTipsRESTAURANT" when the application is paused or quits, to restore them when it
-// is made again. Coins it removes are kept for the next tip rather than destroyed.
+// under "SavedTipsRESTAURANT" when the application is paused or quits, and at the end of every
+// frame in which a coin came, merged or was paid, so that a scene switch or a crash neither loses
+// a coin nor brings back one already paid; it restores them when it is made again. Coins it
+// removes are kept for the next tip rather than destroyed.
 
 #include <string>
 #include <string_view>
@@ -83,6 +85,7 @@ class RestaurantManager : public eng::Component {
  protected:
   void Awake() override;
   void Start() override;
+  void LateUpdate() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
 
@@ -92,6 +95,7 @@ class RestaurantManager : public eng::Component {
   int totalTables = 0;     // Table components in the scene at start
   int occupiedTables = 0;
   std::vector<eng::Ref<TipCoinControllerRest>> tipList;
+  bool tipsChanged_ = false;  // stored at the end of the frame
   std::string line_;  // the served count's log line, kept so a visitor served allocates nothing
   // Coins taken out of the room, hidden, to be made again for the next tip.
   std::vector<eng::Ref<TipCoinControllerRest>> spareCoins_;

@@ -121,6 +121,7 @@ eng::Routine Visitor::VisitorRoutine() {
     TakeTable(chosen);
     co_await MoveToTarget(PositionOf(targetTable));
     SetSeated(chosen);
+    if (spawner) spawner->VisitorsChanged();
   } else if (tableIndex >= 0 && tableIndex < static_cast<int>(tables.size())) {
     TakeTable(tableIndex);
   }
@@ -195,6 +196,7 @@ void Visitor::ShowTip() {
 
 void Visitor::ReceiveOrder() {
   hasOrder = true;
+  if (spawner) spawner->VisitorsChanged();
   if (manager) manager->VisitorServed();
 }
 

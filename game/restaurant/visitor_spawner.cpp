@@ -121,6 +121,12 @@ void VisitorSpawner::Drop(const eng::GameObject& visitor) {
   world().log().Info(line_);
 }
 
+void VisitorSpawner::LateUpdate() {
+  if (!visitorsChanged_) return;
+  visitorsChanged_ = false;
+  SaveVisitorsPositions();
+}
+
 void VisitorSpawner::SaveVisitorsPositions() {
   VisitorDataList list;
   for (const eng::Ref<eng::GameObject>& object : activeVisitors) {

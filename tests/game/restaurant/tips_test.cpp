@@ -66,6 +66,8 @@ TEST_F(TipsTest, AServedVisitorLeavesItsTipBesideItsTableTowardsTheMiddle) {
     EXPECT_NEAR(at.x, c.coin.x, 1e-5) << c.table.x;
     EXPECT_NEAR(at.y, c.coin.y, 1e-5) << c.table.x;
     EXPECT_EQ(Amount(*room.manager->TipList()[0]), "123") << "10 % of the mean income";
+    EXPECT_NE(SavedText("SavedTipsRESTAURANT").find(R"("tipAmount":"123")"), std::string::npos)
+        << "stored in the frame it came, beside its table: " << SavedText("SavedTipsRESTAURANT");
     EXPECT_EQ(room.manager->ServedVisitors(), 1);
     EXPECT_TRUE(log().Contains("Visitors served: 1/2000000"));
   }
@@ -112,6 +114,9 @@ TEST_F(TipsTest, ATapPaysTheCoinHidesItAndRemovesItHalfASecondLater) {
   EXPECT_EQ(announced, 1);
   EXPECT_FALSE(coin._coinGO->activeSelf());
   EXPECT_TRUE(room.manager->TipList().empty());
+  Frames(1);
+  EXPECT_EQ(SavedText("SavedTipsRESTAURANT"), R"({"tips":[]})")
+      << "a paid coin cannot come back after a scene switch or a crash";
   Tap(coin);
   EXPECT_EQ(game::BankData::GetCoins().ToString(), "140") << "a coin pays once";
   Seconds(0.45);

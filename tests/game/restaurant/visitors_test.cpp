@@ -167,6 +167,18 @@ TEST_F(VisitorsTest, SeatedVisitorsWaitingForTheirDishComeBackToTheirTablesAfter
   EXPECT_TRUE(log().Contains("Загружено посетителей: 2"));
 }
 
+TEST_F(VisitorsTest, TheStoredVisitorsFollowTheRoomWithoutWaitingForAPause) {
+  Unlock(1);
+  const Room room = Build();
+  ASSERT_TRUE(RunUntil([&] { return Seated(Visitors(room)[0]); }, 5));
+  Frames(1);
+  EXPECT_NE(SavedText("VISITORS_DATA").find(R"("tableIndex":0)"), std::string::npos)
+      << SavedText("VISITORS_DATA");
+  Visitors(room)[0]->ReceiveOrder();
+  Frames(1);
+  EXPECT_EQ(SavedText("VISITORS_DATA"), R"({"visitors":[]})") << "a served visitor is not restored";
+}
+
 TEST_F(VisitorsTest, StoredVisitorsThatCannotBeSeatedAreNotRestored) {
   struct Case {
     const char* stored;
