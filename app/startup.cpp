@@ -52,7 +52,9 @@ PreparedSession PrepareSession(const AppOptions& options, std::shared_ptr<eng::C
     settings.saveKeptAs = std::move(opened.movedAsideTo);
   } catch (const eng::SaveInUse& e) {
     return Stop(kExitSaveInUse,
-                std::string(e.what()) + ". Close that one first; this one has changed nothing.");
+                fmt::format("this save (\"{}\") is open in another {} window. Close "
+                            "that one first; this one has changed nothing.",
+                            e.what(), kShortProductName));
   } catch (const eng::StoreError& e) {
     return Stop(kExitSaveUnusable, std::string("cannot open the save: ") + e.what());
   }

@@ -35,7 +35,7 @@ SaveLock::SaveLock(const std::filesystem::path& savePath) : path_(PathFor(savePa
     close(descriptor_);
     descriptor_ = -1;
     if (error == EWOULDBLOCK) {
-      throw SaveInUse(fmt::format("the save \"{}\" is open in another window", savePath.string()));
+      throw SaveInUse(savePath.string());
     }
     throw StoreError(fmt::format("cannot lock \"{}\": {}", path_.string(), std::strerror(error)));
   }

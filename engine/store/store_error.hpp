@@ -18,7 +18,8 @@ class SaveFileUnreadable : public StoreError {
   using StoreError::StoreError;
 };
 
-// Another running copy of the game holds the save. Nothing was opened or changed.
+// Another running copy of the game holds the save. Nothing was opened or changed. The message is
+// the save's path; the program says in its own words who holds it.
 class SaveInUse : public StoreError {
  public:
   using StoreError::StoreError;

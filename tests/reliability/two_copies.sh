@@ -40,7 +40,7 @@ for ((round = 1; round <= rounds; round++)); do
        failures=$((failures + 1)); continue ;;
   esac
   refused=$((refused + 1))
-  if ! grep -q "is open in another window" "$work/$loser.err"; then
+  if ! grep -q "is open in another Lakeside window" "$work/$loser.err"; then
     echo "round $round: the refusal said:"; cat "$work/$loser.err"; failures=$((failures + 1))
   fi
   dump=$(printf 'dump\n' | "$game" --headless --save "$save" --script - --log-level error)

@@ -59,8 +59,7 @@ TEST_F(SavePrivacyTest, ASecondCopyIsRefusedAtOnceAndTouchesNothing) {
     OpenSave(path, "lakeside", log, clock);
     FAIL() << "a second copy opened the save";
   } catch (const SaveInUse& refused) {
-    EXPECT_NE(std::string(refused.what()).find("is open in another window"), std::string::npos);
-    EXPECT_NE(std::string(refused.what()).find(path.string()), std::string::npos);
+    EXPECT_EQ(std::string(refused.what()), path.string()) << "the refusal names the save it met";
   }
   EXPECT_EQ(ReadFile(path), before);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.path()), {}), filesBefore);
