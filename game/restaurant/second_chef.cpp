@@ -7,6 +7,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "game/economy/metagame_event_manager.hpp"
 #include "game/restaurant/pending/sorting_order_transform.hpp"
+#include "game/restaurant/show_sprite.hpp"
 #include "game/restaurant/sprite_food_manager.hpp"
 #include "game/restaurant/waiter.hpp"
 
@@ -35,7 +36,7 @@ void SecondChef::InitializeProductsSprite() {
 void SecondChef::DisplayProduct(int productIndex) {
   if (productIndex < 0 || productIndex >= static_cast<int>(productsSprite.size())) return;
   if (spriteRendererProducts)
-    spriteRendererProducts->setSprite(productsSprite[static_cast<std::size_t>(productIndex)]);
+    ShowSprite(*spriteRendererProducts, productsSprite[static_cast<std::size_t>(productIndex)]);
   if (productChef) productChef->SetActive(true);
 }
 

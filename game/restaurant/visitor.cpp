@@ -5,6 +5,7 @@
 #include "game/economy/metagame_event_manager.hpp"
 #include "game/restaurant/pending/sorting_order_transform.hpp"
 #include "game/restaurant/restaurant_manager.hpp"
+#include "game/restaurant/show_sprite.hpp"
 #include "game/restaurant/sprite_food_manager.hpp"
 #include "game/restaurant/table.hpp"
 #include "game/restaurant/tip_coin_controller_rest.hpp"
@@ -59,7 +60,7 @@ void Visitor::BeginVisit() {
 void Visitor::VisitorActive() {
   if (visitorSprite.empty() || !spriteRenderer) return;
   countVisitor = world().random().Range(0, static_cast<int>(visitorSprite.size()));
-  spriteRenderer->setSprite(visitorSprite[static_cast<std::size_t>(countVisitor)]);
+  ShowSprite(*spriteRenderer, visitorSprite[static_cast<std::size_t>(countVisitor)]);
 }
 
 void Visitor::InitializeProductsSprite() {
@@ -87,7 +88,7 @@ void Visitor::ProductActive() {
   if (!productsSprite.empty()) {
     cuntProdukt = world().random().Range(0, static_cast<int>(productsSprite.size()));
     if (spriteRendererProducts) {
-      spriteRendererProducts->setSprite(productsSprite[static_cast<std::size_t>(cuntProdukt)]);
+      ShowSprite(*spriteRendererProducts, productsSprite[static_cast<std::size_t>(cuntProdukt)]);
       spriteRendererProducts->gameObject().SetActive(true);
     }
   }
@@ -121,7 +122,6 @@ eng::Routine Visitor::VisitorRoutine() {
     TakeTable(chosen);
     co_await MoveToTarget(PositionOf(targetTable));
     SetSeated(chosen);
-    if (spawner) spawner->VisitorsChanged();
   } else if (tableIndex >= 0 && tableIndex < static_cast<int>(tables.size())) {
     TakeTable(tableIndex);
   }
@@ -196,7 +196,6 @@ void Visitor::ShowTip() {
 
 void Visitor::ReceiveOrder() {
   hasOrder = true;
-  if (spawner) spawner->VisitorsChanged();
   if (manager) manager->VisitorServed();
 }
 

@@ -121,12 +121,6 @@ void VisitorSpawner::Drop(const eng::GameObject& visitor) {
   world().log().Info(line_);
 }
 
-void VisitorSpawner::LateUpdate() {
-  if (!visitorsChanged_) return;
-  visitorsChanged_ = false;
-  SaveVisitorsPositions();
-}
-
 void VisitorSpawner::SaveVisitorsPositions() {
   VisitorDataList list;
   for (const eng::Ref<eng::GameObject>& object : activeVisitors) {
@@ -186,6 +180,9 @@ void VisitorSpawner::LoadVisitorsPositions() {
     }
   }
   world().log().Info(fmt::format("Загружено посетителей: {}", list.visitors.size()));
+  // Read once: the next pause or quit stores the room as it is then.
+  world().store().DeleteKey(VISITORS_SAVE_KEY);
+  world().store().Save();
 }
 
 void VisitorSpawner::ClearAllVisitors() {

@@ -3,10 +3,10 @@
 // level, a spawning routine makes a visitor at the door whenever a table can be had and then
 // pauses 6 - level seconds; every dish bought starts one more routine beside those running.
 // It keeps the visitors alive in order of arrival, stores the seated ones still waiting for
-// their dish under "VISITORS_DATA" when the application is paused or quits (and at the end of a
-// frame in which one sat down or was served, so a scene switch or a crash brings back nobody
-// who has gone), and seats them again when it starts. A removed visitor is kept, hidden, and sent
-// in again as the next one.
+// their dish under "VISITORS_DATA" when the application is paused or quits, and seats them
+// again when it starts. A stored list is read once: after the restore it is deleted, so a scene
+// switch or a crash later on brings back nobody who has been served since. A removed visitor is
+// kept, hidden, and sent in again as the next one.
 
 #include <string>
 #include <string_view>
@@ -63,8 +63,6 @@ class VisitorSpawner : public eng::Component {
   void RemoveVisitor(eng::GameObject& visitor);
   // A visitor destroyed by other means leaves the list.
   void VisitorGone(const eng::GameObject& visitor);
-  // A visitor sat down or was served: the stored list is written at the end of the frame.
-  void VisitorsChanged() { visitorsChanged_ = true; }
   const std::vector<eng::Ref<eng::GameObject>>& ActiveVisitors() const { return activeVisitors; }
   void LoadVisitorsPositions();
   void SaveVisitorsPositions();
@@ -72,7 +70,6 @@ class VisitorSpawner : public eng::Component {
 
  protected:
   void Start() override;
-  void LateUpdate() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
 
@@ -85,7 +82,6 @@ class VisitorSpawner : public eng::Component {
 
   std::vector<eng::Ref<eng::GameObject>> activeVisitors;  // in order of arrival
   std::vector<eng::Ref<eng::GameObject>> spareVisitors_;  // removed, hidden, to be sent again
-  bool visitorsChanged_ = false;
   std::string line_;  // the removal's log line, kept so a removal allocates nothing
 };
 

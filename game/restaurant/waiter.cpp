@@ -5,6 +5,7 @@
 #include "game/economy/metagame_event_manager.hpp"
 #include "game/restaurant/pending/circle_slider_shopper.hpp"
 #include "game/restaurant/pending/sorting_order_transform.hpp"
+#include "game/restaurant/show_sprite.hpp"
 #include "game/restaurant/sprite_food_manager.hpp"
 #include "game/restaurant/table.hpp"
 #include "game/restaurant/visitor.hpp"
@@ -42,7 +43,7 @@ bool Waiter::IsVisitorAtTable(const Visitor& visitor) const {
 void Waiter::DisplayProduct(int productIndex) {
   if (!spriteRendererProducts) return;
   if (productIndex < 0 || productIndex >= static_cast<int>(productsSprite.size())) return;
-  spriteRendererProducts->setSprite(productsSprite[static_cast<std::size_t>(productIndex)]);
+  ShowSprite(*spriteRendererProducts, productsSprite[static_cast<std::size_t>(productIndex)]);
   spriteRendererProducts->gameObject().SetActive(true);
 }
 

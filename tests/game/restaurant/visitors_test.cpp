@@ -165,18 +165,9 @@ TEST_F(VisitorsTest, SeatedVisitorsWaitingForTheirDishComeBackToTheirTablesAfter
     EXPECT_FALSE(visitor->spriteRendererProducts->sprite().empty()) << "a dish chosen afresh";
   }
   EXPECT_TRUE(log().Contains("Загружено посетителей: 2"));
-}
-
-TEST_F(VisitorsTest, TheStoredVisitorsFollowTheRoomWithoutWaitingForAPause) {
-  Unlock(1);
-  const Room room = Build();
-  ASSERT_TRUE(RunUntil([&] { return Seated(Visitors(room)[0]); }, 5));
-  Frames(1);
-  EXPECT_NE(SavedText("VISITORS_DATA").find(R"("tableIndex":0)"), std::string::npos)
-      << SavedText("VISITORS_DATA");
-  Visitors(room)[0]->ReceiveOrder();
-  Frames(1);
-  EXPECT_EQ(SavedText("VISITORS_DATA"), R"({"visitors":[]})") << "a served visitor is not restored";
+  // Read once: leaving the scene without a pause must not bring them back after they are served.
+  EXPECT_FALSE(store().HasKey("VISITORS_DATA"));
+  EXPECT_EQ(SavedText("VISITORS_DATA"), "");
 }
 
 TEST_F(VisitorsTest, StoredVisitorsThatCannotBeSeatedAreNotRestored) {
@@ -204,7 +195,9 @@ TEST_F(VisitorsTest, StoredVisitorsThatCannotBeSeatedAreNotRestored) {
     const Room room = Build();
     EXPECT_TRUE(log().ContainsSubstring(c.logged)) << c.stored;
     EXPECT_EQ(Visitors(room).size(), static_cast<std::size_t>(c.restored)) << c.stored;
-    EXPECT_EQ(store().GetString("VISITORS_DATA"), c.stored) << "the key is left alone";
+    if (c.restored == 0) {
+      EXPECT_EQ(store().GetString("VISITORS_DATA"), c.stored) << "the key is left alone";
+    }
   }
 }
 
