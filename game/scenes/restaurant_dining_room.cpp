@@ -58,8 +58,8 @@ struct WaiterLook {
   eng::Vec3 trayAt{0, -0.16f, 0};
   eng::Vec2 traySize{0.8f, 0.22f};
   float moveSpeed = 2.5f;
-  // The ring: beside the head, its dots round a dark disc (canvas units).
-  eng::Vec3 ringAbove{0.62f, 1.15f, 0};  // beside the head, clear of the chefs behind
+  // The ring: over the head, its dots round a dark disc (canvas units).
+  eng::Vec3 ringAbove{0.35f, 1.62f, 0};  // over the head, clear of the guest it serves
   float ringSize = 78;
   float ringRadius = 27;
   float dotSize = 16;

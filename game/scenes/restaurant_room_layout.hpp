@@ -66,8 +66,9 @@ inline constexpr eng::Vec2 kSecondChefPass{-0.8f, 15.2f};  // over the waiters a
 // Where each waiter picks its dishes up, in front of the counter, and where it waits.
 inline constexpr eng::Vec2 kCounterPickUps[] = {{-0.9f, 14.1f}, {-0.2f, 14.1f}};
 inline constexpr eng::Vec2 kWaiterHomes[] = {{1.5f, 14.1f}, {2.6f, 14.1f}};
-// A waiter serves a table from its right, a little in front of it.
-inline constexpr eng::Vec2 kTableWaiterOffset{1.55f, -0.1f};
+// A waiter serves a table from in front of its right chair (clear of the profit panel beside the
+// front right table).
+inline constexpr eng::Vec2 kTableWaiterOffset{0.95f, -0.35f};
 
 // The interface in the room (world points of their centres, sizes in canvas units).
 inline constexpr eng::Vec2 kSignBoard{0, 20.25f};
