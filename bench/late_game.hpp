@@ -8,7 +8,9 @@
 //     (high level, a bonus step under way, an upgrade affordable, cycles paying by themselves);
 //   - board: every slot of the merge board taken by pairs of equal items, so all of them pulse;
 //   - restaurant: open, at its top level, every piece of furniture at that level, every dish
-//     bought, a profit cycle running.
+//     bought, a profit cycle running, every table taken by a visitor waiting for its dish (so
+//     both waiters serve and the second chef works the pass while a visitor comes every second
+//     and is sent away), and tip coins lying by the tables.
 //
 // Extending it (the pond shop; the restaurant's staff, visitors and menu as they land):
 //   1. write a function `void WriteLateShop(eng::World& world)` below that sets that part's
@@ -81,6 +83,8 @@ inline void WriteLatePonds(eng::World& world) {
                    static_cast<float>(level - passed));
     store.SetInt(keys::StandKey(panel, keys::kStandStarSuffix), 1 + (step - 1) % 5);
     store.SetInt(keys::StandKey(panel, keys::kStandStarColorSuffix), (step - 1) / 5);
+    // The income per minute the stand last wrote (the tips of both shops are a tenth of the mean).
+    store.SetString(keys::StandIncomePerMinute(id), std::to_string(4000000 * id));
   }
 }
 
@@ -101,8 +105,8 @@ inline void WriteLateBoard(eng::World& world) {
   }
 }
 
-// The restaurant open at its top level, with its furniture there too. Its staff, visitors and
-// dishes join here as they land.
+// The restaurant open at its top level, with its furniture there too, every dish bought, every
+// table taken and coins lying by the tables.
 inline void WriteLateRestaurant(eng::World& world) {
   eng::SettingsStore& store = world.store();
   const int top = game::LoadMergeContent(world).maxLevelRestaurant;
@@ -117,6 +121,16 @@ inline void WriteLateRestaurant(eng::World& world) {
     store.SetInt(game::keys::DishStatus(game::EnumName(name), id), 1);
   }
   store.SetInt(game::keys::kTutorialStep, 100);
+  // The four tables taken by visitors waiting for their dishes, and a coin by two of them.
+  store.SetString(game::keys::kRestaurantVisitors,
+                  R"({"visitors":[)"
+                  R"({"x":-2.9,"y":12.3,"z":0.0,"hasOrder":false,"isSeated":true,"tableIndex":0},)"
+                  R"({"x":0.7,"y":12.3,"z":0.0,"hasOrder":false,"isSeated":true,"tableIndex":1},)"
+                  R"({"x":-2.9,"y":9.5,"z":0.0,"hasOrder":false,"isSeated":true,"tableIndex":2},)"
+                  R"({"x":0.7,"y":9.5,"z":0.0,"hasOrder":false,"isSeated":true,"tableIndex":3}]})");
+  store.SetString(game::keys::kRestaurantTips,
+                  R"({"tips":[{"x":-2.7,"y":12.1,"z":0.0,"tipAmount":"2500000"},)"
+                  R"({"x":0.5,"y":12.1,"z":0.0,"tipAmount":"2500000"}]})");
 }
 
 struct LateGamePart {
@@ -167,7 +181,7 @@ inline constexpr LateScene kLateScenes[] = {
     {"Pond", game::kPondScene, ShowEveryPond, 2},
     // Past the first idle hint, so that the board's items pulse while it is timed.
     {"Restaurant", game::kRestaurantScene, KeepCamera, 11},
-    // The room above the board: furniture, dishes and (as they land) visitors and staff.
+    // The room above the board: furniture, dishes, visitors, staff and tips.
     {"RestaurantRoom", game::kRestaurantScene, ShowTheRoom, 11},
 };
 

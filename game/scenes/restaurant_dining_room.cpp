@@ -283,7 +283,9 @@ void BuildDiningRoom(eng::World& world, eng::GameObject& room, eng::GameObject& 
   manager.chef = BuildChef(kitchen);
   BuildSecondChef(kitchen, waiters, content);
   manager.waiters = waiters;
-  manager.spawner = BuildSpawner(dining, manager, BuildTables(room));
+  VisitorSpawner& spawner = BuildSpawner(dining, manager, BuildTables(room));
+  manager.spawner = spawner;
+  for (const eng::Ref<Waiter>& waiter : waiters) waiter->spawner = spawner;
 }
 
 }  // namespace game
