@@ -10,13 +10,16 @@
 //   - restaurant: open, at its top level, every piece of furniture at that level, every dish
 //     bought, a profit cycle running, every table taken by a visitor waiting for its dish (so
 //     both waiters serve and the second chef works the pass while a visitor comes every second
-//     and is sent away), and tip coins lying by the tables.
+//     and is sent away), and a tip coin by every table;
+//   - shop: a customer on every waiting spot wanting a unit from every seller (so every seller
+//     walks), and a tip coin at every spot; with six ponds a newcomer comes every second and is
+//     turned away.
 //
-// Extending it (the pond shop; the restaurant's staff, visitors and menu as they land):
-//   1. write a function `void WriteLateShop(eng::World& world)` below that sets that part's
+// Extending it (the tutorial, as it lands):
+//   1. write a function `void WriteLateTutorial(eng::World& world)` below that sets that part's
 //      keys in `world.store()` (the world has its content but no scene yet), or add the keys
 //      to the part that already owns them (the restaurant's go into WriteLateRestaurant);
-//   2. add one line `{"shop", WriteLateShop}` to `kLateGameParts`;
+//   2. add one line `{"tutorial", WriteLateTutorial}` to `kLateGameParts`;
 //   3. when the part brings a view worth timing on its own, add a row to `kLateScenes` (a
 //      scene name, how to place the camera, how long to play before timing).
 // Every benchmark of bench/late_game.cpp then times each scene of `kLateScenes` on both saves,
@@ -41,8 +44,15 @@
 #include "game/ponds/pond_content.hpp"
 #include "game/presentation/screen_scroll.hpp"
 #include "game/restaurant/food_info.hpp"
+#include "game/restaurant/restaurant_manager.hpp"
+#include "game/restaurant/visitor_spawner.hpp"
+#include "game/scenes/restaurant_room_layout.hpp"
 #include "game/scenes/game_scenes.hpp"
+#include "game/scenes/pond_shop.hpp"
 #include "game/scenes/scene_names.hpp"
+#include "game/shop/customer.hpp"
+#include "game/shop/queue_records.hpp"
+#include "game/shop/tip_coin_controller.hpp"
 
 namespace bench_support {
 
@@ -121,16 +131,32 @@ inline void WriteLateRestaurant(eng::World& world) {
     store.SetInt(game::keys::DishStatus(game::EnumName(name), id), 1);
   }
   store.SetInt(game::keys::kTutorialStep, 100);
-  // The four tables taken by visitors waiting for their dishes, and a coin by two of them.
-  store.SetString(game::keys::kRestaurantVisitors,
-                  R"({"visitors":[)"
-                  R"({"x":-2.9,"y":12.3,"z":0.0,"hasOrder":false,"isSeated":true,"tableIndex":0},)"
-                  R"({"x":0.7,"y":12.3,"z":0.0,"hasOrder":false,"isSeated":true,"tableIndex":1},)"
-                  R"({"x":-2.9,"y":9.5,"z":0.0,"hasOrder":false,"isSeated":true,"tableIndex":2},)"
-                  R"({"x":0.7,"y":9.5,"z":0.0,"hasOrder":false,"isSeated":true,"tableIndex":3}]})");
-  store.SetString(game::keys::kRestaurantTips,
-                  R"({"tips":[{"x":-2.7,"y":12.1,"z":0.0,"tipAmount":"2500000"},)"
-                  R"({"x":0.5,"y":12.1,"z":0.0,"tipAmount":"2500000"}]})");
+  // Every table taken by a visitor waiting for its dish, and a coin beside it.
+  game::VisitorSpawner::VisitorDataList visitors;
+  game::RestaurantManager::TipPositionList tips;
+  int table = 0;
+  for (const game::room::Piece& piece : game::room::kFurniture) {
+    if (piece.family != game::ItemType::Table) continue;
+    visitors.visitors.push_back({piece.foot.x, piece.foot.y, 0, false, true, table++});
+    const float aside = piece.foot.x > 0 ? -0.2f : 0.2f;  // as a served visitor leaves it
+    tips.tips.push_back({piece.foot.x + aside, piece.foot.y - 0.2f, 0, "2500000"});
+  }
+  store.SetString(game::keys::kRestaurantVisitors, eng::RecordToJsonText(visitors));
+  store.SetString(game::keys::kRestaurantTips, eng::RecordToJsonText(tips));
+}
+
+// The shop full: every spot taken by a customer who wants six units (one trip for each of the
+// six sellers' worth), every seller serving, a coin lying at every spot.
+inline void WriteLateShop(eng::World& world) {
+  game::CustomerDataList customers;
+  game::TipPositionList tips;
+  for (int spot = 0; spot < game::ShopSpotCount(); ++spot) {
+    const eng::Vec3 at = game::ShopSpotPosition(spot);
+    customers.customers.push_back({at.x, at.y, at.z, spot % game::kPondCount, game::kPondCount});
+    tips.tips.push_back({at.x, at.y, at.z, "123456789"});
+  }
+  world.store().SetString(game::keys::kShopCustomers, eng::RecordToJsonText(customers));
+  world.store().SetString(game::keys::kShopTips, eng::RecordToJsonText(tips));
 }
 
 struct LateGamePart {
@@ -143,6 +169,7 @@ inline constexpr LateGamePart kLateGameParts[] = {
     {"ponds", WriteLatePonds},
     {"board", WriteLateBoard},
     {"restaurant", WriteLateRestaurant},
+    {"shop", WriteLateShop},
 };
 
 // Writes every part of the late game into the world's store.
@@ -168,6 +195,17 @@ inline void ShowEveryPond(eng::World& world) {
   }
 }
 
+// The same without the pond shop (its objects hidden, its figures and coins gone before the
+// first frame): the baseline of the shop's share of a pond frame.
+inline void ShowEveryPondWithoutTheShop(eng::World& world) {
+  ShowEveryPond(world);
+  if (eng::GameObject* shop = world.Find("PondShop")) shop->SetActive(false);
+  for (game::Customer* customer : world.FindObjectsOfType<game::Customer>(true))
+    world.Destroy(customer->gameObject());
+  for (game::TipCoinController* coin : world.FindObjectsOfType<game::TipCoinController>(true))
+    world.Destroy(coin->gameObject());
+}
+
 inline void KeepCamera(eng::World&) {}
 
 // Up in the room, where the restaurant fills the screen.
@@ -179,6 +217,7 @@ inline void ShowTheRoom(eng::World& world) {
 
 inline constexpr LateScene kLateScenes[] = {
     {"Pond", game::kPondScene, ShowEveryPond, 2},
+    {"PondWithoutShop", game::kPondScene, ShowEveryPondWithoutTheShop, 2},
     // Past the first idle hint, so that the board's items pulse while it is timed.
     {"Restaurant", game::kRestaurantScene, KeepCamera, 11},
     // The room above the board: furniture, dishes, visitors, staff and tips.

@@ -6,10 +6,10 @@
 #include "engine/render/sprite_animator.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "game/economy/metagame_event_manager.hpp"
-#include "game/restaurant/pending/sorting_order_transform.hpp"
 #include "game/restaurant/show_sprite.hpp"
 #include "game/restaurant/sprite_food_manager.hpp"
 #include "game/restaurant/waiter.hpp"
+#include "game/shop/sorting_order_transform.hpp"
 
 namespace game {
 namespace {

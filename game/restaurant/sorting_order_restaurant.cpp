@@ -1,7 +1,7 @@
 #include "game/restaurant/sorting_order_restaurant.hpp"
 
 #include "engine/render/sprite_renderer.hpp"
-#include "game/restaurant/pending/sorting_order_transform.hpp"
+#include "game/shop/sorting_order_transform.hpp"
 
 namespace game {
 

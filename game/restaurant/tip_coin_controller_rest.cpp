@@ -1,13 +1,11 @@
 #include "game/restaurant/tip_coin_controller_rest.hpp"
 
 #include "engine/core/world.hpp"
-#include "engine/render/particle_system.hpp"
-#include "game/economy/bank_data.hpp"
-#include "game/economy/global_event_manager.hpp"
+#include "engine/render/text_renderer.hpp"
 #include "game/economy/number_formatter.hpp"
-#include "game/presentation/floating_text.hpp"
-#include "game/restaurant/pending/tip_amount.hpp"
 #include "game/restaurant/restaurant_manager.hpp"
+#include "game/shop/tip_amount.hpp"
+#include "game/shop/tip_payout.hpp"
 
 namespace game {
 
@@ -45,12 +43,12 @@ void TipCoinControllerRest::AddReward(const eng::BigAmount& additionalTip) {
   UpdateTipText();
 }
 
-void TipCoinControllerRest::UpdateTipText() {}
+void TipCoinControllerRest::UpdateTipText() {
+  if (tipCoinText) tipCoinText->setText(NumberFormatter::FormatBigNumber(rewardTip));
+}
 
 void TipCoinControllerRest::PlayOrderParticleSystem() {
-  if (!orderParticleSystem) return;
-  orderParticleSystem->transform().setPosition(transform().position());
-  orderParticleSystem->Play();
+  PlayTipBurst(orderParticleSystem.get(), transform().position());
 }
 
 void TipCoinControllerRest::OnPointerDown(eng::PointerEvent& event) {
@@ -63,8 +61,7 @@ void TipCoinControllerRest::Collect() {
   // Once hidden the coin is paid: a second tap within the half second pays nothing.
   if (!_coinGO || collected_) return;
   collected_ = true;
-  BankData::SetCoins(BankData::GetCoins() + rewardTip);
-  GlobalEventManager::SendCoinsUpdated();
+  PayTip(rewardTip, floatingText.get(), transform().position());
   if (manager) manager->RemoveTipFromList(this);
   _coinGO->SetActive(false);
   const eng::Ref<RestaurantManager> restaurant = manager;

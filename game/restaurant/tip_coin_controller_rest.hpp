@@ -10,6 +10,7 @@
 namespace eng {
 class GameObject;
 class ParticleSystem;
+class TextRenderer;
 }  // namespace eng
 
 namespace game {
@@ -19,14 +20,15 @@ class RestaurantManager;
 
 class TipCoinControllerRest : public eng::Component {
   LK_COMPONENT(TipCoinControllerRest)
-  LK_FIELDS(_coinGO, orderParticleSystem, floatingText, rewardTip, manager)
+  LK_FIELDS(_coinGO, tipCoinText, orderParticleSystem, floatingText, rewardTip, manager)
 
  public:
   static constexpr double kRemoveDelay = 0.5;  // seconds from the tap
 
-  eng::Ref<eng::GameObject> _coinGO;  // the coin's visible part
-  eng::Ref<eng::ParticleSystem> orderParticleSystem;
-  eng::Ref<FloatingText> floatingText;  // where "+amount" rises, when set
+  eng::Ref<eng::GameObject> _coinGO;                  // the coin's visible part
+  eng::Ref<eng::TextRenderer> tipCoinText;            // its amount
+  eng::Ref<eng::ParticleSystem> orderParticleSystem;  // moved to the coin and played when paid
+  eng::Ref<FloatingText> floatingText;                // where "+amount" rises, when set
 
   const eng::BigAmount& GetReward() const { return rewardTip; }
   void SetReward(const eng::BigAmount& amount);

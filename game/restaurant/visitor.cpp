@@ -3,13 +3,13 @@
 #include "engine/core/world.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "game/economy/metagame_event_manager.hpp"
-#include "game/restaurant/pending/sorting_order_transform.hpp"
 #include "game/restaurant/restaurant_manager.hpp"
 #include "game/restaurant/show_sprite.hpp"
 #include "game/restaurant/sprite_food_manager.hpp"
 #include "game/restaurant/table.hpp"
 #include "game/restaurant/tip_coin_controller_rest.hpp"
 #include "game/restaurant/visitor_spawner.hpp"
+#include "game/shop/sorting_order_transform.hpp"
 
 namespace game {
 namespace {
@@ -149,7 +149,8 @@ bool Visitor::StepToTarget() {
   const long long frame = world().frameCount();
   if (frame == steppedFrame_) return false;
   steppedFrame_ = frame;
-  StepTowards(transform(), currentTarget, moveSpeed * world().deltaTime());
+  transform().setPosition(
+      StepTowards(transform().position(), currentTarget, moveSpeed * world().deltaTime()));
   Layer();
   return HasArrived(transform().position(), currentTarget);
 }

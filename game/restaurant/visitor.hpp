@@ -17,7 +17,7 @@
 #include "engine/core/math.hpp"
 #include "engine/flow/routine.hpp"
 #include "game/restaurant/food_info.hpp"
-#include "game/restaurant/pending/figure_motion.hpp"
+#include "game/shop/figure_motion.hpp"
 
 namespace eng {
 class SpriteRenderer;

@@ -3,13 +3,13 @@
 #include "engine/core/world.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "game/economy/metagame_event_manager.hpp"
-#include "game/restaurant/pending/circle_slider_shopper.hpp"
-#include "game/restaurant/pending/sorting_order_transform.hpp"
 #include "game/restaurant/show_sprite.hpp"
 #include "game/restaurant/sprite_food_manager.hpp"
 #include "game/restaurant/table.hpp"
 #include "game/restaurant/visitor.hpp"
 #include "game/restaurant/visitor_spawner.hpp"
+#include "game/shop/circle_slider_shopper.hpp"
+#include "game/shop/sorting_order_transform.hpp"
 
 namespace game {
 namespace {
@@ -143,7 +143,7 @@ bool Waiter::StepToTarget() {
   const long long frame = world().frameCount();
   if (frame == steppedFrame_) return false;
   steppedFrame_ = frame;
-  StepTowards(t, target_, moveSpeed * world().deltaTime());
+  t.setPosition(StepTowards(t.position(), target_, moveSpeed * world().deltaTime()));
   layers_.Apply(SortingOrderTransform::GetSortingOrder(t.position()));
   if ((target_ - t.position()).Length() > kWaiterArrival) return false;
   t.setPosition(target_);

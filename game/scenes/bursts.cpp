@@ -50,12 +50,12 @@ eng::ParticleSettings PondStars() {
 
 eng::ParticleSettings TipCoins(int order) {
   return {.burstCount = 12,
-          .lifetime = 0.45f,
+          .lifetime = 0.6f,
           .startSpeedMin = 2,
           .startSpeedMax = 4,
           .spreadAngle = 360,
           .gravity = 6,
-          .startSize = 0.24f,
+          .startSize = 0.22f,
           .endSizeFactor = 0.4f,
           .sprite = "coin_icon",
           .sortingOrderValue = order};

@@ -15,8 +15,8 @@ eng::ParticleSettings PanelSparks(std::string sprite, int count);
 eng::ParticleSettings BoxSparks(int count, eng::Color color, float boxScale);
 // Stars over a pond just renovated, in the world.
 eng::ParticleSettings PondStars();
-// Coins that spring every way from a collected tip coin, in the world, drawn at `order`; they are
-// gone before the coin is removed half a second after the tap.
+// Coins out of a collected tip coin (the shop's or the restaurant's), every way, over the
+// figures (`order`), in the world.
 eng::ParticleSettings TipCoins(int order);
 
 }  // namespace game::bursts

@@ -27,6 +27,7 @@
 #include "game/scenes/offline_panel.hpp"
 #include "game/scenes/palette.hpp"
 #include "game/scenes/pond_lists.hpp"
+#include "game/scenes/pond_shop.hpp"
 #include "game/scenes/restaurant_opening.hpp"
 #include "game/scenes/scene_common.hpp"
 #include "game/scenes/scene_names.hpp"
@@ -46,8 +47,9 @@ using ui::Anchor;
 // pond a little lower than the one before, so that ponds 1 and 2 and their
 // panels show at the start.
 constexpr float kColumnX = 2.25f;
-constexpr float kRowStep = 4.2f;   // world units between two ponds
-constexpr float kCameraY = -2.9f;  // the first two ponds between the task panel and the bottom bar
+constexpr float kRowStep = 4.2f;  // world units between two ponds
+// The first screen: pond 1 and its panel, the shop beside pond 1 below the task panel, pond 2.
+constexpr float kCameraY = -2.45f;
 constexpr eng::Vec2 kPondTapSize{4.2f, 2.9f};  // world units
 constexpr int kFishermen = 4;                  // one figure per pond level 0 .. 3
 
@@ -179,6 +181,9 @@ void BuildPondScene(eng::World& world) {
     ponds.push_back(&pond);
     areas.push_back(pond.GetComponent<FishingArealController>());
   }
+
+  // After the ponds: a bought pond has written its key before the shop hears of the purchase.
+  BuildPondShop(world, content, textCanvas.gameObject());
 
   eng::GameObject& systems = world.CreateObject("PondManager");
   systems.AddComponent<FishingArealManager>().fishingArealController = areas;

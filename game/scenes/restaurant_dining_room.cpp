@@ -10,12 +10,13 @@
 #include "engine/render/particle_system.hpp"
 #include "engine/render/sprite_animator.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/render/text_renderer.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
+#include "game/presentation/floating_text.hpp"
 #include "game/presentation/follow_object.hpp"
 #include "game/presentation/ring_segments.hpp"
 #include "game/restaurant/chef.hpp"
-#include "game/restaurant/pending/circle_slider_shopper.hpp"
 #include "game/restaurant/restaurant_content.hpp"
 #include "game/restaurant/restaurant_manager.hpp"
 #include "game/restaurant/second_chef.hpp"
@@ -28,7 +29,10 @@
 #include "game/scenes/bursts.hpp"
 #include "game/scenes/palette.hpp"
 #include "game/scenes/restaurant_room_layout.hpp"
+#include "game/scenes/stand_panel.hpp"
 #include "game/scenes/ui_kit.hpp"
+#include "game/scenes/world_label.hpp"
+#include "game/shop/circle_slider_shopper.hpp"
 
 namespace game {
 namespace {
@@ -84,7 +88,9 @@ struct TipCoinLook {
   eng::Vec2 coinSize{0.64f, 0.56f};
   eng::Vec3 coinAt{0, 0.2f, 0};
   float tapRadius = 0.6f;  // 120 canvas units across
-  int order = 0;           // over every figure of the room: the player must see and reach it
+  eng::Vec3 amountAt{0, -0.3f, 0};
+  float amountFont = 0.32f;
+  int order = 0;  // over every figure of the room: the player must see and reach it
 };
 constexpr TipCoinLook kTipCoin;
 
@@ -130,7 +136,8 @@ void BuildVisitor(eng::GameObject& root, const RestaurantContent& content) {
   visitor.productVisitor = bubble;
 }
 
-void BuildTipCoin(eng::GameObject& root) {
+void BuildTipCoin(eng::GameObject& root, const eng::Ref<eng::ParticleSystem>& burst,
+                  const eng::Ref<FloatingText>& rising) {
   TipCoinControllerRest& coin = root.AddComponent<TipCoinControllerRest>();
   auto& tap = root.AddComponent<eng::CircleCollider2D>();
   tap.radius = kTipCoin.tapRadius;
@@ -138,11 +145,11 @@ void BuildTipCoin(eng::GameObject& root) {
 
   eng::GameObject& visible = Point(root, "Coin", kTipCoin.coinAt);
   Picture(visible, "restaurant_tip_coin", kTipCoin.coinSize, kTipCoin.order);
+  coin.tipCoinText = WorldNumber(Point(visible, "Amount", kTipCoin.amountAt - kTipCoin.coinAt),
+                                 kTipCoin.amountFont, {1.2f, 0.4f}, kTipCoin.order + 1);
   coin._coinGO = visible;
-
-  coin.orderParticleSystem =
-      Point(root, "Burst", kTipCoin.coinAt)
-          .AddComponent<eng::ParticleSystem>(bursts::TipCoins(kTipCoin.order + 2));
+  coin.orderParticleSystem = burst;
+  coin.floatingText = rising;
 }
 
 // Puts a Table on each dining table, with the point its waiter serves it from.
@@ -273,12 +280,24 @@ void BuildSecondChef(eng::GameObject& kitchen, const std::vector<eng::Ref<Waiter
 void BuildDiningRoom(eng::World& world, eng::GameObject& room, eng::GameObject& kitchen,
                      eng::GameObject& layer, RestaurantManager& manager,
                      const RestaurantContent& content) {
+  eng::GameObject& dining = room.CreateChild("DiningRoom");
+  // One burst and one rising "+amount" for every coin: a paid coin moves the burst to itself.
+  const eng::Ref<eng::ParticleSystem> burst(
+      &dining.CreateChild("TipBurst")
+           .AddComponent<eng::ParticleSystem>(bursts::TipCoins(kTipCoin.order + 2)));
+  RegisterFloatingTextTemplate(world);
+  FloatingText& rising = dining.CreateChild("TipTexts").AddComponent<FloatingText>();
+  rising.canvas = layer;
+  rising.textTemplate = "Prefabs/FloatingText";
+  rising.startColor = palette::kGold;
+  const eng::Ref<FloatingText> risingRef(rising);
   world.RegisterTemplate(kVisitorTemplate,
                          [&content](eng::GameObject& root) { BuildVisitor(root, content); });
-  world.RegisterTemplate(kTipCoinRestTemplate, BuildTipCoin);
+  world.RegisterTemplate(kTipCoinRestTemplate, [burst, risingRef](eng::GameObject& root) {
+    BuildTipCoin(root, burst, risingRef);
+  });
   manager.tipCoinPrefab = kTipCoinRestTemplate;
 
-  eng::GameObject& dining = room.CreateChild("DiningRoom");
   std::vector<eng::Ref<Waiter>> waiters = BuildWaiters(dining, layer, content);
   manager.chef = BuildChef(kitchen);
   BuildSecondChef(kitchen, waiters, content);

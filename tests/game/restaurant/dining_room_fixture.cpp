@@ -5,7 +5,7 @@
 #include "engine/render/sprite_animator.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/slider.hpp"
-#include "game/restaurant/pending/circle_slider_shopper.hpp"
+#include "game/shop/circle_slider_shopper.hpp"
 #include "game/restaurant/restaurant_content.hpp"
 #include "game/restaurant/table.hpp"
 #include "game/restaurant/tip_coin_controller_rest.hpp"

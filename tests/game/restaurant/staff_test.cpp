@@ -8,7 +8,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/slider.hpp"
 #include "game/restaurant/chef.hpp"
-#include "game/restaurant/pending/circle_slider_shopper.hpp"
+#include "game/shop/circle_slider_shopper.hpp"
 #include "game/restaurant/sorting_order_restaurant.hpp"
 #include "game/scenes/scene_names.hpp"
 #include "tests/game/restaurant/dining_room_fixture.hpp"

@@ -1,5 +1,7 @@
 #pragma once
-// TEMPORARY stand-in for the shop's progress ring (see README.txt in this folder).
+// A small progress ring: from its start (or activation) it fills by `stepTimer` at every fixed
+// step of the simulation clock up to `maxTimer`, then hides itself. The restaurant's waiters
+// show it while they take an order and wait at the counter.
 
 #include "engine/core/component.hpp"
 
@@ -15,8 +17,8 @@ class CircleSliderShopper : public eng::Component {
 
  public:
   eng::Ref<eng::Slider> sliderCircle;
-  float maxTimer = 10;
-  float stepTimer = 0.1f;
+  float maxTimer = 10;     // the ring's maximum
+  float stepTimer = 0.1f;  // added at every fixed step
 
   void StartSlider();
   void DisableSlider();

@@ -1,4 +1,4 @@
-#include "game/restaurant/pending/circle_slider_shopper.hpp"
+#include "game/shop/circle_slider_shopper.hpp"
 
 #include "engine/core/game_object.hpp"
 #include "engine/ui/slider.hpp"

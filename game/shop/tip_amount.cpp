@@ -1,4 +1,4 @@
-#include "game/restaurant/pending/tip_amount.hpp"
+#include "game/shop/tip_amount.hpp"
 
 #include <string>
 

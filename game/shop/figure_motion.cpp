@@ -1,7 +1,8 @@
-#include "game/restaurant/pending/figure_motion.hpp"
+#include "game/shop/figure_motion.hpp"
 
 #include "engine/core/game_object.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/render/text_renderer.hpp"
 
 namespace game {
 
@@ -9,21 +10,19 @@ bool HasArrived(eng::Vec3 position, eng::Vec3 target) {
   return (target - position).Length() <= kArrivalDistance;
 }
 
-void StepTowards(eng::Transform& transform, eng::Vec3 target, float maxStep) {
-  const eng::Vec3 from = transform.position();
+eng::Vec3 StepTowards(eng::Vec3 from, eng::Vec3 target, float maxStep) {
   const eng::Vec3 way = target - from;
   const float distance = way.Length();
-  if (distance <= maxStep || distance == 0) {
-    transform.setPosition(target);
-  } else {
-    transform.setPosition(from + way * (maxStep / distance));
-  }
+  if (distance <= maxStep) return target;
+  return from + way * (maxStep / distance);
 }
 
 void FigureLayers::Collect(const eng::GameObject& root) {
   layers_.clear();
   for (eng::SpriteRenderer* sprite : root.GetComponentsInChildren<eng::SpriteRenderer>(true))
-    layers_.push_back({sprite, sprite->sortingOrder()});
+    layers_.push_back({sprite, nullptr, sprite->sortingOrder()});
+  for (eng::TextRenderer* label : root.GetComponentsInChildren<eng::TextRenderer>(true))
+    layers_.push_back({nullptr, label, label->sortingOrder()});
   applied_ = INT_MIN;
 }
 
@@ -33,6 +32,7 @@ void FigureLayers::Apply(int order) {
   for (const Layer& layer : layers_) {
     if (eng::SpriteRenderer* sprite = layer.sprite.get())
       sprite->setSortingOrder(order + layer.offset);
+    if (eng::TextRenderer* label = layer.label.get()) label->setSortingOrder(order + layer.offset);
   }
 }
 

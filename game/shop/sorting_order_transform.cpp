@@ -1,4 +1,4 @@
-#include "game/restaurant/pending/sorting_order_transform.hpp"
+#include "game/shop/sorting_order_transform.hpp"
 
 namespace game {
 
