@@ -88,7 +88,7 @@ struct TipCoinLook {
   eng::Vec2 coinSize{0.64f, 0.56f};
   eng::Vec3 coinAt{0, 0.2f, 0};
   float tapRadius = 0.6f;  // 120 canvas units across
-  eng::Vec3 amountAt{0, -0.3f, 0};
+  eng::Vec3 amountAt{0, 0.62f, 0};  // over the coin, clear of the bubbles of the row in front
   float amountFont = 0.32f;
   int order = 0;  // over every figure of the room: the player must see and reach it
 };
