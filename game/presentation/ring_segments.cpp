@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/game_object.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
 
 namespace game {
@@ -15,11 +15,11 @@ void RingSegments::Start() {
 void RingSegments::Show(float /*value*/) {
   const int count = static_cast<int>(segments.size());
   const int shown = static_cast<int>(std::lround(slider->normalizedValue() * count));
-  if (shown == shown_) return;
-  shown_ = shown;
+  if (shown == lit_) return;
+  lit_ = shown;
   for (int i = 0; i < count; ++i) {
-    if (const eng::Ref<eng::GameObject>& segment = segments[static_cast<std::size_t>(i)])
-      segment->SetActive(i < shown);
+    if (eng::Image* segment = segments[static_cast<std::size_t>(i)].get())
+      segment->setColor(i < shown ? lit : unlit);
   }
 }
 

@@ -87,7 +87,7 @@ constexpr ChefLook kChef;
 struct TipCoinLook {
   eng::Vec2 coinSize{0.64f, 0.56f};
   eng::Vec3 coinAt{0, 0.2f, 0};
-  float tapRadius = 0.6f;  // 120 canvas units across
+  float tapRadius = 0.6f;           // 120 canvas units across
   eng::Vec3 amountAt{0, 0.62f, 0};  // over the coin, clear of the bubbles of the row in front
   float amountFont = 0.32f;
   int order = 0;  // over every figure of the room: the player must see and reach it
@@ -195,6 +195,8 @@ eng::Slider& BuildRing(eng::GameObject& layer, const std::string& name, eng::Gam
   eng::Slider& slider = disc.gameObject().AddComponent<eng::Slider>();
   auto& segments = disc.gameObject().AddComponent<RingSegments>();
   segments.slider = slider;
+  segments.lit = palette::kGold;
+  segments.unlit = palette::kWhite.WithAlpha(0.25f);
   for (int i = 0; i < kWaiter.dots; ++i) {
     const float angle = 1.5707964f - 6.2831853f * static_cast<float>(i) / kWaiter.dots;
     const eng::Vec2 at{kWaiter.ringRadius * std::cos(angle), kWaiter.ringRadius * std::sin(angle)};
@@ -203,8 +205,7 @@ eng::Slider& BuildRing(eng::GameObject& layer, const std::string& name, eng::Gam
                   {kWaiter.dotSize, kWaiter.dotSize}, palette::kGold, kWaiter.dotSize / 2);
     dot.outlineWidth = 0;
     dot.raycastTarget = false;
-    dot.gameObject().SetActive(false);
-    segments.segments.emplace_back(&dot.gameObject());
+    segments.segments.emplace_back(&dot);
   }
   disc.gameObject().SetActive(false);
   return slider;
