@@ -5,9 +5,15 @@
 
 #include <string>
 
+#include "engine/input/input.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/render/text_renderer.hpp"
 #include "game/economy/bank_data.hpp"
 #include "game/economy/global_event_manager.hpp"
+#include "game/presentation/screen_scroll.hpp"
 #include "game/restaurant/tip_coin_controller_rest.hpp"
+#include "game/scenes/scene_names.hpp"
 #include "tests/game/restaurant/dining_room_fixture.hpp"
 
 namespace {
@@ -171,6 +177,59 @@ TEST_F(TipsTest, StoredCoinsThatDoNotReadWellRestoreWhatTheyCan) {
       EXPECT_EQ(Amount(*room.manager->TipList()[i]), c.amounts[i]) << c.stored;
     EXPECT_EQ(store().GetString("SavedTipsRESTAURANT"), c.stored) << "read, not rewritten";
   }
+}
+
+}  // namespace
+
+namespace {
+
+using game::TipCoinControllerRest;
+
+// A tap with the finger on a coin of the restaurant scene, the camera up in the room.
+class RestaurantTipTapTest : public restaurant_test::RestaurantTest {
+ protected:
+  eng::Input& input() { return world().Service<eng::Input>(); }
+  eng::Vec2 ScreenPointOf(const eng::GameObject& coin) {
+    const eng::Vec3 at = coin.transform().position() + eng::Vec3{0, 0.2f, 0};
+    return eng::Camera::Main(world())->WorldToScreenPoint(at).xy();
+  }
+};
+
+TEST_F(RestaurantTipTapTest, ATapPaysTheCoinOnceFloatsItsAmountAndNeitherScrollsNorTapsBelow) {
+  store().SetString("COIN", "1000");
+  store().SetInt("RESTAURANT_OPEN", 1);
+  store().SetInt("RESTAURANT_LEVEL", 1);
+  store().SetString("SavedTipsRESTAURANT",
+                    R"({"tips":[{"x":-2.7,"y":12.1,"z":0.0,"tipAmount":"250"}]})");
+  OpenScene(game::kRestaurantScene);
+  game::ScreenScroll& scroll = Find<game::ScreenScroll>();
+  scroll.StartRoutine(scroll.SmoothMoveCameraByY(scroll.maxY));
+  Seconds(1.2);
+  TipCoinControllerRest& coin = Find<TipCoinControllerRest>();
+  EXPECT_EQ(coin.tipCoinText->text(), "250");
+  const eng::Vec3 camera = eng::Camera::Main(world())->transform().position();
+
+  // Down on the coin, a slide that would drag the world, and up.
+  const eng::Vec2 at = ScreenPointOf(coin.gameObject());
+  input().QueuePointerDown(at);
+  Frames(1);
+  EXPECT_EQ(game::BankData::GetCoins().ToString(), "1250");
+  EXPECT_FALSE(coin._coinGO->activeSelf());
+  EXPECT_TRUE(coin.orderParticleSystem->IsPlaying());
+  // Up the screen: the camera stands at the top of its bounds and would be dragged down.
+  input().QueuePointerMove(at + eng::Vec2{0, 120});
+  Frames(2);
+  input().QueuePointerUp(at + eng::Vec2{0, 120});
+  Frames(1);
+  EXPECT_EQ(eng::Camera::Main(world())->transform().position(), camera) << "the world stays";
+  EXPECT_TRUE(Object("WorldViews").Find("WorldLayer/FloatingText")) << "+250 rises";
+
+  input().QueuePointerDown(at);
+  input().QueuePointerUp(at);
+  Frames(2);
+  EXPECT_EQ(game::BankData::GetCoins().ToString(), "1250") << "a coin pays once";
+  Seconds(0.5);
+  EXPECT_FALSE(coin.gameObject().activeInHierarchy()) << "gone half a second after the tap";
 }
 
 }  // namespace
