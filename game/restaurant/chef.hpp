@@ -2,8 +2,8 @@
 // The chef: it cooks at its cooking place for 3 s, walks to the counter with the dish and waits
 // there until someone takes the order from it (ResetOrderReady), then goes back to cook. Its walk
 // moves along x only, by at most moveSpeed x frame time a frame, and puts it on the target once
-// within 0.01 units. Nothing in the restaurant takes its orders yet, so after its first dish it
-// stays at the counter.
+// within 0.01 units. Nothing in the restaurant takes its orders (ResetOrderReady), so after its
+// first dish it stays at the counter.
 
 #include "engine/core/component.hpp"
 #include "engine/flow/routine.hpp"
