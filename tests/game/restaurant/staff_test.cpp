@@ -8,9 +8,9 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/slider.hpp"
 #include "game/restaurant/chef.hpp"
-#include "game/shop/circle_slider_shopper.hpp"
 #include "game/restaurant/sorting_order_restaurant.hpp"
 #include "game/scenes/scene_names.hpp"
+#include "game/shop/circle_slider_shopper.hpp"
 #include "tests/game/restaurant/dining_room_fixture.hpp"
 
 namespace {
@@ -90,6 +90,19 @@ TEST_F(StaffTest, AVisitorAtATableWithoutATableComponentIsServedFromTheTablesOwn
   Visitor* visitor = Visitors(room).at(0);
   ASSERT_TRUE(RunUntil([&] { return visitor->HasOrder(); }, 8)) << "the waiter is not stuck";
   EXPECT_TRUE(room.waiter->IsAvailable());
+}
+
+TEST_F(StaffTest, ADishWithoutAPictureIsCarriedUnseenAndServedAllTheSame) {
+  store().SetInt("Kingfish_Steak1_status", 1);
+  Plan plan;
+  plan.waiterShown = false;
+  const Room room = OneVisitorOneWaiter(plan);
+  room.waiter->foodInfo.clear();  // it knows no dish pictures at all
+  room.waiter->gameObject().SetActive(true);
+  Visitor* visitor = Visitors(room).at(0);
+  ASSERT_TRUE(RunUntil([&] { return room.waiter->IsDelivering(); }, 4));
+  EXPECT_FALSE(Carries(*room.waiter));
+  ASSERT_TRUE(RunUntil([&] { return visitor->HasOrder(); }, 4)) << "the service goes on";
 }
 
 TEST_F(StaffTest, TheSecondChefHoldsUpTheDishOfAWaiterAtTheCounterUntilItLeaves) {
