@@ -7,7 +7,9 @@
 //     ...
 //   };
 //
-// A field reads as text; a field that refers to a scene object also yields that object.
+// A field reads as text; a field that refers to a scene object also yields that object. Private
+// state carries a trailing underscore (`counter_`) and is registered without it ("counter"), so
+// the runner names a field the same whether the component keeps it public or private.
 
 #include <concepts>
 #include <string>
@@ -19,6 +21,11 @@
 namespace eng {
 
 class GameObject;
+
+// The registered name of a member: without the trailing underscore of private state.
+constexpr std::string_view FieldName(std::string_view member) {
+  return member.ends_with('_') ? member.substr(0, member.size() - 1) : member;
+}
 
 class Inspector {
  public:
@@ -50,7 +57,7 @@ class Inspector {
                                                        \
  private:
 
-#define LK_DETAIL_FIELD(name) inspector.Field(#name, name);
+#define LK_DETAIL_FIELD(name) inspector.Field(::eng::FieldName(#name), name);
 #define LK_DETAIL_EXPAND(x) x
 #define LK_DETAIL_FE_1(m, a) m(a)
 #define LK_DETAIL_FE_2(m, a, ...) m(a) LK_DETAIL_EXPAND(LK_DETAIL_FE_1(m, __VA_ARGS__))

@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/ui_particles.hpp"
 #include "game/ponds/auto_click_button.hpp"
 #include "game/ponds/inventory_controller.hpp"
 #include "game/ponds/inventory_start.hpp"
@@ -36,8 +37,9 @@ eng::ParticleSystem& Burst(eng::GameObject& parent, const std::string& name,
                            const std::string& sprite, eng::Vec2 position, int count) {
   eng::GameObject& node = ui::Node(parent, name, Anchor::Center, position, {10, 10});
   eng::ParticleSystem& fx = node.AddComponent<eng::ParticleSystem>();
-  fx.space = eng::DrawSpace::Overlay;
-  fx.overlayOrder = 5;
+  // Drawn with the panel, so a popup opened over it covers the coins too.
+  fx.space = eng::DrawSpace::Canvas;
+  node.AddComponent<eng::UiParticles>();
   fx.sprite = sprite;
   fx.burstCount = count;
   fx.duration = 0.6f;
