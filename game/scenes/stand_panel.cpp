@@ -32,6 +32,10 @@ using ui::Anchor;
 constexpr eng::Vec2 kWorkingPartSize{520, 400};
 constexpr float kWorkingPartY = -400;  // below the pond's centre, canvas units
 constexpr eng::Vec2 kPopupCover{4000, 4000};
+// The bursts leave from the panel's top edge up into its pond's picture, clear of the panel's
+// numbers; the upgrade's above the upgrade button.
+constexpr eng::Vec2 kBurstsAt{-100, 200};
+constexpr eng::Vec2 kUpgradeBurstAt{170, 200};
 
 eng::ParticleSystem& Burst(eng::GameObject& parent, const std::string& name,
                            const std::string& sprite, eng::Vec2 position, int count) {
@@ -169,12 +173,14 @@ void BuildWorkingPart(eng::GameObject& panelRoot, InventoryController& stand, Ti
   collect.AddClickAction(timer, "TimerAction.CollectCoin", [timerRef] { timerRef->CollectCoin(); });
   collect.gameObject().SetActive(false);
 
-  eng::GameObject& profitAnchor = ui::Node(part, "Profit", Anchor::TopLeft, {166, -258}, {300, 70});
+  // The collected "+N" rises from just above the panel into its pond's picture, so it never
+  // covers the panel's own numbers.
+  eng::GameObject& profitAnchor = ui::Node(part, "Profit", Anchor::Top, {0, 75}, {300, 70});
   eng::Text& profit =
       ui::NumberLabel(profitAnchor, "ProfitText", "", Anchor::Center, {0, 0}, {300, 70}, 52);
   profit.gameObject().SetActive(false);
   timer.profitText = &profit;
-  timer.particleSystemCoin = &Burst(part, "CoinFx", "coin_icon", {-100, -30}, 8);
+  timer.particleSystemCoin = &Burst(part, "CoinFx", "coin_icon", kBurstsAt, 8);
 
   // Row 3: stars and the bonus slider.
   for (int i = 0; i < 5; ++i) {
@@ -188,7 +194,7 @@ void BuildWorkingPart(eng::GameObject& panelRoot, InventoryController& stand, Ti
   eng::Slider& bonus = ui::ProgressBar(part, "BonusSlider", Anchor::BottomLeft, {16, 20}, {300, 36},
                                        palette::kCrystal);
   stand.slider = &bonus;
-  stand.playFxCrystal = &Burst(part, "CrystalFx", "crystal_icon", {-100, -150}, 10)
+  stand.playFxCrystal = &Burst(part, "CrystalFx", "crystal_icon", kBurstsAt, 10)
                              .gameObject()
                              .AddComponent<PlayFx>();
   stand.playFxCrystal->particleSystemCoin =
@@ -217,7 +223,7 @@ void BuildWorkingPart(eng::GameObject& panelRoot, InventoryController& stand, Ti
   hold.spriteButton = upgrade.gameObject().GetComponent<eng::Image>();
   hold.rectTransformPrice = price.GetComponent<eng::RectTransform>();
   PlayFx& upgradeFx =
-      Burst(part, "UpgradeFx", "coin_icon", {170, -60}, 5).gameObject().AddComponent<PlayFx>();
+      Burst(part, "UpgradeFx", "coin_icon", kUpgradeBurstAt, 5).gameObject().AddComponent<PlayFx>();
   upgradeFx.particleSystemCoin = upgradeFx.GetComponent<eng::ParticleSystem>();
   hold.playFx = &upgradeFx;
   stand.autoClickButton = &hold;
