@@ -1,12 +1,15 @@
-# The two commands of the README: `make play` and `make test`.
+# The two commands of the README: `make play` and `make test`; `make torture` and `make fuzz` run
+# the long reliability tests.
 BUILD   ?= build
 ASAN    ?= build-asan
+FUZZ    ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS    ?= $(shell nproc)
 GEN     := -G Ninja
 ARGS    ?=
 PREFIX  ?= $(HOME)/.local
 
-.PHONY: play build test test-release test-asan bench format deps clean
+.PHONY: play build test test-release test-asan torture fuzz bench format deps clean
 
 deps:
 	@scripts/deps.sh
@@ -34,6 +37,21 @@ test-asan: deps $(ASAN)/build.ninja
 
 test: test-release test-asan
 
+# 1,000 kills, 2,000 garbage stores (400 of them sanitised), 100 double starts, the bad save
+# paths, a full disk, a day of game time.
+torture: build deps $(ASAN)/build.ninja
+	cmake --build $(ASAN) -j $(JOBS)
+	tests/reliability/torture.sh $(BUILD) $(ASAN)
+
+# The fuzz targets under libFuzzer, each for FUZZ_SECONDS; needs clang, which only this installs.
+fuzz:
+	@scripts/deps.sh --fuzz
+	CXX=clang++ cmake -S . -B $(FUZZ) $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DLK_FUZZ=ON -DLK_TESTS=OFF
+	cmake --build $(FUZZ) -j $(JOBS) --target fuzz_amount_parse fuzz_json_record fuzz_time_text \
+	  fuzz_script_parser
+	tests/reliability/fuzz/run.sh $(FUZZ) $(FUZZ_SECONDS)
+
 bench: deps
 	cmake -S . -B $(BUILD) $(GEN) -DCMAKE_BUILD_TYPE=Release -DLK_BENCH=ON
 	cmake --build $(BUILD) -j $(JOBS)
@@ -55,4 +73,4 @@ format:
 	find engine game app tests bench -name '*.cpp' -o -name '*.hpp' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN)
+	rm -rf $(BUILD) $(ASAN) $(FUZZ)

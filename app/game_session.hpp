@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/world.hpp"
@@ -18,6 +19,8 @@ struct SessionSettings {
   std::uint64_t seed = 1;
   std::filesystem::path contentDir;  // empty: the built-in content
   eng::LogLevel logLevel = eng::LogLevel::Info;
+  // Where an unreadable save was kept when this run started a fresh one; the first world says so.
+  std::optional<std::filesystem::path> saveKeptAs;
   // Registers the scenes and templates of a new world; the game's own when empty.
   std::function<void(eng::World&)> registerScenes;
 };

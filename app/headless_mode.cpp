@@ -30,8 +30,9 @@ int RunHeadless(const AppOptions& options) {
   }
   // Headless time is simulated: the wall clock moves with the frames, and `clock` moves it on.
   auto clock = std::make_shared<eng::ManualClock>(eng::ManualClock::StartingNow());
-  auto settings = PrepareSession(options, clock);
-  if (!settings) return 1;
+  auto prepared = PrepareSession(options, clock);
+  if (!prepared.settings) return prepared.exitCode;
+  auto& settings = prepared.settings;
   GameSession session(std::move(*settings));
   const std::string scene = options.scene.empty() ? std::string(game::kFirstScene) : options.scene;
 

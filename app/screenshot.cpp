@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/game_session.hpp"
+#include "app/product.hpp"
 #include "app/startup.hpp"
 #include "engine/backend/sdl/sdl_backend.hpp"
 #include "game/scenes/scene_names.hpp"
@@ -16,6 +17,7 @@ std::unique_ptr<eng::sdl::SdlBackend> MakeOffscreenBackend() {
   // The offscreen driver needs no display; it is also what makes pictures repeatable.
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   eng::sdl::SdlBackend::Options options;
+  options.title = std::string(kProductName);
   options.hidden = true;
   options.vsync = false;
   options.forceSoftware = true;
@@ -45,8 +47,9 @@ int RunScreenshot(const AppOptions& options) {
   if (chosen.save.empty())
     chosen.save = ":memory:";  // a picture of a new game unless told otherwise
   auto clock = std::make_shared<eng::ManualClock>(eng::ManualClock::StartingNow());
-  auto settings = PrepareSession(chosen, clock);
-  if (!settings) return 1;
+  auto prepared = PrepareSession(chosen, clock);
+  if (!prepared.settings) return prepared.exitCode;
+  auto& settings = prepared.settings;
   try {
     auto backend = MakeOffscreenBackend();
     GameSession session(std::move(*settings));

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 #include "app/target.hpp"
@@ -49,6 +50,18 @@ double ParseNumber(const std::string& text, const std::string& what) {
   return value;
 }
 
+// Seconds of game or clock time: more than this is a typo, and would overflow the frame count
+// or the clock.
+constexpr double kMaxSeconds = 1e9;  // about 31 years
+
+double ParseSeconds(const std::string& text) {
+  const double seconds = ParseNumber(text, "the seconds");
+  if (std::fabs(seconds) > kMaxSeconds) {
+    Misuse("the seconds must be at most 1000000000 (about 31 years), not \"" + text + "\"");
+  }
+  return seconds;
+}
+
 long long ParseCount(const std::string& text, const std::string& what) {
   long long value = 0;
   const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -61,7 +74,7 @@ long long ParseCount(const std::string& text, const std::string& what) {
 // "+30" or "30": seconds forward; the clock never runs backwards here.
 double ParseSecondsForward(const std::string& text) {
   const std::string digits = !text.empty() && text.front() == '+' ? text.substr(1) : text;
-  const double s = ParseNumber(digits, "the seconds");
+  const double s = ParseSeconds(digits);
   if (s < 0) Misuse("the clock only moves forward: \"" + text + "\"");
   return s;
 }
@@ -191,7 +204,7 @@ bool ScriptRunner::Execute(const std::string& line) {
     StartWorld(words.size() == 2 ? arg(1) : firstScene_);
   } else if (command == "wait") {
     Expect(words.size() == 2, "wait SECONDS");
-    const double seconds = ParseNumber(arg(1), "the seconds");
+    const double seconds = ParseSeconds(arg(1));
     if (seconds < 0) Misuse("the seconds must be 0 or more, not \"" + arg(1) + "\"");
     StepSeconds(seconds);
   } else if (command == "frames") {
@@ -206,7 +219,7 @@ bool ScriptRunner::Execute(const std::string& line) {
     const eng::Vec2 point = pointer_.TouchPoint(w, *t.object);
     const auto step = [this](long long n) { StepFrames(n); };
     pointer_.Down(w, point, step);
-    if (hold) StepSeconds(ParseNumber(arg(2), "the seconds"));
+    if (hold) StepSeconds(ParseSeconds(arg(2)));
     if (command != "down") pointer_.Up(w, step);
   } else if (command == "up") {
     Expect(words.size() == 1, "up");
@@ -285,7 +298,11 @@ void ScriptRunner::CommandSet(const std::vector<std::string>& words, const std::
     }
     store.SetInt(key, static_cast<std::int32_t>(v));
   } else if (kind == "float") {
-    store.SetFloat(key, static_cast<float>(ParseNumber(value, "set " + key + ": the value")));
+    const double number = ParseNumber(value, "set " + key + ": the value");
+    if (std::fabs(number) > std::numeric_limits<float>::max()) {
+      Misuse("set " + key + ": \"" + value + "\" is not a 32-bit float");
+    }
+    store.SetFloat(key, static_cast<float>(number));
   } else if (kind == "text") {
     store.SetString(key, value);
   } else {

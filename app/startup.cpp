@@ -4,11 +4,20 @@
 #include <iostream>
 
 #include "app/content_folder.hpp"
+#include "app/product.hpp"
 #include "app/version.hpp"
 #include "engine/store/save_file.hpp"
 #include "engine/store/store_error.hpp"
 
 namespace app {
+namespace {
+
+PreparedSession Stop(int exitCode, std::string message) {
+  std::cerr << "lakeside: " << message << "\n";
+  return {std::nullopt, exitCode, std::move(message)};
+}
+
+}  // namespace
 
 eng::LogLevel ParseLogLevel(const std::string& text) {
   if (text == "warning") return eng::LogLevel::Warning;
@@ -23,8 +32,7 @@ eng::LogLevel LogLevelFor(const AppOptions& options) {
   return playerWindow ? eng::LogLevel::Warning : eng::LogLevel::Info;
 }
 
-std::optional<SessionSettings> PrepareSession(const AppOptions& options,
-                                              std::shared_ptr<eng::Clock> clock) {
+PreparedSession PrepareSession(const AppOptions& options, std::shared_ptr<eng::Clock> clock) {
   SessionSettings settings;
   settings.logLevel = LogLevelFor(options);
   settings.clock = std::move(clock);
@@ -37,14 +45,20 @@ std::optional<SessionSettings> PrepareSession(const AppOptions& options,
   eng::Log log(settings.logLevel);
   log.Info(VersionLine() + ", content from " + settings.contentDir.string());
   try {
-    const std::filesystem::path path =
-        options.save.empty() ? eng::DefaultSavePath() : std::filesystem::path(options.save);
-    settings.store = eng::OpenSaveStore(path, log, *settings.clock);
+    const std::filesystem::path path = options.save.empty() ? eng::DefaultSavePath(kProgramName)
+                                                            : std::filesystem::path(options.save);
+    eng::OpenedSave opened = eng::OpenSave(path, kProgramName, log, *settings.clock);
+    settings.store = std::move(opened.store);
+    settings.saveKeptAs = std::move(opened.movedAsideTo);
+  } catch (const eng::SaveInUse& e) {
+    return Stop(kExitSaveInUse,
+                fmt::format("this save (\"{}\") is open in another {} window. Close "
+                            "that one first; this one has changed nothing.",
+                            e.what(), kShortProductName));
   } catch (const eng::StoreError& e) {
-    std::cerr << "lakeside: cannot open the save: " << e.what() << "\n";
-    return std::nullopt;
+    return Stop(kExitSaveUnusable, std::string("cannot open the save: ") + e.what());
   }
-  return settings;
+  return {std::move(settings), 0, {}};
 }
 
 }  // namespace app

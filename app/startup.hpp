@@ -4,16 +4,26 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/game_session.hpp"
 #include "app/options.hpp"
 
 namespace app {
 
+// Exit codes of a start that stops at the save (the README lists every exit code).
+inline constexpr int kExitSaveInUse = 3;     // another copy of the game has this save open
+inline constexpr int kExitSaveUnusable = 4;  // the save cannot be opened or created
+
+struct PreparedSession {
+  std::optional<SessionSettings> settings;  // empty when the start stops here
+  int exitCode = 0;                         // then: why,
+  std::string message;                      // and what was printed on standard error
+};
+
 // Opens the save named by the options (moving an unreadable one aside), or prints why it cannot
-// and returns nullopt.
-std::optional<SessionSettings> PrepareSession(const AppOptions& options,
-                                              std::shared_ptr<eng::Clock> clock);
+// and gives the exit code. A second copy on the same save stops here and touches nothing.
+PreparedSession PrepareSession(const AppOptions& options, std::shared_ptr<eng::Clock> clock);
 
 eng::LogLevel ParseLogLevel(const std::string& text);
 // The level the options ask for, or the mode's own when they name none.

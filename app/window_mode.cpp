@@ -1,11 +1,14 @@
 #include "app/window_mode.hpp"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <thread>
 
 #include "app/game_session.hpp"
+#include "app/product.hpp"
 #include "app/script_mode.hpp"
 #include "app/startup.hpp"
 #include "engine/backend/sdl/sdl_backend.hpp"
@@ -71,10 +74,18 @@ int RunWindow(const AppOptions& options) {
   auto scriptClock = std::make_shared<eng::ManualClock>(eng::ManualClock::StartingNow());
   std::shared_ptr<eng::Clock> clock = scriptClock;
   if (options.script.empty()) clock = std::make_shared<eng::SystemClock>();
-  auto settings = PrepareSession(options, clock);
-  if (!settings) return 1;
+  auto prepared = PrepareSession(options, clock);
+  if (!prepared.settings) {
+    // Started from a desktop, the player sees no standard error: say it in a box too.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Lakeside Tycoon", prepared.message.c_str(),
+                             nullptr);
+    return prepared.exitCode;
+  }
+  auto& settings = prepared.settings;
   try {
-    eng::sdl::SdlBackend backend;
+    eng::sdl::SdlBackend::Options windowOptions;
+    windowOptions.title = std::string(kProductName);
+    eng::sdl::SdlBackend backend(windowOptions);
     GameSession session(std::move(*settings));
     if (!options.script.empty()) return RunScriptInWindow(options, session, *scriptClock, backend);
     eng::World& world =

@@ -56,7 +56,7 @@ void BM_MergeBoardHeadlessFrame(benchmark::State& state) {
   WarmUp(*world);
   bench_support::TimeHeadlessFrames(state, backend);
   state.counters["items"] =
-      static_cast<double>(game::GameController::instance()->itemDataList.size());
+      static_cast<double>(game::GameController::instance()->itemDataList().size());
 }
 BENCHMARK(BM_MergeBoardHeadlessFrame)
     ->ArgName("full")

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages this project builds and runs with, when they are missing.
-# Safe to run again: it only asks apt for what is not installed yet.
+# Safe to run again: it only asks apt for what is not installed yet. With --fuzz it also
+# installs clang and libFuzzer, which only `make fuzz` needs.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,9 @@ packages=(
   libfontconfig-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

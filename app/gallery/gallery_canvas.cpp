@@ -95,21 +95,21 @@ void BuildButtons(eng::GameObject& canvas, GalleryMotion& motion) {
 
   // Sparks over the canvas from the button, again and again, and at once on a tap.
   eng::GameObject& emitter = ui::Node(burst.gameObject(), "Sparks", Anchor::Center, {0, 0}, {1, 1});
-  eng::ParticleSystem& sparks = emitter.AddComponent<eng::ParticleSystem>();
-  sparks.space = eng::DrawSpace::Overlay;
-  sparks.overlayOrder = 1;
-  sparks.burstCount = 16;
-  sparks.loop = true;
-  sparks.duration = 1.5f;
-  sparks.playOnAwake = true;
-  sparks.lifetime = 0.9f;
-  sparks.spreadAngle = 360;
-  sparks.startSpeedMin = 200;
-  sparks.startSpeedMax = 420;
-  sparks.gravity = 500;
-  sparks.startSize = 22;
-  sparks.endSizeFactor = 0.3f;
-  sparks.color = palette::kGold;
+  eng::ParticleSystem& sparks = emitter.AddComponent<eng::ParticleSystem>(
+      eng::ParticleSettings{.burstCount = 16,
+                            .duration = 1.5f,
+                            .loop = true,
+                            .playOnAwake = true,
+                            .lifetime = 0.9f,
+                            .startSpeedMin = 200,
+                            .startSpeedMax = 420,
+                            .spreadAngle = 360,
+                            .gravity = 500,
+                            .startSize = 22,
+                            .endSizeFactor = 0.3f,
+                            .color = palette::kGold,
+                            .space = eng::DrawSpace::Overlay,
+                            .overlayOrder = 1});
   eng::Ref<eng::ParticleSystem> sparksRef(sparks);
   burst.AddClickAction(sparks, "ParticleSystem.Play", [sparksRef] {
     sparksRef->Stop();

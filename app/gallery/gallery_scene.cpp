@@ -47,19 +47,18 @@ void BuildWorld(eng::World& world, GalleryMotion& motion) {
 
   eng::GameObject& fountain = world.CreateObject("Fountain");
   fountain.transform().setLocalPosition({0.8f, kStripY - 0.4f, 0});
-  eng::ParticleSystem& coins = fountain.AddComponent<eng::ParticleSystem>();
-  coins.sprite = "gallery_coin";
-  coins.burstCount = 8;
-  coins.loop = true;
-  coins.duration = 1.2f;
-  coins.playOnAwake = true;
-  coins.lifetime = 1.1f;
-  coins.startSpeedMin = 2;
-  coins.startSpeedMax = 3.5f;
-  coins.spreadAngle = 50;
-  coins.gravity = 6;
-  coins.startSize = 0.28f;
-  coins.sortingOrderValue = 5;
+  fountain.AddComponent<eng::ParticleSystem>(eng::ParticleSettings{.burstCount = 8,
+                                                                   .duration = 1.2f,
+                                                                   .loop = true,
+                                                                   .playOnAwake = true,
+                                                                   .lifetime = 1.1f,
+                                                                   .startSpeedMin = 2,
+                                                                   .startSpeedMax = 3.5f,
+                                                                   .spreadAngle = 50,
+                                                                   .gravity = 6,
+                                                                   .startSize = 0.28f,
+                                                                   .sprite = "gallery_coin",
+                                                                   .sortingOrderValue = 5});
 }
 
 }  // namespace

@@ -25,13 +25,6 @@ float Wave(Waveform wave, float phase, std::uint32_t& noise) {
   return 0;
 }
 
-SoundClip Notes(int rate, std::initializer_list<ToneSpec> tones) {
-  SoundClip clip;
-  clip.sampleRate = rate;
-  for (const ToneSpec& t : tones) AppendTone(clip, t);
-  return clip;
-}
-
 }  // namespace
 
 void AppendTone(SoundClip& clip, const ToneSpec& tone) {
@@ -57,23 +50,11 @@ void AppendTone(SoundClip& clip, const ToneSpec& tone) {
   }
 }
 
-std::vector<std::pair<std::string, SoundClip>> SynthesizeDefaultClips(int rate) {
-  using W = Waveform;
-  std::vector<std::pair<std::string, SoundClip>> clips;
-  clips.emplace_back("button", Notes(rate, {{660, 880, 0.07f, 0.003f, 0.45f, W::Triangle}}));
-  clips.emplace_back("coin", Notes(rate, {{988, 988, 0.07f, 0.002f, 0.35f, W::Square},
-                                          {1319, 1319, 0.22f, 0.002f, 0.35f, W::Square}}));
-  clips.emplace_back("win", Notes(rate, {{523, 523, 0.12f, 0.005f, 0.4f, W::Triangle},
-                                         {659, 659, 0.12f, 0.005f, 0.4f, W::Triangle},
-                                         {784, 784, 0.12f, 0.005f, 0.4f, W::Triangle},
-                                         {1047, 1047, 0.4f, 0.005f, 0.45f, W::Triangle}}));
-  clips.emplace_back("pop", Notes(rate, {{620, 280, 0.09f, 0.002f, 0.5f, W::Sine}}));
-  clips.emplace_back("merge", Notes(rate, {{784, 784, 0.08f, 0.003f, 0.4f, W::Triangle},
-                                           {1175, 1175, 0.18f, 0.003f, 0.4f, W::Triangle}}));
-  clips.emplace_back("crystal", Notes(rate, {{1568, 2093, 0.3f, 0.002f, 0.35f, W::Sine}}));
-  clips.emplace_back("error", Notes(rate, {{220, 170, 0.22f, 0.005f, 0.45f, W::Square}}));
-  clips.emplace_back("whoosh", Notes(rate, {{1, 1, 0.25f, 0.08f, 0.2f, W::Noise}}));
-  return clips;
+SoundClip ToneClip(std::initializer_list<ToneSpec> tones, int sampleRate) {
+  SoundClip clip;
+  clip.sampleRate = sampleRate;
+  for (const ToneSpec& t : tones) AppendTone(clip, t);
+  return clip;
 }
 
 }  // namespace eng

@@ -1,9 +1,7 @@
 #pragma once
 // Short effects made from enveloped tones, so the game needs no audio files.
 
-#include <string>
-#include <utility>
-#include <vector>
+#include <initializer_list>
 
 #include "engine/audio/sound_clip.hpp"
 
@@ -23,7 +21,7 @@ struct ToneSpec {
 // Appends one tone to the clip.
 void AppendTone(SoundClip& clip, const ToneSpec& tone);
 
-// "button", "coin", "win", "pop", "merge", "crystal", "error", "whoosh".
-std::vector<std::pair<std::string, SoundClip>> SynthesizeDefaultClips(int sampleRate = 44100);
+// The tones one after the other.
+SoundClip ToneClip(std::initializer_list<ToneSpec> tones, int sampleRate = 44100);
 
 }  // namespace eng

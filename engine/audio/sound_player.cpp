@@ -1,13 +1,10 @@
 #include "engine/audio/sound_player.hpp"
 
-#include "engine/audio/clip_synth.hpp"
 #include "engine/core/world.hpp"
 
 namespace eng {
 
-SoundPlayer::SoundPlayer(World& world) : world_(world) {
-  for (auto& [name, clip] : SynthesizeDefaultClips()) RegisterClip(name, std::move(clip));
-}
+SoundPlayer::SoundPlayer(World& world) : world_(world) {}
 
 void SoundPlayer::RegisterClip(std::string name, SoundClip clip) {
   clips_[std::move(name)] = std::move(clip);

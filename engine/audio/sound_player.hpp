@@ -1,7 +1,7 @@
 #pragma once
-// One-shot sound effects by clip name. The clip registry starts with a few synthesised
-// effects ("button", "coin", "win", ...); the window backend plugs in the mixer. With no audio
-// output (headless, or no device) the game plays silently and says so once.
+// One-shot sound effects by clip name. The game registers its clips (recorded, or synthesised
+// with clip_synth.hpp); the window backend plugs in the mixer. With no audio output (headless,
+// or no device) the game plays silently and says so once.
 
 #include <map>
 #include <memory>

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 namespace eng {
 
@@ -69,6 +71,10 @@ struct Color {
   static constexpr Color Black() { return {0, 0, 0, 1}; }
   static constexpr Color Red() { return {1, 0, 0, 1}; }
   static constexpr Color Clear() { return {0, 0, 0, 0}; }
+  // An HTML colour: "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA", or one of the common colour names
+  // (red, cyan, blue, darkblue, lightblue, purple, yellow, lime, magenta, white, black, grey;
+  // any case). None when the text is neither.
+  static std::optional<Color> ParseHtml(std::string_view text);
 };
 
 constexpr Color Lerp(Color a, Color b, float t) {

@@ -44,6 +44,19 @@ World::World(Options options)
       persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {
   previous_ = CurrentSlot();
   CurrentSlot() = this;
+  previousSaveReporter_ = store_->SetSaveReporter(
+      [this](const std::optional<SaveFailure>& failure) { ReportSaveHealth(failure); });
+  // A store opened without room to write is failing before anything tries to save.
+  if (store_->saveFailure()) ReportSaveHealth(store_->saveFailure());
+}
+
+void World::ReportSaveHealth(const std::optional<SaveFailure>& failure) {
+  if (failure) {
+    log_.Error("progress is not being saved: " + failure->reason +
+               "; the game plays on and tries again at every save");
+  } else {
+    log_.Info("saving works again: all progress is saved");
+  }
 }
 
 World::~World() {
@@ -57,6 +70,7 @@ World::~World() {
   // Services go in reverse order of creation: later ones may use earlier ones.
   serviceBySlot_.clear();
   while (!services_.empty()) services_.pop_back();
+  store_->SetSaveReporter(std::move(previousSaveReporter_));
   if (CurrentSlot() == this) CurrentSlot() = previous_;
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -196,7 +197,11 @@ class World {
   static std::size_t NextServiceSlot();
   World* previous_ = nullptr;
 
+  // Logs when saving starts failing and when it works again.
+  void ReportSaveHealth(const std::optional<SaveFailure>& failure);
+
   std::shared_ptr<SettingsStore> store_;
+  SettingsStore::SaveReporter previousSaveReporter_;  // put back when this world goes
   std::shared_ptr<Clock> clock_;
   Random random_;
   Log log_;

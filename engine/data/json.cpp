@@ -83,6 +83,9 @@ Json ParseJson(std::string_view text) {
     return Json::parse(text.begin(), text.end());
   } catch (const Json::parse_error& error) {
     throw JsonParseError(text, error.what());
+  } catch (const Json::out_of_range& error) {
+    // A number too large for a double ("1e400") is no JSON this game reads either.
+    throw JsonParseError(text, error.what());
   }
 }
 

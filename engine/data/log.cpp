@@ -27,8 +27,9 @@ Log::Log(LogLevel minLevel) {
   auto console = std::make_shared<spdlog::sinks::stderr_sink_mt>();
   console->set_pattern("[%l] %v");
   console->set_level(ToSpdlog(minLevel));
-  // Not registered with spdlog: every Log is its own, so tests and worlds don't share one.
-  logger_ = std::make_shared<spdlog::logger>("lakeside", std::move(console));
+  // Not registered with spdlog: every Log is its own, so tests and worlds don't share one. Its
+  // name shows nowhere.
+  logger_ = std::make_shared<spdlog::logger>("log", std::move(console));
   logger_->set_level(spdlog::level::info);
   // Lines reach the file at once, so that a crash leaves the lines that led to it.
   logger_->flush_on(spdlog::level::info);
@@ -54,6 +55,10 @@ void Log::AddFile(const std::string& path) {
 void Log::SetMinLevel(LogLevel level) {
   // The first sink is standard error; files keep every line.
   logger_->sinks().front()->set_level(ToSpdlog(level));
+}
+
+void Log::MuteConsole() {
+  logger_->sinks().front()->set_level(spdlog::level::off);
 }
 
 void Log::Attach(LogCapture* capture) {

@@ -39,6 +39,9 @@ class Log {
   // Also append every line to this file (window mode keeps a log beside the save).
   void AddFile(const std::string& path);
   void SetMinLevel(LogLevel level);
+  // No more lines on standard error; files and captures still get every line. For tools that
+  // fill the log on purpose and keep standard error for their own findings.
+  void MuteConsole();
 
  private:
   friend class LogCapture;

@@ -1,13 +1,13 @@
 #include "engine/input/event_system.hpp"
 
+#include <vector>
+
 #include "engine/core/world.hpp"
 #include "engine/input/collider_2d.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/physics_2d.hpp"
+#include "engine/input/ui_hit_test.hpp"
 #include "engine/render/camera.hpp"
-#include "engine/render/screen.hpp"
-#include "engine/ui/canvas.hpp"
-#include "engine/ui/canvas_registry.hpp"
 
 namespace eng {
 namespace {
@@ -31,21 +31,19 @@ Component* DragHandlerAbove(GameObject* hit) {
   return nullptr;
 }
 
-float ReferenceScale(World& world) {
-  const Screen& screen = world.Service<Screen>();
-  return Canvas::ScaleFor(Canvas::kReferenceResolution, screen.width(), screen.height());
-}
-
 }  // namespace
 
 EventSystem::EventSystem(World& world) : world_(world), input_(world.Service<Input>()) {
-  world.Service<CanvasRegistry>();
   // Input made its hook first, so the frame's transition is applied when this one runs.
   world.AddFrameHook(FramePhase::Input, [this] { Route(); });
 }
 
+float EventSystem::UnitScale() const {
+  return ui_ ? ui_->UnitScale() : 1;
+}
+
 void EventSystem::Route() {
-  world_.Service<CanvasRegistry>().LayoutAll();
+  if (ui_) ui_->Layout();
   if (input_.GetMouseButtonDown(0)) {
     Press();
   } else if (input_.GetMouseButton(0)) {
@@ -60,9 +58,7 @@ void EventSystem::Route() {
 
 EventSystem::Target EventSystem::TargetAt(Vec2 screenPoint, Component** dragHandler) const {
   Target target;
-  hits_.clear();
-  if (world_.Service<CanvasRegistry>().Raycast(screenPoint, hits_, true)) {
-    GameObject* hit = hits_.front().gameObject;
+  if (GameObject* hit = ui_ ? ui_->TopmostAt(screenPoint) : nullptr) {
     target.overUi = true;
     for (GameObject* o = hit; o; o = o->parent()) {
       if (HasReceiver(*o)) {
@@ -80,7 +76,7 @@ EventSystem::Target EventSystem::TargetAt(Vec2 screenPoint, Component** dragHand
 PointerEvent EventSystem::MakeEvent(Vec2 screenPoint) const {
   PointerEvent event;
   event.screenPosition = screenPoint;
-  event.canvasPosition = screenPoint / ReferenceScale(world_);
+  event.canvasPosition = screenPoint / UnitScale();
   if (const Camera* camera = Camera::Main(world_)) {
     event.worldPosition = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0});
   }
@@ -129,7 +125,7 @@ void EventSystem::NoteSlide() {
   // A finger that slid over the world was moving the camera, not tapping what it started on;
   // the world moves with it, so the release would otherwise land on that same object.
   if (!clickable_ || pressOverUi_) return;
-  const float threshold = dragThreshold * ReferenceScale(world_);
+  const float threshold = dragThreshold * UnitScale();
   if ((input_.mousePosition() - pressPosition_).Length() >= threshold) clickable_ = false;
 }
 
@@ -139,7 +135,7 @@ void EventSystem::FollowDrag() {
   auto* handler = dynamic_cast<DragHandler*>(target);
   const Vec2 point = input_.mousePosition();
   if (!dragging_) {
-    const float threshold = dragThreshold * ReferenceScale(world_);
+    const float threshold = dragThreshold * UnitScale();
     if ((point - pressPosition_).Length() < threshold) return;
     if (!target->isActiveAndEnabled() || !handler->WantsDrag()) {
       dragTarget_.reset();
@@ -192,15 +188,13 @@ void EventSystem::Release() {
 }
 
 bool EventSystem::IsPointerOverUI() const {
-  hits_.clear();
-  return world_.Service<CanvasRegistry>().Raycast(input_.mousePosition(), hits_, true);
+  return ui_ && ui_->TopmostAt(input_.mousePosition());
 }
 
 GameObject* EventSystem::UiHitAt(Vec2 screenPoint) const {
-  CanvasRegistry& registry = world_.Service<CanvasRegistry>();
-  registry.LayoutAll();  // asked between frames: what the next frame will see
-  hits_.clear();
-  return registry.Raycast(screenPoint, hits_, true) ? hits_.front().gameObject : nullptr;
+  if (!ui_) return nullptr;
+  ui_->Layout();  // asked between frames: what the next frame will see
+  return ui_->TopmostAt(screenPoint);
 }
 
 GameObject* EventSystem::WorldHitAt(Vec2 screenPoint) const {
@@ -209,10 +203,6 @@ GameObject* EventSystem::WorldHitAt(Vec2 screenPoint) const {
   const Vec3 point = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0});
   Collider2D* collider = Physics2D::OverlapPoint(world_, point.xy());
   return collider ? &collider->gameObject() : nullptr;
-}
-
-void EventSystem::RaycastAll(Vec2 screenPoint, std::vector<UiHit>& hits) const {
-  world_.Service<CanvasRegistry>().Raycast(screenPoint, hits, false);
 }
 
 }  // namespace eng

@@ -9,19 +9,17 @@
 // on a world collider that slides past that distance (the camera follows the finger) ends
 // without a click.
 
-#include <vector>
-
 #include "engine/core/math.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/pointer_event.hpp"
 #include "engine/input/drag_handler.hpp"
-#include "engine/ui/ui_hit.hpp"
 
 namespace eng {
 
 class Component;
 class GameObject;
 class Input;
+class UiHitTest;
 class World;
 
 class EventSystem {
@@ -30,8 +28,12 @@ class EventSystem {
   EventSystem(const EventSystem&) = delete;
   EventSystem& operator=(const EventSystem&) = delete;
 
-  // Canvas units (of the 1080 x 1920 reference) the pointer must move before a drag begins.
+  // Interface units (canvas units of the 1080 x 1920 reference) the pointer must move before a
+  // drag begins.
   float dragThreshold = 20;
+
+  // The interface's hit test, or null for none; the caller keeps it alive while it is set.
+  void SetUiHitTest(UiHitTest* test) { ui_ = test; }
 
   // Whether the pointer is over a user-interface element that blocks hits.
   bool IsPointerOverUI() const;
@@ -47,8 +49,6 @@ class EventSystem {
   GameObject* UiHitAt(Vec2 screenPoint) const;
   // The object of the topmost world collider at a screen point (through the main camera).
   GameObject* WorldHitAt(Vec2 screenPoint) const;
-  // Every user-interface element at a screen point, topmost first.
-  void RaycastAll(Vec2 screenPoint, std::vector<UiHit>& hits) const;
 
  private:
   struct Target {
@@ -67,9 +67,12 @@ class EventSystem {
   template <class F>
   void SendToReceivers(GameObject& object, const char* what, PointerEvent& event, F&& handler);
   PointerDrag MakeDrag() const;
+  // Screen pixels per interface unit; 1 without an interface.
+  float UnitScale() const;
 
   World& world_;
   Input& input_;
+  UiHitTest* ui_ = nullptr;
   Ref<GameObject> pressed_;
   Ref<Component> dragTarget_;
   bool pressOverUi_ = false;
@@ -77,7 +80,6 @@ class EventSystem {
   bool dragging_ = false;
   Vec2 pressPosition_{};
   Vec2 lastDragPosition_{};
-  mutable std::vector<UiHit> hits_;
 };
 
 }  // namespace eng

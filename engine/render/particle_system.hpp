@@ -14,13 +14,10 @@
 
 namespace eng {
 
-class ParticleSystem : public Component, public DrawSource {
-  LK_COMPONENT(ParticleSystem)
-  LK_FIELDS(burstCount, duration, loop, playOnAwake, lifetime, startSpeedMin, startSpeedMax,
-            direction, spreadAngle, gravity, startSize, endSizeFactor, color, fadeOut, sprite,
-            space, overlayOrder, sortingLayerValue, sortingOrderValue, maxParticles)
- public:
-  // --- authored settings (units are world units, or pixels in the overlay space) ---
+// How a particle system emits and draws: authored once, with a default for everything, so a
+// use names only what differs (`{.burstCount = 16, .spreadAngle = 360}`). Units are world units,
+// or canvas units for an overlay system (see above).
+struct ParticleSettings {
   int burstCount = 10;       // particles emitted at the start of each cycle
   float duration = 1;        // seconds of a cycle
   bool loop = false;         // burst again at the start of every cycle
@@ -34,13 +31,29 @@ class ParticleSystem : public Component, public DrawSource {
   float startSize = 0.2f;
   float endSizeFactor = 1;  // size at the end of a life, as a factor of the start size
   Color color = Color::White();
-  bool fadeOut = true;  // alpha falls to 0 over a particle's life
-  std::string sprite;   // empty: round dots
+  bool fadeOut = true;   // alpha falls to 0 over a particle's life
+  std::string sprite{};  // empty: round dots
   DrawSpace space = DrawSpace::World;
   int overlayOrder = 0;  // overlay systems draw by this order among the canvases
   int sortingLayerValue = 0;
   int sortingOrderValue = 0;
   int maxParticles = 1000;
+};
+
+// The settings are the system's own fields, so the runner and the tests name them directly.
+class ParticleSystem : public Component, public DrawSource, public ParticleSettings {
+  LK_COMPONENT(ParticleSystem)
+  LK_FIELDS(burstCount, duration, loop, playOnAwake, lifetime, startSpeedMin, startSpeedMax,
+            direction, spreadAngle, gravity, startSize, endSizeFactor, color, fadeOut, sprite,
+            space, overlayOrder, sortingLayerValue, sortingOrderValue, maxParticles)
+ public:
+  ParticleSystem() = default;
+  explicit ParticleSystem(const ParticleSettings& settings) : ParticleSettings(settings) {}
+
+  const ParticleSettings& settings() const { return *this; }
+  void setSettings(const ParticleSettings& settings) {
+    static_cast<ParticleSettings&>(*this) = settings;
+  }
 
   struct Particle {
     Vec2 position;

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "engine/data/time_text.hpp"
+#include "engine/store/private_files.hpp"
+#include "engine/store/save_lock.hpp"
 #include "engine/store/sqlite_store.hpp"
 #include "engine/store/store_error.hpp"
 
@@ -75,7 +77,8 @@ void Rename(const std::filesystem::path& from, const std::filesystem::path& to) 
   }
 }
 
-// Moves the database first: should that fail, nothing has moved and nothing is lost.
+// Moves the database first: should that fail, nothing has moved and nothing is lost. A rename
+// keeps the files' modes, so a private save stays private where it is kept.
 void MoveAside(const std::filesystem::path& path, const std::filesystem::path& aside) {
   Rename(path, aside);
   for (const std::string_view companion : kCompanions) {
@@ -87,44 +90,55 @@ void MoveAside(const std::filesystem::path& path, const std::filesystem::path& a
 
 }  // namespace
 
-std::filesystem::path DefaultSavePath() {
+std::filesystem::path DefaultSavePath(std::string_view program) {
   const std::string_view home = Environment("HOME");
-  if (!home.empty()) return DefaultSavePath(Environment("XDG_DATA_HOME"), home);
-  return DefaultSavePath(Environment("XDG_DATA_HOME"), AccountHome());
+  if (!home.empty()) return DefaultSavePath(program, Environment("XDG_DATA_HOME"), home);
+  return DefaultSavePath(program, Environment("XDG_DATA_HOME"), AccountHome());
 }
 
-std::filesystem::path DefaultSavePath(std::string_view xdgDataHome, std::string_view home) {
+std::filesystem::path DefaultSavePath(std::string_view program, std::string_view xdgDataHome,
+                                      std::string_view home) {
   const std::filesystem::path dataHome(xdgDataHome);
-  if (!xdgDataHome.empty() && dataHome.is_absolute()) return dataHome / "lakeside" / "save.db";
+  if (!xdgDataHome.empty() && dataHome.is_absolute()) return dataHome / program / "save.db";
   if (home.empty()) {
     throw StoreError("no home folder to keep the save file in; name one with --save");
   }
-  return std::filesystem::path(home) / ".local" / "share" / "lakeside" / "save.db";
+  return std::filesystem::path(home) / ".local" / "share" / program / "save.db";
 }
 
-std::unique_ptr<SettingsStore> OpenSaveStore(const std::filesystem::path& path, Log& log) {
+OpenedSave OpenSave(const std::filesystem::path& path, std::string_view program, Log& log) {
   const SystemClock clock;
-  return OpenSaveStore(path, log, clock);
+  return OpenSave(path, program, log, clock);
 }
 
-std::unique_ptr<SettingsStore> OpenSaveStore(const std::filesystem::path& path, Log& log,
-                                             const Clock& clock) {
-  if (path == ":memory:") return std::make_unique<MemoryStore>();
+OpenedSave OpenSave(const std::filesystem::path& path, std::string_view program, Log& log,
+                    const Clock& clock) {
+  if (path == ":memory:") return {std::make_unique<MemoryStore>(), std::nullopt};
   try {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+      throw StoreError(fmt::format("\"{}\" is a folder, not a save file", path.string()));
+    }
+    if (path.has_parent_path()) CreatePrivateFolders(path.parent_path(), path);
+    // Taken before the database is opened: a second copy stops here and changes nothing.
+    const auto lock = std::make_shared<const SaveLock>(path);
     try {
-      return std::make_unique<SqliteStore>(path);
+      return {std::make_unique<SqliteStore>(path, lock), std::nullopt};
     } catch (const SaveFileUnreadable& unreadable) {
       const std::filesystem::path aside = AsideName(path, clock);
       MoveAside(path, aside);
       log.Error(fmt::format("{}; moved it to \"{}\" and started a fresh save", unreadable.what(),
                             aside.string()));
-      // Said on standard error too, whatever the log shows: the player must learn of it.
+      // Said on standard error too, whatever the log shows; a window also says it on screen.
       std::fprintf(stderr,
-                   "lakeside: the save file \"%s\" could not be read. It was kept as \"%s\" and "
-                   "a new save was started.\n",
-                   path.string().c_str(), aside.string().c_str());
+                   "%.*s: the save file \"%s\" could not be read. It was kept as \"%s\" and a "
+                   "new save was started.\n",
+                   static_cast<int>(program.size()), program.data(), path.string().c_str(),
+                   aside.string().c_str());
+      return {std::make_unique<SqliteStore>(path, lock), aside};
     }
-    return std::make_unique<SqliteStore>(path);
+  } catch (const SaveInUse&) {
+    throw;  // not a fault of this save: the caller says it once, in its own words
   } catch (const StoreError& error) {
     log.Error(error.what());
     throw;

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "engine/data/clock.hpp"
@@ -11,19 +12,30 @@
 
 namespace eng {
 
-// $XDG_DATA_HOME/lakeside/save.db, else $HOME/.local/share/lakeside/save.db.
-std::filesystem::path DefaultSavePath();
+// `program` is the program's own short name: the folder of its data and the word
+// its messages to the player start with.
+
+// $XDG_DATA_HOME/<program>/save.db, else $HOME/.local/share/<program>/save.db.
+std::filesystem::path DefaultSavePath(std::string_view program);
 // The same rule for given values; an empty one counts as unset, and so does a relative
 // XDG_DATA_HOME (the XDG rules say to ignore it). Throws StoreError when both are unusable.
-std::filesystem::path DefaultSavePath(std::string_view xdgDataHome, std::string_view home);
+std::filesystem::path DefaultSavePath(std::string_view program, std::string_view xdgDataHome,
+                                      std::string_view home);
 
-// ":memory:" gives a MemoryStore; any other path the SqliteStore of that file. A file that is
-// no usable save is renamed aside (with its -wal, -shm and -journal files) to
-// "<name>.unreadable-YYYYMMDD-HHMMSS" by the clock's local time, reported in the log and on
-// standard error, and a fresh save starts at the path. Throws StoreError when the file cannot
-// be opened or created at all.
-std::unique_ptr<SettingsStore> OpenSaveStore(const std::filesystem::path& path, Log& log);
-std::unique_ptr<SettingsStore> OpenSaveStore(const std::filesystem::path& path, Log& log,
-                                             const Clock& clock);
+struct OpenedSave {
+  std::unique_ptr<SettingsStore> store;
+  // Where an unreadable save was kept when a fresh one started in its place.
+  std::optional<std::filesystem::path> movedAsideTo;
+};
+
+// ":memory:" gives a MemoryStore; any other path the SqliteStore of that file, holding the
+// save's lock (SaveLock) for as long as it lives. A file that is no usable save is renamed
+// aside (with its -wal, -shm and -journal files) to "<name>.unreadable-YYYYMMDD-HHMMSS" by the
+// clock's local time, reported in the log and on standard error, and a fresh save starts at
+// the path. Throws SaveInUse when another copy of the game has the save open (nothing is
+// touched), StoreError when the file cannot be opened or created at all.
+OpenedSave OpenSave(const std::filesystem::path& path, std::string_view program, Log& log);
+OpenedSave OpenSave(const std::filesystem::path& path, std::string_view program, Log& log,
+                    const Clock& clock);
 
 }  // namespace eng

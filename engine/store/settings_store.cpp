@@ -4,6 +4,8 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/store/store_error.hpp"
+
 namespace eng {
 namespace {
 
@@ -83,15 +85,36 @@ void SettingsStore::DeleteAll() {
   clearAll_ = true;
 }
 
-void SettingsStore::Save() {
-  if (!HasPendingWrites()) return;
+bool SettingsStore::Save() {
+  if (!HasPendingWrites()) return !failure_;
   std::vector<Change> changes;
   changes.reserve(pending_.size());
   for (const auto& [key, value] : pending_) changes.push_back({key, value});
-  // A failed commit throws before the pending writes are dropped, so a later Save() retries.
-  Commit(clearAll_, changes);
+  try {
+    Commit(clearAll_, changes);
+  } catch (const StoreError& error) {
+    // The pending writes stay, so the next Save() writes them all.
+    const auto* write = dynamic_cast<const SaveWriteError*>(&error);
+    SetSaveFailure(SaveFailure{error.what(), write != nullptr && write->diskFull()});
+    return false;
+  }
   pending_.clear();
   clearAll_ = false;
+  SetSaveFailure(std::nullopt);
+  return true;
+}
+
+SettingsStore::SaveReporter SettingsStore::SetSaveReporter(SaveReporter reporter) {
+  std::swap(reporter, reporter_);
+  return reporter;
+}
+
+void SettingsStore::SetSaveFailure(std::optional<SaveFailure> failure) {
+  const bool changed = failure.has_value() != failure_.has_value() ||
+                       (failure && failure->diskFull != failure_->diskFull);
+  failure_ = std::move(failure);
+  // Only changes are told: a game that saves every frame on a full disk logs once.
+  if (changed && reporter_) reporter_(failure_);
 }
 
 std::vector<std::pair<std::string, StoredValue>> SettingsStore::All() const {

@@ -1,8 +1,11 @@
 #pragma once
 // The persistent key-value store: integer, float and text values under case-sensitive keys.
 // Reads come from a cache in memory; writes stay pending until Save() makes them durable.
+// A save that fails (a full disk, a file that cannot be written) loses nothing: every write
+// stays in the cache and pending, the game plays on, and each later Save() tries again.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -13,6 +16,12 @@
 namespace eng {
 
 using StoredValue = std::variant<std::int32_t, float, std::string>;
+
+// Why the last Save() did not reach the file.
+struct SaveFailure {
+  std::string reason;  // names the file and the cause
+  bool diskFull = false;
+};
 
 class SettingsStore {
  public:
@@ -32,9 +41,18 @@ class SettingsStore {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
-  // Makes every write so far durable. Does nothing when nothing is pending.
-  void Save();
+  // Makes every write so far durable; true when it did (or nothing was pending and the store
+  // is healthy). On failure the writes stay pending and saveFailure() says why; never throws.
+  bool Save();
   bool HasPendingWrites() const { return !pending_.empty() || clearAll_; }
+  // Set from a failed save until one succeeds; the store may also open in this state when the
+  // file could be read but not written.
+  const std::optional<SaveFailure>& saveFailure() const { return failure_; }
+
+  // Called when saving starts failing (with the failure) and when it works again (nullopt).
+  // Returns the reporter it replaces, so that a world can put it back when it goes.
+  using SaveReporter = std::function<void(const std::optional<SaveFailure>&)>;
+  SaveReporter SetSaveReporter(SaveReporter reporter);
 
   // Every key and value, sorted by key.
   std::vector<std::pair<std::string, StoredValue>> All() const;
@@ -48,12 +66,17 @@ class SettingsStore {
   // Fills the cache at start.
   void LoadCache(std::map<std::string, StoredValue, std::less<>> values);
   // Writes the pending changes durably, all or nothing. `clearAll` comes first when set.
+  // Throws StoreError (SaveWriteError for a failed write) and leaves the file as it was.
   virtual void Commit(bool clearAll, const std::vector<Change>& changes) = 0;
+  // Records how saving goes and tells the reporter when that changes.
+  void SetSaveFailure(std::optional<SaveFailure> failure);
 
  private:
   std::map<std::string, StoredValue, std::less<>> cache_;
   std::map<std::string, std::optional<StoredValue>, std::less<>> pending_;
   bool clearAll_ = false;
+  std::optional<SaveFailure> failure_;
+  SaveReporter reporter_;
 };
 
 // Keeps everything in memory; Save() only clears the pending list. For tests and ":memory:".

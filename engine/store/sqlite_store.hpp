@@ -3,8 +3,11 @@
 // the file is opened; Save() writes the pending changes in one transaction.
 
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <vector>
 
+#include "engine/store/save_lock.hpp"
 #include "engine/store/settings_store.hpp"
 #include "engine/store/sqlite_database.hpp"
 #include "engine/store/sqlite_statement.hpp"
@@ -13,31 +16,36 @@ namespace eng {
 
 class SqliteStore final : public SettingsStore {
  public:
-  // Opens the file, creating it and its folder when missing. Throws SaveFileUnreadable when the
-  // file is there but is no usable save (the file is left untouched), StoreError otherwise.
-  explicit SqliteStore(std::filesystem::path path);
+  // Opens the file, creating it (0600) and its folder (0700) when missing, and keeps `lock`
+  // for as long as the store lives. Throws SaveFileUnreadable when the file is there but is no
+  // usable save (the file is left untouched), StoreError otherwise. A disk too full to write
+  // on is no error: what the file holds is read, saveFailure() says so, and the saves retry.
+  explicit SqliteStore(std::filesystem::path path, std::shared_ptr<const SaveLock> lock = {});
 
   const std::filesystem::path& path() const { return path_; }
 
   struct OpenedFile;  // the connection and the values read at opening
 
  protected:
-  // All or nothing: on failure the transaction is rolled back and StoreError thrown.
+  // All or nothing: on failure the transaction is rolled back and SaveWriteError thrown.
   void Commit(bool clearAll, const std::vector<Change>& changes) override;
 
  private:
-  SqliteStore(std::filesystem::path path, OpenedFile opened);
+  SqliteStore(std::filesystem::path path, std::shared_ptr<const SaveLock> lock, OpenedFile opened);
+  void PrepareWriters();
   void WriteChange(const Change& change);
 
   std::filesystem::path path_;
+  std::shared_ptr<const SaveLock> lock_;  // released after the database is closed
   SqliteDatabase database_;
-  // Prepared once, reused by every commit.
+  bool walReady_;  // false until a file opened on a full disk finds room for its log
+  // Prepared once, reused by every commit; the writers once the table exists.
   SqliteStatement begin_;
   SqliteStatement commit_;
   SqliteStatement rollback_;
-  SqliteStatement upsert_;
-  SqliteStatement remove_;
-  SqliteStatement removeAll_;
+  std::optional<SqliteStatement> upsert_;
+  std::optional<SqliteStatement> remove_;
+  std::optional<SqliteStatement> removeAll_;
 };
 
 }  // namespace eng

@@ -18,4 +18,22 @@ class SaveFileUnreadable : public StoreError {
   using StoreError::StoreError;
 };
 
+// Another running copy of the game holds the save. Nothing was opened or changed. The message is
+// the save's path; the program says in its own words who holds it.
+class SaveInUse : public StoreError {
+ public:
+  using StoreError::StoreError;
+};
+
+// A commit that did not reach the file; diskFull() when there was no room for it.
+class SaveWriteError : public StoreError {
+ public:
+  SaveWriteError(const std::string& message, bool diskFull)
+      : StoreError(message), diskFull_(diskFull) {}
+  bool diskFull() const { return diskFull_; }
+
+ private:
+  bool diskFull_;
+};
+
 }  // namespace eng

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/world.hpp"
-#include "engine/input/event_system.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/ui/canvas_group.hpp"
@@ -53,9 +52,8 @@ void Canvas::Awake() {
 
 void Canvas::OnEnable() {
   World& w = world();
-  w.Service<CanvasRegistry>().Add(*this);
+  w.Service<CanvasRegistry>().Add(*this);  // the registry brings the pointer routing
   w.Service<RenderPipeline>().Add(*this, *this);
-  w.Service<EventSystem>();  // a canvas is of no use without pointer routing
   FitToScreen();
 }
 

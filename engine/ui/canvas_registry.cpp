@@ -3,9 +3,21 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/core/world.hpp"
+#include "engine/input/event_system.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/ui/canvas.hpp"
 
 namespace eng {
+
+CanvasRegistry::CanvasRegistry(World& world)
+    : world_(world), events_(world.Service<EventSystem>()) {
+  events_.SetUiHitTest(this);
+}
+
+CanvasRegistry::~CanvasRegistry() {
+  events_.SetUiHitTest(nullptr);
+}
 
 void CanvasRegistry::Add(Canvas& canvas) {
   Remove(canvas);
@@ -45,6 +57,16 @@ bool CanvasRegistry::Raycast(Vec2 screenPoint, std::vector<UiHit>& hits, bool to
     if (any && topmostOnly) break;
   }
   return any;
+}
+
+GameObject* CanvasRegistry::TopmostAt(Vec2 screenPoint) const {
+  hits_.clear();
+  return Raycast(screenPoint, hits_, true) ? hits_.front().gameObject : nullptr;
+}
+
+float CanvasRegistry::UnitScale() const {
+  const Screen& screen = world_.Service<Screen>();
+  return Canvas::ScaleFor(Canvas::kReferenceResolution, screen.width(), screen.height());
 }
 
 }  // namespace eng

@@ -29,14 +29,18 @@ inline constexpr std::string_view kTimerStateMerge = "TimerStateMerge";  // 0/1 
 inline constexpr std::string_view kLastTimeMerge = "LastTimeMerge";      // local time text
 inline constexpr std::string_view kBoxStockMerge = "CaunterBoxMerge";    // int boxes in stock
 
+// "Slot_7": also the board slot object's name.
+inline std::string SlotName(int slot) {
+  return "Slot_" + std::to_string(slot);
+}
 inline std::string SlotItemId(int slot) {
-  return "Slot_" + std::to_string(slot) + "_itemId";
+  return SlotName(slot) + "_itemId";
 }
 inline std::string SlotItemIndex(int slot) {
-  return "Slot_" + std::to_string(slot) + "_itemIndex";
+  return SlotName(slot) + "_itemIndex";
 }
 inline std::string SlotItemType(int slot) {
-  return "Slot_" + std::to_string(slot) + "_itemType";
+  return SlotName(slot) + "_itemType";
 }
 // familyName is an item family's member name: "Table" -> "Table_RESTAURANT_LEVEL".
 inline std::string FamilyRestaurantLevel(std::string_view familyName) {
@@ -50,8 +54,12 @@ inline constexpr std::string_view kPondObjectPrefix = "FishingAreaI_";
 inline std::string PondOpen(int id) {
   return std::string(kPondObjectPrefix) + std::to_string(id);
 }
+// pondName is the pond object's name ("FishingAreaI_3").
+inline std::string PondLevel(std::string_view pondName) {
+  return std::string(pondName) + "_LEVEL";
+}
 inline std::string PondLevel(int id) {
-  return PondOpen(id) + "_LEVEL";
+  return PondLevel(PondOpen(id));
 }
 inline std::string StandCounter(int id) {
   return "INVENTORY_" + std::to_string(id) + "_COUNTER";
@@ -60,7 +68,8 @@ inline std::string StandIncomePerMinute(int id) {
   return "INVENTORY_" + std::to_string(id) + "_RPM";
 }
 // A stand's own keys start with its panel object's name and its id ("InventoryPanel1"), then
-// one of these endings.
+// one of these endings. The panel is named so by its template.
+inline constexpr std::string_view kStandPanelName = "InventoryPanel";
 inline constexpr std::string_view kStandLevelSuffix = "_LEVEL";
 inline constexpr std::string_view kStandNSuffix = "_N";
 inline constexpr std::string_view kStandStarSuffix = "_STAR";
@@ -70,7 +79,10 @@ inline constexpr std::string_view kStandSliderSuffix = "_SLIDER_VALUE";
 inline std::string StandKey(std::string_view standPrefix, std::string_view suffix) {
   return std::string(standPrefix) + std::string(suffix);
 }
-// A fish entry stores its level under its own object's name.
+// "FishRenovation_3": a pond's fish level, stored under its fish entry object's name.
+inline std::string FishLevel(int id) {
+  return "FishRenovation_" + std::to_string(id);
+}
 
 // --- pond shop ---
 inline constexpr std::string_view kShopTips = "TIPS_POSITIONS_DATA";  // JSON record list
@@ -118,5 +130,8 @@ inline std::string LakeTaskCompleted(int n) {
 }
 
 // --- keys of this game's own, beside the ones above (same rule: never renamed) ---
+// An offline offer still on the screen when the game was left, as amount text: the next start
+// offers it again and adds only the new time away.
+inline constexpr std::string_view kOfflineOpenOffer = "OFFLINE_OPEN_OFFER";
 
 }  // namespace game::keys

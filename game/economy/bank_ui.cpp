@@ -15,15 +15,15 @@ void BankUI::Start() {
   GlobalEventManager::OnCoinsUpdated().AddListener(this, &BankUI::UpdateCoinsText);
   GlobalEventManager::OnCrystalsUpdated().AddListener(this, &BankUI::UpdateCrystalsText);
   // A negative balance shows as 0 and rises count from 0, so the base starts there too.
-  previousCoins = std::max(BankData::GetCoins(), eng::BigAmount(0));
-  previousCrystals = std::max(BankData::GetCrystals(), eng::BigAmount(0));
+  previousCoins_ = std::max(BankData::GetCoins(), eng::BigAmount(0));
+  previousCrystals_ = std::max(BankData::GetCrystals(), eng::BigAmount(0));
   UpdateCoinsText();
   UpdateCrystalsText();
 }
 
 void BankUI::UpdateCoinsText() {
   const eng::BigAmount coins = std::max(BankData::GetCoins(), eng::BigAmount(0));
-  const eng::BigAmount rise = coins - previousCoins;
+  const eng::BigAmount rise = coins - previousCoins_;
   coinsText->setText(NumberFormatter::FormatBigNumber(coins));
   if (rise > 0) {
     // The counter answers every coin that arrives with a short pulse.
@@ -32,15 +32,15 @@ void BankUI::UpdateCoinsText() {
       bar->OpenRestaurantProgress(rise);
     GlobalEventManager::SendCoinCollectionTask(rise);
   }
-  previousCoins = coins;
+  previousCoins_ = coins;
 }
 
 void BankUI::UpdateCrystalsText() {
   const eng::BigAmount crystals = std::max(BankData::GetCrystals(), eng::BigAmount(0));
-  const eng::BigAmount rise = crystals - previousCrystals;
+  const eng::BigAmount rise = crystals - previousCrystals_;
   crystalsText->setText(NumberFormatter::FormatBigNumber(crystals));
   if (rise > 0) GlobalEventManager::SendCrystalsCollectionTask(rise);
-  previousCrystals = crystals;
+  previousCrystals_ = crystals;
 }
 
 }  // namespace game

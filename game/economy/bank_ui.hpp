@@ -14,22 +14,24 @@ class ScalingText;
 
 class BankUI : public eng::Component {
   LK_COMPONENT(BankUI)
-  LK_FIELDS(coinsText, scalingCoinsText, crystalsText, scalingCrystalsText, previousCoins,
-            previousCrystals)
+  LK_FIELDS(coinsText, scalingCoinsText, crystalsText, scalingCrystalsText, previousCoins_,
+            previousCrystals_)
 
  public:
   eng::Ref<eng::Text> coinsText;
   eng::Ref<ScalingText> scalingCoinsText;
   eng::Ref<eng::Text> crystalsText;
   eng::Ref<ScalingText> scalingCrystalsText;
-  eng::BigAmount previousCoins;
-  eng::BigAmount previousCrystals;
 
   void UpdateCoinsText();
   void UpdateCrystalsText();
 
  protected:
   void Start() override;
+
+ private:
+  eng::BigAmount previousCoins_;
+  eng::BigAmount previousCrystals_;
 };
 
 }  // namespace game

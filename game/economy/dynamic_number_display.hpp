@@ -14,17 +14,19 @@ namespace game {
 
 class DynamicNumberDisplay : public eng::Component {
   LK_COMPONENT(DynamicNumberDisplay)
-  LK_FIELDS(coinText, score)
+  LK_FIELDS(coinText, score_)
 
  public:
   eng::Ref<eng::Text> coinText;
-  std::int32_t score = 0;
 
   // Up to two rounded decimals and "K", "M", "B".
   static std::string FormatBigNumber(std::int32_t number);
 
  protected:
   void Update() override;
+
+ private:
+  std::int32_t score_ = 0;
 };
 
 }  // namespace game

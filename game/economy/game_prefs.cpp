@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/world.hpp"
+#include "game/common/stored_keys.hpp"
 
 namespace game {
 namespace {
@@ -18,13 +19,13 @@ struct Default {
 void GamePrefs::Awake() {
   // In this order; a key that is present is never touched, whatever it holds.
   const std::array<Default, 7> defaults = {{
-      {"START_GAME", std::int32_t{0}},
-      {"COIN", std::string("13")},
-      {"CRYSTAL", std::string("0")},
-      {"CAUNT_POND_ACTIVE", std::int32_t{0}},
-      {"RESTAURANT_OPEN", std::int32_t{0}},
-      {"RESTAURANT_LEVEL", std::int32_t{0}},
-      {"INVENTORY_SUM_RPM", std::string("30")},
+      {keys::kGameStarted, std::int32_t{0}},
+      {keys::kCoins, std::string("13")},
+      {keys::kCrystals, std::string("0")},
+      {keys::kOpenPondCount, std::int32_t{0}},
+      {keys::kRestaurantOpen, std::int32_t{0}},
+      {keys::kRestaurantLevel, std::int32_t{0}},
+      {keys::kMeanIncomePerMinute, std::string("30")},
   }};
   eng::SettingsStore& store = world().store();
   for (const Default& d : defaults) {

@@ -10,20 +10,17 @@
 #include "engine/core/world.hpp"
 #include "engine/data/time_text.hpp"
 #include "engine/ui/text.hpp"
+#include "game/common/stored_keys.hpp"
 #include "game/economy/bank_data.hpp"
 #include "game/economy/global_event_manager.hpp"
 #include "game/economy/metagame_event_manager.hpp"
 #include "game/economy/number_formatter.hpp"
-#include "game/economy/offline_keys.hpp"
 #include "game/economy/stored_amount.hpp"
+#include "game/economy/stored_time.hpp"
 
 namespace game {
 namespace {
 
-constexpr const char* kStandsIncomeKey = "INVENTORY_SUM_RPM";
-constexpr const char* kRestaurantIncomeKey = "RESTAURANT_SUM_RPM";
-constexpr const char* kRestaurantLevelKey = "RESTAURANT_LEVEL";
-constexpr const char* kTutorialStepKey = "TutorialStep";
 constexpr int kTutorialFinished = 100;
 
 }  // namespace
@@ -32,20 +29,21 @@ void OfflineEarnings::Start() {
   eng::SettingsStore& store = world().store();
   // An offer left on the screen when the game was closed is offered again; the absence up to
   // that moment is in it, so only the time since then is added.
-  const bool kept = store.HasKey(kOpenOfferKey);
-  const eng::BigAmount keptOffer = kept ? ReadAmount(kOpenOfferKey, "0") : eng::BigAmount(0);
+  const bool kept = store.HasKey(keys::kOfflineOpenOffer);
+  const eng::BigAmount keptOffer =
+      kept ? ReadAmount(keys::kOfflineOpenOffer, "0") : eng::BigAmount(0);
   bool longEnough = false;
-  if (!store.HasKey(kLastExitTimeKey)) {
+  if (!store.HasKey(keys::kLastExitTime)) {
     if (!kept) panelOfflineEarnings->SetActive(false);
     world().log().Info("Игра запускается впервые или данные о выходе отсутствуют.");
   } else {
     // A text that does not parse ends the start here: nothing is offered or paid.
-    const eng::TimePoint exit = eng::ParseTime(store.GetString(kLastExitTimeKey));
+    const eng::TimePoint exit = ReadStoredTime(keys::kLastExitTime);
     const auto away = world().clock().UtcNow() - exit;
-    minutesPassed = std::chrono::duration<double, std::ratio<60>>(away).count();
-    world().log().Info(fmt::format("Пользователь был вне игры {} минут", minutesPassed));
+    minutesPassed_ = std::chrono::duration<double, std::ratio<60>>(away).count();
+    world().log().Info(fmt::format("Пользователь был вне игры {} минут", minutesPassed_));
     // A clock that went backwards gives negative minutes, which pay nothing.
-    longEnough = minutesPassed >= minTime;
+    longEnough = minutesPassed_ >= minTime;
     if (!longEnough) {
       world().log().Info("Недостаточно времени для начисления награды.");
       if (!kept) {
@@ -58,11 +56,11 @@ void OfflineEarnings::Start() {
   if (longEnough || !kept) {
     CountingEarnings();
   } else {
-    earningsCaunt = 0;  // too short to add to the kept offer
-    profitRestaurantLong = 0;
+    earningsCaunt_ = 0;  // too short to add to the kept offer
+    profitRestaurantLong_ = 0;
   }
-  earningsCaunt += keptOffer;
-  earningsText->setText(NumberFormatter::FormatBigNumber(earningsCaunt));
+  earningsCaunt_ += keptOffer;
+  earningsText->setText(NumberFormatter::FormatBigNumber(earningsCaunt_));
   // Shown only once the amount is known, so a malformed income text never shows a stale offer.
   if (longEnough || kept) {
     panelOfflineEarnings->SetActive(true);
@@ -100,27 +98,28 @@ eng::BigAmount OfflineEarnings::RewardedMinutesPercent(const eng::BigAmount& who
 }
 
 void OfflineEarnings::CountingEarnings() {
-  const eng::BigAmount minutes = eng::BigAmount::FromDouble(minutesPassed);
+  const eng::BigAmount minutes = eng::BigAmount::FromDouble(minutesPassed_);
   const eng::BigAmount percentMinutes = RewardedMinutesPercent(minutes);
-  const eng::BigAmount stands = ReadAmount(kStandsIncomeKey, "0") * percentMinutes / 100;
-  profitRestaurantLong = 0;
-  if (world().store().GetInt(kRestaurantLevelKey) != 0) {
-    profitRestaurantLong = ReadAmount(kRestaurantIncomeKey, "0") / 2 * percentMinutes / 100;
+  const eng::BigAmount stands = ReadAmount(keys::kMeanIncomePerMinute, "0") * percentMinutes / 100;
+  profitRestaurantLong_ = 0;
+  if (world().store().GetInt(keys::kRestaurantLevel) != 0) {
+    profitRestaurantLong_ =
+        ReadAmount(keys::kRestaurantIncomePerMinute, "0") / 2 * percentMinutes / 100;
   }
-  earningsCaunt = stands + profitRestaurantLong;
-  earningsText->setText(NumberFormatter::FormatBigNumber(earningsCaunt));
+  earningsCaunt_ = stands + profitRestaurantLong_;
+  earningsText->setText(NumberFormatter::FormatBigNumber(earningsCaunt_));
 }
 
 void OfflineEarnings::PurchaseEarnings() {
-  const eng::BigAmount paid = earningsCaunt;
+  const eng::BigAmount paid = earningsCaunt_;
   BankData::SetCoins(BankData::GetCoins() + paid);
   // Cleared before anyone hears of it: a second call, or a listener that fails, pays nothing.
-  earningsCaunt = 0;
+  earningsCaunt_ = 0;
   offerOpen_ = false;
   GlobalEventManager::SendCoinsUpdated();
   eng::SettingsStore& store = world().store();
-  store.DeleteKey(kOpenOfferKey);
-  store.SetInt(kRewardGivenKey, 1);
+  store.DeleteKey(keys::kOfflineOpenOffer);
+  store.SetInt(keys::kRewardGiven, 1);
   // The absence is accounted for up to now: if the game dies before its next pause or quit,
   // the next start does not pay the same minutes again.
   WriteExitTime();
@@ -129,7 +128,7 @@ void OfflineEarnings::PurchaseEarnings() {
 }
 
 void OfflineEarnings::WriteExitTime() {
-  world().store().SetString(kLastExitTimeKey, eng::FormatTime(world().clock().UtcNow()));
+  world().store().SetString(keys::kLastExitTime, eng::FormatTime(world().clock().UtcNow()));
 }
 
 void OfflineEarnings::OnApplicationPause(bool paused) {
@@ -139,9 +138,9 @@ void OfflineEarnings::OnApplicationPause(bool paused) {
   }
   eng::SettingsStore& store = world().store();
   // An offer still on the screen is kept with the exit time: the next start offers it again.
-  if (offerOpen_) WriteAmount(kOpenOfferKey, earningsCaunt);
+  if (offerOpen_) WriteAmount(keys::kOfflineOpenOffer, earningsCaunt_);
   WriteExitTime();
-  store.SetInt(kRewardGivenKey, 0);
+  store.SetInt(keys::kRewardGiven, 0);
   store.Save();
   // Said once the time is saved: a failed save ends this hook before it.
   world().log().Info("Игра приостановлена. Время выхода сохранено.");
@@ -149,12 +148,12 @@ void OfflineEarnings::OnApplicationPause(bool paused) {
 
 void OfflineEarnings::OnApplicationQuit() {
   eng::SettingsStore& store = world().store();
-  if (offerOpen_) WriteAmount(kOpenOfferKey, earningsCaunt);
+  if (offerOpen_) WriteAmount(keys::kOfflineOpenOffer, earningsCaunt_);
   WriteExitTime();
-  store.SetInt(kRewardGivenKey, 0);
+  store.SetInt(keys::kRewardGiven, 0);
   // Quitting ends the tutorial for good.
-  if (store.HasKey(kTutorialStepKey)) {
-    store.SetInt(kTutorialStepKey, kTutorialFinished);
+  if (store.HasKey(keys::kTutorialStep)) {
+    store.SetInt(keys::kTutorialStep, kTutorialFinished);
     store.Save();
   }
   store.Save();

@@ -16,8 +16,8 @@ namespace game {
 
 class OfflineEarnings : public eng::Component {
   LK_COMPONENT(OfflineEarnings)
-  LK_FIELDS(earningsText, panelOfflineEarnings, minTime, earningsCaunt, minutesPassed,
-            profitRestaurantLong)
+  LK_FIELDS(earningsText, panelOfflineEarnings, minTime, earningsCaunt_, minutesPassed_,
+            profitRestaurantLong_)
 
  public:
   // The rate of each minute away falls with the length of the absence: full for the first two
@@ -31,10 +31,12 @@ class OfflineEarnings : public eng::Component {
 
   eng::Ref<eng::Text> earningsText;
   eng::Ref<eng::GameObject> panelOfflineEarnings;
-  int minTime = 10;                     // minutes
-  eng::BigAmount earningsCaunt;         // offered, not yet paid
-  double minutesPassed = 0;             // with fraction
-  eng::BigAmount profitRestaurantLong;  // the restaurant's share of the offer
+  int minTime = 10;  // minutes
+
+  const eng::BigAmount& earningsCaunt() const { return earningsCaunt_; }  // offered, not yet paid
+  double minutesPassed() const { return minutesPassed_; }                 // with fraction
+  // The restaurant's share of the offer.
+  const eng::BigAmount& profitRestaurantLong() const { return profitRestaurantLong_; }
 
   // Pays the offer into the coins, once: the offer is 0 afterwards.
   void PurchaseEarnings();
@@ -55,6 +57,10 @@ class OfflineEarnings : public eng::Component {
   void WriteExitTime();
 
   bool offerOpen_ = false;
+
+  eng::BigAmount earningsCaunt_;         // offered, not yet paid
+  double minutesPassed_ = 0;             // with fraction
+  eng::BigAmount profitRestaurantLong_;  // the restaurant's share of the offer
 };
 
 }  // namespace game

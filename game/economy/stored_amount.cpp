@@ -4,10 +4,6 @@
 
 namespace game {
 
-StoredAmountError::StoredAmountError(std::string_view key, std::string_view text)
-    : std::runtime_error("malformed amount under \"" + std::string(key) + "\": \"" +
-                         std::string(text) + "\"") {}
-
 eng::BigAmount ReadAmount(std::string_view key, std::string_view defaultText) {
   const std::string text = eng::World::Current().store().GetString(key, defaultText);
   eng::BigAmount value;

@@ -2,17 +2,18 @@
 // Amounts in the store are their decimal text. A strict read of a malformed text throws an
 // error naming the key and the text, which ends the operation that read it.
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "engine/data/big_amount.hpp"
+#include "game/economy/stored_value_error.hpp"
 
 namespace game {
 
-class StoredAmountError : public std::runtime_error {
+class StoredAmountError : public StoredValueError {
  public:
-  StoredAmountError(std::string_view key, std::string_view text);
+  StoredAmountError(std::string_view key, std::string_view text)
+      : StoredValueError("amount", key, text) {}
 };
 
 eng::BigAmount ReadAmount(std::string_view key, std::string_view defaultText);

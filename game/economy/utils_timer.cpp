@@ -2,6 +2,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/data/time_text.hpp"
+#include "game/economy/stored_time.hpp"
 
 namespace game {
 
@@ -12,7 +13,7 @@ void UtilsTimer::SetDateTime(std::string_view key, eng::TimePoint value) {
 eng::TimePoint UtilsTimer::GetDateTime(std::string_view key, eng::TimePoint defaultValue) {
   const eng::SettingsStore& store = eng::World::Current().store();
   if (!store.HasKey(key)) return defaultValue;
-  return eng::ParseUniversalSortable(store.GetString(key));
+  return ReadStoredUniversalSortable(key);
 }
 
 }  // namespace game

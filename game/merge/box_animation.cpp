@@ -5,7 +5,7 @@
 namespace game {
 
 void BoxAnimation::Start() {
-  initialPosition = transform().position();
+  initialPosition_ = transform().position();
   eng::Tweens::Scale(transform(), 0.45f, 0.7f)
       .SetEase(eng::Ease::OutBack)
       .SetLoops(-1, eng::LoopType::Yoyo);
@@ -17,7 +17,7 @@ void BoxAnimation::AnimateBox() {
       .Append(eng::Tweens::MoveY(t, jumpHeight, jumpDuration).SetEase(eng::Ease::OutQuad))
       .Append(eng::Tweens::ShakePosition(t, shakeDuration, shakeStrength, shakeVibrato,
                                          shakeRandomness, true))
-      .Append(eng::Tweens::Move(t, initialPosition, jumpDuration).SetEase(eng::Ease::InQuad))
+      .Append(eng::Tweens::Move(t, initialPosition_, jumpDuration).SetEase(eng::Ease::InQuad))
       .SetLoops(-1, eng::LoopType::Yoyo);
 }
 

@@ -9,7 +9,7 @@ namespace game {
 class BoxAnimation : public eng::Component {
   LK_COMPONENT(BoxAnimation)
   LK_FIELDS(jumpHeight, jumpDuration, shakeStrength, shakeDuration, shakeVibrato, shakeRandomness,
-            initialPosition)
+            initialPosition_)
 
  public:
   float jumpHeight = 3;
@@ -18,12 +18,14 @@ class BoxAnimation : public eng::Component {
   float shakeDuration = 0.3f;
   int shakeVibrato = 10;
   float shakeRandomness = 90;
-  eng::Vec3 initialPosition;
 
   void AnimateBox();
 
  protected:
   void Start() override;
+
+ private:
+  eng::Vec3 initialPosition_;
 };
 
 }  // namespace game

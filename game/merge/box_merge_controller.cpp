@@ -2,6 +2,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/render/particle_system.hpp"
+#include "game/common/stored_keys.hpp"
 #include "game/economy/metagame_event_manager.hpp"
 #include "game/merge/game_controller.hpp"
 #include "game/merge/timer_box.hpp"
@@ -10,12 +11,12 @@
 namespace game {
 
 void BoxMergeController::Start() {
-  maxLevel = backgroundManager->maxLevelRestaurant;
+  maxLevel_ = backgroundManager->maxLevelRestaurant;
   ActiveBoxTimer();
 }
 
 void BoxMergeController::ActiveBoxTimer() {
-  if (world().store().GetInt("RESTAURANT_LEVEL", 0) < maxLevel) return;
+  if (world().store().GetInt(keys::kRestaurantLevel, 0) < maxLevel_) return;
   box->SetActive(false);
   timerBox->gameObject().SetActive(false);
   boxInactive->SetActive(false);
@@ -31,8 +32,10 @@ void BoxMergeController::OpenBox() {
   box->SetActive(false);
   particleSystem->Play();
   timerBox->MinusCaunterBox();
-  if (world().store().GetInt("TutorialStep", 0) == 2) MetagameEventManager::SendTutorialStep(3);
-  if (world().store().GetInt("TutorialStep", 0) == 4) MetagameEventManager::SendTutorialStep(5);
+  if (world().store().GetInt(keys::kTutorialStep, 0) == 2)
+    MetagameEventManager::SendTutorialStep(3);
+  if (world().store().GetInt(keys::kTutorialStep, 0) == 4)
+    MetagameEventManager::SendTutorialStep(5);
 }
 
 std::optional<bool> BoxMergeController::InspectInteractable() const {

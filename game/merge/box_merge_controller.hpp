@@ -16,7 +16,7 @@ class TimerBox;
 class BoxMergeController : public eng::Component {
   LK_COMPONENT(BoxMergeController)
   LK_FIELDS(gameController, box, boxOpen, boxInactive, timerBox, particleSystem, backgroundManager,
-            maxLevel)
+            maxLevel_)
 
  public:
   eng::Ref<GameController> gameController;
@@ -26,7 +26,6 @@ class BoxMergeController : public eng::Component {
   eng::Ref<TimerBox> timerBox;
   eng::Ref<eng::ParticleSystem> particleSystem;
   eng::Ref<RestaurantBackgroundManager> backgroundManager;
-  int maxLevel = 0;
 
   // Removes the box for good once the restaurant has its highest level.
   void ActiveBoxTimer();
@@ -38,6 +37,9 @@ class BoxMergeController : public eng::Component {
 
  protected:
   void Start() override;
+
+ private:
+  int maxLevel_ = 0;
 };
 
 }  // namespace game

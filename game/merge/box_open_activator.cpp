@@ -2,6 +2,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/render/particle_system.hpp"
+#include "game/common/stored_keys.hpp"
 #include "game/merge/timer_box.hpp"
 #include "game/presentation/bounce_animation.hpp"
 #include "game/restaurant/restaurant_background_manager.hpp"
@@ -9,7 +10,7 @@
 namespace game {
 
 void BoxOpenActivator::Start() {
-  maxLevelRestaurant = backgroundManager->maxLevelRestaurant;
+  maxLevelRestaurant_ = backgroundManager->maxLevelRestaurant;
 }
 
 void BoxOpenActivator::OnEnable() {
@@ -24,10 +25,10 @@ void BoxOpenActivator::ActivateObject() {
 eng::Routine BoxOpenActivator::DeactivateAfterDelay() {
   co_await eng::Wait(timeToDeactivate);
   gameObject().SetActive(false);
-  if (world().store().GetInt("RESTAURANT_LEVEL", 0) >= maxLevelRestaurant) co_return;
+  if (world().store().GetInt(keys::kRestaurantLevel, 0) >= maxLevelRestaurant_) co_return;
   timerBox->UpdateStateBox();
   particleSystem->Play();
-  if (!timerBox->isRunning) timerBox->StartTimer();
+  if (!timerBox->isRunning()) timerBox->StartTimer();
   timerBox->UpdateTimerText();
 }
 

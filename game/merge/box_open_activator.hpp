@@ -16,7 +16,7 @@ class TimerBox;
 class BoxOpenActivator : public eng::Component {
   LK_COMPONENT(BoxOpenActivator)
   LK_FIELDS(timeToDeactivate, particleSystem, backgroundManager, timerBox, bounceAnimation,
-            maxLevelRestaurant)
+            maxLevelRestaurant_)
 
  public:
   float timeToDeactivate = 1;
@@ -24,7 +24,6 @@ class BoxOpenActivator : public eng::Component {
   eng::Ref<RestaurantBackgroundManager> backgroundManager;
   eng::Ref<TimerBox> timerBox;
   eng::Ref<BounceAnimation> bounceAnimation;
-  int maxLevelRestaurant = 0;
 
   void ActivateObject();
 
@@ -34,6 +33,8 @@ class BoxOpenActivator : public eng::Component {
 
  private:
   eng::Routine DeactivateAfterDelay();
+
+  int maxLevelRestaurant_ = 0;
 };
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "engine/tween/tweens.hpp"
 #include "game/common/single_instance.hpp"
 #include "game/common/stored_int.hpp"
+#include "game/common/stored_keys.hpp"
 #include "game/economy/global_event_manager.hpp"
 #include "game/economy/metagame_event_manager.hpp"
 #include "game/merge/item.hpp"
@@ -32,11 +33,6 @@ constexpr float kHintScale = 1.03f;
 constexpr eng::Vec3 kItemRestScale{1, 1, 1};  // items lie on their slots at scale 1
 constexpr float kHintSeconds = 0.5f;
 constexpr float kDropInterval = 0.25f;
-constexpr const char* kTutorialStep = "TutorialStep";
-
-std::string SlotKey(std::size_t n, const char* field) {
-  return "Slot_" + std::to_string(n) + "_" + field;
-}
 
 eng::Vec3 MoveTowards(eng::Vec3 from, eng::Vec3 to, float maxStep) {
   const eng::Vec3 d = to - from;
@@ -44,14 +40,6 @@ eng::Vec3 MoveTowards(eng::Vec3 from, eng::Vec3 to, float maxStep) {
   if (distance <= maxStep || distance == 0) return to;
   return from + d * (maxStep / distance);
 }
-
-// Clears the generation flag however the routine ends, so a failed drop never locks the board.
-struct GeneratingFlag {
-  eng::Ref<GameController> controller;
-  ~GeneratingFlag() {
-    if (controller) controller->isGeneratingItems = false;
-  }
-};
 
 }  // namespace
 
@@ -65,22 +53,22 @@ GameController* GameController::instance() {
 
 void GameController::Awake() {
   if (!ClaimSingleInstance(*this)) return;
-  Utils::InitResources(gameResourcesList.at(static_cast<std::size_t>(currentResourcesIndex)));
-  generationIndex = ReadIntIn(world().store(), "generationIndex", 0, 0,
-                              static_cast<int>(gameResourcesList.size()));
+  Utils::InitResources(gameResourcesList.at(static_cast<std::size_t>(currentResourcesIndex_)));
+  generationIndex_ = ReadIntIn(world().store(), keys::kGenerationIndex, 0, 0,
+                               static_cast<int>(gameResourcesList.size()));
   LoadSlotData();
 }
 
 void GameController::Start() {
   for (std::size_t i = 0; i < slots.size(); ++i) {
     slots[i]->id = static_cast<int>(i);
-    slotDictionary[static_cast<int>(i)] = slots[i];
+    slotDictionary_[static_cast<int>(i)] = slots[i];
   }
 }
 
 Slot* GameController::GetSlotById(int slotId) const {
-  const auto it = slotDictionary.find(slotId);
-  return it == slotDictionary.end() ? nullptr : it->second.get();
+  const auto it = slotDictionary_.find(slotId);
+  return it == slotDictionary_.end() ? nullptr : it->second.get();
 }
 
 bool GameController::AllSlotsOccupied() const {
@@ -91,22 +79,23 @@ bool GameController::AllSlotsOccupied() const {
 }
 
 void GameController::UpdateItemDataList() {
-  itemDataList.clear();
-  slotReferences.clear();
+  itemDataList_.clear();
+  slotReferences_.clear();
   for (const auto& slot : slots) {
     if (slot->state != SlotState::Full) continue;
-    itemDataList.emplace_back(slot->slotType, slot->currentItemIndex);
-    slotReferences.push_back(slot);
+    itemDataList_.emplace_back(slot->slotType, slot->currentItemIndex());
+    slotReferences_.push_back(slot);
   }
 }
 
 void GameController::LoadSlotData() {
   const eng::SettingsStore& store = world().store();
   for (std::size_t n = 0; n < slots.size(); ++n) {
-    const int level = store.GetInt(SlotKey(n, "itemId"), -1);
+    const int slotNumber = static_cast<int>(n);
+    const int level = store.GetInt(keys::SlotItemId(slotNumber), -1);
     if (level == -1) continue;
-    const int position = store.GetInt(SlotKey(n, "itemIndex"), 0);
-    const int typeValue = store.GetInt(SlotKey(n, "itemType"), 0);
+    const int position = store.GetInt(keys::SlotItemIndex(slotNumber), 0);
+    const int typeValue = store.GetInt(keys::SlotItemType(slotNumber), 0);
     // A slot that names something the content does not have stays empty; the rest still load.
     const bool knownFamily =
         position >= 0 && static_cast<std::size_t>(position) < gameResourcesList.size();
@@ -138,12 +127,13 @@ void GameController::SaveSlotData() {
   eng::SettingsStore& store = world().store();
   for (std::size_t n = 0; n < slots.size(); ++n) {
     const Slot& slot = *slots[n];
+    const int slotNumber = static_cast<int>(n);
     if (slot.state == SlotState::Full) {
-      store.SetInt(SlotKey(n, "itemId"), slot.currentItemIndex);
-      store.SetInt(SlotKey(n, "itemIndex"), slot.currentSlotIndex);
-      store.SetInt(SlotKey(n, "itemType"), static_cast<int>(slot.slotType));
+      store.SetInt(keys::SlotItemId(slotNumber), slot.currentItemIndex());
+      store.SetInt(keys::SlotItemIndex(slotNumber), slot.currentSlotIndex);
+      store.SetInt(keys::SlotItemType(slotNumber), static_cast<int>(slot.slotType));
     } else {
-      store.SetInt(SlotKey(n, "itemId"), -1);
+      store.SetInt(keys::SlotItemId(slotNumber), -1);
     }
   }
   store.Save();
@@ -152,10 +142,10 @@ void GameController::SaveSlotData() {
 // --- touch ---
 
 void GameController::Update() {
-  if (isGeneratingItems) return;
+  if (isGeneratingItems_) return;
   const eng::Input& input = world().Service<eng::Input>();
   if (input.GetMouseButtonDown(0)) SendRayCast();
-  if (input.GetMouseButton(0) && carryingItem) OnItemSelected();
+  if (input.GetMouseButton(0) && carryingItem_) OnItemSelected();
   if (input.GetMouseButtonUp(0)) {
     SendRayCast();
     MetagameEventManager::SendItemArrowGreen();
@@ -190,7 +180,7 @@ void GameController::SendRayCast() {
 }
 
 void GameController::Touch(Slot* hit) {
-  const bool carrying = static_cast<bool>(carryingItem);
+  const bool carrying = static_cast<bool>(carryingItem_);
   if (!hit) {
     if (carrying) {
       const Carried carried = TakeCarried();
@@ -219,8 +209,8 @@ void GameController::Touch(Slot* hit) {
   }
   const Carried carried = TakeCarried();
   if (hit->state == SlotState::Full) {
-    const bool mergeable = hit->currentItem && hit->currentItem->id == carried.level &&
-                           hit->currentItem->itemType == carried.type &&
+    const bool mergeable = hit->currentItem() && hit->currentItem()->id() == carried.level &&
+                           hit->currentItem()->itemType() == carried.type &&
                            carried.level < LastMergeLevel();
     if (mergeable) {
       OnItemMergedWithTarget(hit->id);
@@ -230,16 +220,16 @@ void GameController::Touch(Slot* hit) {
   } else {
     UseFamily(carried.familyPosition);
     hit->CreateItem(carried.level, carried.familyPosition, carried.type, 0);
-    world().Destroy(carryingItem->gameObject());
-    carryingItem.reset();
+    world().Destroy(carryingItem_->gameObject());
+    carryingItem_.reset();
   }
   ResetTrackFrames(carried);
   SaveSlotData();
 }
 
 GameController::Carried GameController::TakeCarried() {
-  const ItemInfo& info = *carryingItem;
-  return {info.slotId, info.itemId, info.itemType, info.currentItemIndex};
+  const ItemInfo& info = *carryingItem_;
+  return {info.slotId(), info.itemId(), info.itemType(), info.currentItemIndex()};
 }
 
 void GameController::UseFamily(int familyPosition) {
@@ -259,19 +249,19 @@ void GameController::PickUp(Slot& slot) {
         object.transform().setPosition(at);
         object.transform().setLocalScale({kCarriedScale, kCarriedScale, kCarriedScale});
       });
-  carryingItem = dummy.GetComponent<ItemInfo>();
-  const ItemType type = carryingItem->InitDummy(slot.id, slot.currentItemIndex);
+  carryingItem_ = dummy.GetComponent<ItemInfo>();
+  const ItemType type = carryingItem_->InitDummy(slot.id, slot.currentItemIndex());
   slot.ItemGrabbed();
-  MetagameEventManager::SendScrollControllerMerge(carryingItem->scrollPositionItem);
-  slotsScroll.at(static_cast<std::size_t>(carryingItem->currentItemIndex))
-      ->TileScrollActive(type, carryingItem->itemId);
+  MetagameEventManager::SendScrollControllerMerge(carryingItem_->scrollPositionItem());
+  slotsScroll.at(static_cast<std::size_t>(carryingItem_->currentItemIndex()))
+      ->TileScrollActive(type, carryingItem_->itemId());
 }
 
 void GameController::OnItemSelected() {
   const eng::Vec3 target = PointerWorldPosition();
   const float distance = (transform().position() - target).Length();
   const float step = world().deltaTime() * kCarrySpeed * distance;
-  eng::Transform& carried = carryingItem->transform();
+  eng::Transform& carried = carryingItem_->transform();
   carried.setPosition(MoveTowards(carried.position(), target, step));
 }
 
@@ -280,19 +270,19 @@ void GameController::ReturnCarried(const Carried& carried, int level) {
   Slot* origin = GetSlotById(carried.slotId);
   if (!origin) throw std::out_of_range("no slot " + std::to_string(carried.slotId));
   origin->CreateItem(level, carried.familyPosition, carried.type, 0);
-  world().Destroy(carryingItem->gameObject());
-  carryingItem.reset();
+  world().Destroy(carryingItem_->gameObject());
+  carryingItem_.reset();
 }
 
 void GameController::OnItemMergedWithTarget(int targetSlotId) {
   const Carried carried = TakeCarried();
   Slot* target = GetSlotById(targetSlotId);
   if (!target) throw std::out_of_range("no slot " + std::to_string(targetSlotId));
-  if (target->currentItem) world().Destroy(target->currentItem->gameObject());
+  if (target->currentItem()) world().Destroy(target->currentItem()->gameObject());
   UseFamily(carried.familyPosition);
   target->CreateItem(carried.level + 1, carried.familyPosition, carried.type, 1);
-  world().Destroy(carryingItem->gameObject());
-  carryingItem.reset();
+  world().Destroy(carryingItem_->gameObject());
+  carryingItem_.reset();
 }
 
 void GameController::OnItemCarryFail() {
@@ -312,7 +302,7 @@ void GameController::ResetTrackFrames(const Carried& carried) {
 void GameController::DropOnTrack(Slot& track) {
   const Carried carried = TakeCarried();
   const TrackDrop drop =
-      DecideTrackDrop(track.slotType == carried.type, track.currentItemIndex, carried.level);
+      DecideTrackDrop(track.slotType == carried.type, track.currentItemIndex(), carried.level);
   switch (drop.kind) {
     case TrackDrop::Kind::GoesBack:
       OnItemCarryFail();
@@ -321,16 +311,16 @@ void GameController::DropOnTrack(Slot& track) {
     case TrackDrop::Kind::UsedUp:
       track.CreateScrollSlot(drop.raiseValue);
       GlobalEventManager::SendChangeObjectsRestaurant(carried.type);
-      world().Destroy(carryingItem->gameObject());
-      carryingItem.reset();
+      world().Destroy(carryingItem_->gameObject());
+      carryingItem_.reset();
       ResetTrackFrames(carried);
-      if (drop.tutorialStep && world().store().GetInt(kTutorialStep, 0) <= 3) {
+      if (drop.tutorialStep && world().store().GetInt(keys::kTutorialStep, 0) <= 3) {
         MetagameEventManager::SendTutorialStep(4);
       }
       return;
     case TrackDrop::Kind::ReturnsSmaller:
       track.CreateScrollSlot(drop.raiseValue);
-      OnItemCarryFailSlot(track.currentItemIndex - 2);
+      OnItemCarryFailSlot(track.currentItemIndex() - 2);
       GlobalEventManager::SendChangeObjectsRestaurant(carried.type);
       ResetTrackFrames(carried);
       return;
@@ -338,23 +328,23 @@ void GameController::DropOnTrack(Slot& track) {
 }
 
 void GameController::HandleIdleTime() {
-  idleTime += world().deltaTime();
-  if (idleTime >= idleThreshold) {
+  idleTime_ += world().deltaTime();
+  if (idleTime_ >= idleThreshold) {
     HighlightDuplicateItems();
-    idleTime = 0;
+    idleTime_ = 0;
   }
 }
 
 void GameController::HighlightDuplicateItems() {
   std::map<ItemData, std::vector<std::size_t>> groups;
-  for (std::size_t i = 0; i < itemDataList.size(); ++i) groups[itemDataList[i]].push_back(i);
+  for (std::size_t i = 0; i < itemDataList_.size(); ++i) groups[itemDataList_[i]].push_back(i);
   for (const auto& [data, indices] : groups) {
     if (indices.size() < 2) continue;
     for (const std::size_t i : indices) {
-      if (i >= slotReferences.size()) continue;
-      Slot* slot = slotReferences[i].get();
-      if (!slot || !slot->currentItem) continue;
-      eng::Transform& t = slot->currentItem->transform();
+      if (i >= slotReferences_.size()) continue;
+      Slot* slot = slotReferences_[i].get();
+      if (!slot || !slot->currentItem()) continue;
+      eng::Transform& t = slot->currentItem()->transform();
       eng::Tweens::KillTweensOf(t);
       // From the item's rest scale: starting from wherever the last pulse stopped would let
       // the items grow a little with every hint, without end.
@@ -371,7 +361,7 @@ void GameController::HighlightDuplicateItems() {
 
 void GameController::OnApplicationPause(bool paused) {
   if (!paused) return;
-  if (carryingItem) {
+  if (carryingItem_) {
     const Carried carried = TakeCarried();
     ReturnCarried(carried, carried.level);
     ResetTrackFrames(carried);
@@ -387,19 +377,19 @@ void GameController::OnApplicationQuit() {
 
 void GameController::GenerateFiveRandomItems() {
   const eng::SettingsStore& store = world().store();
-  if (store.GetInt("RESTAURANT_LEVEL", 0) != 0) {
-    cauntItemBox = 7;
-    itemCounts = {1, 1, 1, 1, 1, 1, 1};
-    ChangeTwoRandomValuesToZero(itemCounts);
-  } else if (store.GetInt(kTutorialStep, 0) == 2) {
-    cauntItemBox = 2;
-    itemCounts = {1, 0, 0, 0, 0, 0, 0};
+  if (store.GetInt(keys::kRestaurantLevel, 0) != 0) {
+    cauntItemBox_ = 7;
+    itemCounts_ = {1, 1, 1, 1, 1, 1, 1};
+    ChangeTwoRandomValuesToZero(itemCounts_);
+  } else if (store.GetInt(keys::kTutorialStep, 0) == 2) {
+    cauntItemBox_ = 2;
+    itemCounts_ = {1, 0, 0, 0, 0, 0, 0};
   } else {
-    cauntItemBox = 7;
-    itemCounts = {0, 1, 1, 1, 1, 1, 1};
+    cauntItemBox_ = 7;
+    itemCounts_ = {0, 1, 1, 1, 1, 1, 1};
   }
   world().log().Info("itemCounts after modification: " +
-                     fmt::format("{}", fmt::join(itemCounts, ", ")));
+                     fmt::format("{}", fmt::join(itemCounts_, ", ")));
   StartRoutine(GenerateItemsWithConsistentDelay());
 }
 
@@ -420,14 +410,21 @@ void GameController::ChangeTwoRandomValuesToZero(std::vector<int>& array) {
 }
 
 eng::Routine GameController::GenerateItemsWithConsistentDelay() {
-  isGeneratingItems = true;
+  // Clears the generation flag however the routine ends, so a failed drop never locks the board.
+  struct GeneratingFlag {
+    eng::Ref<GameController> controller;
+    ~GeneratingFlag() {
+      if (controller) controller->isGeneratingItems_ = false;
+    }
+  };
+  isGeneratingItems_ = true;
   const GeneratingFlag flag{eng::Ref<GameController>(this)};
-  for (int i = 0; i < cauntItemBox; ++i) {
+  for (int i = 0; i < cauntItemBox_; ++i) {
     const auto step = static_cast<std::size_t>(i);
-    currentResourcesIndex = resourcesIndexes.at(step);
-    UseFamily(currentResourcesIndex);
-    for (int c = 0; c < itemCounts.at(step); ++c) {
-      if (world().store().GetInt(kTutorialStep, 0) == 2) {
+    currentResourcesIndex_ = resourcesIndexes.at(step);
+    UseFamily(currentResourcesIndex_);
+    for (int c = 0; c < itemCounts_.at(step); ++c) {
+      if (world().store().GetInt(keys::kTutorialStep, 0) == 2) {
         PlaceItemInSlotTutorial(7);
       } else {
         if (bounceAnimation) bounceAnimation->BounceBox();
@@ -469,18 +466,18 @@ void GameController::PlaceItemInSlotTutorial(int specificSlotIndex) {
 }
 
 void GameController::GenerateFiveRandomItemsTest() {
-  if (generationIndex >= static_cast<int>(gameResourcesList.size())) {
+  if (generationIndex_ >= static_cast<int>(gameResourcesList.size())) {
     world().log().Info("All resource sets have been generated!");
     return;
   }
-  const auto index = static_cast<std::size_t>(generationIndex);
+  const auto index = static_cast<std::size_t>(generationIndex_);
   UseFamily(resourcesIndexes.at(index));
-  const int count = itemCounts.at(index);
+  const int count = itemCounts_.at(index);
   for (int i = 0; i < count; ++i) PlaceRandomItem();
   world().log().Info("Generated " + std::to_string(count) + " items from resource set " +
-                     std::to_string(generationIndex));
-  ++generationIndex;
-  world().store().SetInt("generationIndex", generationIndex);
+                     std::to_string(generationIndex_));
+  ++generationIndex_;
+  world().store().SetInt(keys::kGenerationIndex, generationIndex_);
   world().store().Save();
 }
 

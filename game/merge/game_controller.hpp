@@ -20,9 +20,9 @@ class Slot;
 
 class GameController : public eng::Component {
   LK_COMPONENT(GameController)
-  LK_FIELDS(slots, slotsScroll, gameResourcesList, currentResourcesIndex, bounceAnimation,
-            carryingItem, slotDictionary, itemDataList, slotReferences, idleTime, isGeneratingItems,
-            generationIndex, resourcesIndexes, itemCounts, cauntItemBox)
+  LK_FIELDS(slots, slotsScroll, gameResourcesList, currentResourcesIndex_, bounceAnimation,
+            carryingItem_, slotDictionary_, itemDataList_, slotReferences_, idleTime_,
+            isGeneratingItems_, generationIndex_, resourcesIndexes, itemCounts_, cauntItemBox_)
 
  public:
   static constexpr float idleThreshold = 10;
@@ -33,18 +33,16 @@ class GameController : public eng::Component {
   std::vector<eng::Ref<Slot>> slots;        // the board, in slot-number order
   std::vector<eng::Ref<Slot>> slotsScroll;  // the track, by family position
   std::vector<GameResourcesRef> gameResourcesList;
-  int currentResourcesIndex = 0;
   eng::Ref<BounceAnimation> bounceAnimation;
-  eng::Ref<ItemInfo> carryingItem;
-  std::map<int, eng::Ref<Slot>> slotDictionary;
-  std::vector<ItemData> itemDataList;
-  std::vector<eng::Ref<Slot>> slotReferences;  // the full board slots, as itemDataList
-  float idleTime = 0;
-  bool isGeneratingItems = false;
-  int generationIndex = 0;
   std::vector<int> resourcesIndexes{0, 1, 2, 3, 4, 5, 6, 0};
-  std::vector<int> itemCounts{1, 1, 1, 1, 1, 1, 1, 1};
-  int cauntItemBox = 0;
+
+  // The item held by the finger, or null.
+  const eng::Ref<ItemInfo>& carryingItem() const { return carryingItem_; }
+  // The full board slots and their items, as last saved.
+  const std::vector<ItemData>& itemDataList() const { return itemDataList_; }
+  const std::vector<eng::Ref<Slot>>& slotReferences() const { return slotReferences_; }
+  bool isGeneratingItems() const { return isGeneratingItems_; }
+  int generationIndex() const { return generationIndex_; }
 
   Slot* GetSlotById(int slotId) const;
   bool AllSlotsOccupied() const;
@@ -60,7 +58,7 @@ class GameController : public eng::Component {
   void OnItemCarryFailSlot(int value);
   void HandleIdleTime();
   void HighlightDuplicateItems();
-  void ResetIdleTimer() { idleTime = 0; }
+  void ResetIdleTimer() { idleTime_ = 0; }
 
   // --- generation ---
   void GenerateFiveRandomItems();
@@ -95,9 +93,20 @@ class GameController : public eng::Component {
   int LastMergeLevel() const;
   eng::Vec3 PointerWorldPosition() const;
   Slot* SlotUnderPointer() const;
+
+  int currentResourcesIndex_ = 0;
+  eng::Ref<ItemInfo> carryingItem_;
+  std::map<int, eng::Ref<Slot>> slotDictionary_;
+  std::vector<ItemData> itemDataList_;
+  std::vector<eng::Ref<Slot>> slotReferences_;  // the full board slots, as itemDataList_
+  float idleTime_ = 0;
+  bool isGeneratingItems_ = false;
+  int generationIndex_ = 0;
+  std::vector<int> itemCounts_{1, 1, 1, 1, 1, 1, 1, 1};
+  int cauntItemBox_ = 0;
 };
 
-// How a slot-number entry of slotDictionary reads in an inspected field.
+// How a slot-number entry of slotDictionary_ reads in an inspected field.
 std::string FieldTextOf(const std::pair<const int, eng::Ref<Slot>>& entry);
 
 }  // namespace game

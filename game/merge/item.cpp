@@ -4,6 +4,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "game/common/stored_keys.hpp"
 #include "game/economy/metagame_event_manager.hpp"
 #include "game/merge/slot.hpp"
 #include "game/merge/track_rules.hpp"
@@ -12,7 +13,7 @@
 namespace game {
 
 std::string RestaurantLevelKey(ItemType type) {
-  return std::string(EnumName(type)) + "_RESTAURANT_LEVEL";
+  return keys::FamilyRestaurantLevel(EnumName(type));
 }
 
 void Item::Start() {
@@ -20,19 +21,19 @@ void Item::Start() {
 }
 
 void Item::Init(int itemId, Slot& slot, int slotIndex, ItemType type) {
-  parentSlot = slot;
-  id = itemId;
+  parentSlot_ = slot;
+  id_ = itemId;
   visualRenderer->setSprite(Utils::GetItemVisualById(itemId));
-  itemType = type;
-  currentItemIndex = slotIndex;
-  levelRestaurantObjects = world().store().GetInt(RestaurantLevelKey(itemType), 0);
+  itemType_ = type;
+  currentItemIndex_ = slotIndex;
+  levelRestaurantObjects_ = world().store().GetInt(RestaurantLevelKey(itemType_), 0);
   ActiveArrowGr();
-  scrollPositionItem = Utils::GetItemScrollPosition();
+  scrollPositionItem_ = Utils::GetItemScrollPosition();
 }
 
 void Item::ActiveArrowGr() {
-  levelRestaurantObjects = world().store().GetInt(RestaurantLevelKey(itemType), 0);
-  arrowBtn->SetActive(TrackWouldTake(id, levelRestaurantObjects));
+  levelRestaurantObjects_ = world().store().GetInt(RestaurantLevelKey(itemType_), 0);
+  arrowBtn->SetActive(TrackWouldTake(id_, levelRestaurantObjects_));
 }
 
 }  // namespace game

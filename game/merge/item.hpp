@@ -15,18 +15,16 @@ class Slot;
 
 class Item : public eng::Component {
   LK_COMPONENT(Item)
-  LK_FIELDS(id, itemType, parentSlot, visualRenderer, currentItemIndex, scrollPositionItem,
-            arrowBtn, levelRestaurantObjects)
+  LK_FIELDS(id_, itemType_, parentSlot_, visualRenderer, currentItemIndex_, scrollPositionItem_,
+            arrowBtn, levelRestaurantObjects_)
 
  public:
-  int id = 0;  // the level
-  ItemType itemType = ItemType::Table;
-  eng::Ref<Slot> parentSlot;
   eng::Ref<eng::SpriteRenderer> visualRenderer;
-  int currentItemIndex = 0;  // family position
-  float scrollPositionItem = 0;
   eng::Ref<eng::GameObject> arrowBtn;
-  int levelRestaurantObjects = 0;
+
+  int id() const { return id_; }  // the level
+  ItemType itemType() const { return itemType_; }
+  int levelRestaurantObjects() const { return levelRestaurantObjects_; }
 
   // Needs the item's family as the current family (Utils).
   void Init(int itemId, Slot& slot, int slotIndex, ItemType type);
@@ -34,6 +32,14 @@ class Item : public eng::Component {
 
  protected:
   void Start() override;
+
+ private:
+  int id_ = 0;  // the level
+  ItemType itemType_ = ItemType::Table;
+  eng::Ref<Slot> parentSlot_;
+  int currentItemIndex_ = 0;  // family position
+  float scrollPositionItem_ = 0;
+  int levelRestaurantObjects_ = 0;
 };
 
 // The key of a family's restaurant object level: "Table_RESTAURANT_LEVEL".

@@ -6,13 +6,13 @@
 namespace game {
 
 ItemType ItemInfo::InitDummy(int fromSlotId, int level) {
-  slotId = fromSlotId;
-  itemId = level;
-  itemType = Utils::GetItemType();
-  currentItemIndex = Utils::GetItemIndex();
-  scrollPositionItem = Utils::GetItemScrollPosition();
+  slotId_ = fromSlotId;
+  itemId_ = level;
+  itemType_ = Utils::GetItemType();
+  currentItemIndex_ = Utils::GetItemIndex();
+  scrollPositionItem_ = Utils::GetItemScrollPosition();
   visualRenderer->setSprite(Utils::GetItemVisualById(level));
-  return itemType;
+  return itemType_;
 }
 
 }  // namespace game

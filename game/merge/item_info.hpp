@@ -12,18 +12,26 @@ namespace game {
 
 class ItemInfo : public eng::Component {
   LK_COMPONENT(ItemInfo)
-  LK_FIELDS(slotId, itemId, itemType, visualRenderer, currentItemIndex, scrollPositionItem)
+  LK_FIELDS(slotId_, itemId_, itemType_, visualRenderer, currentItemIndex_, scrollPositionItem_)
 
  public:
-  int slotId = 0;  // the slot it was taken from
-  int itemId = 0;  // the level
-  ItemType itemType = ItemType::Table;
   eng::Ref<eng::SpriteRenderer> visualRenderer;
-  int currentItemIndex = 0;  // family position
-  float scrollPositionItem = 0;
+
+  int slotId() const { return slotId_; }  // the slot it was taken from
+  int itemId() const { return itemId_; }  // the level
+  ItemType itemType() const { return itemType_; }
+  int currentItemIndex() const { return currentItemIndex_; }  // family position
+  float scrollPositionItem() const { return scrollPositionItem_; }
 
   // Fills the copy from the current family (Utils); returns the family.
   ItemType InitDummy(int fromSlotId, int level);
+
+ private:
+  int slotId_ = 0;  // the slot it was taken from
+  int itemId_ = 0;  // the level
+  ItemType itemType_ = ItemType::Table;
+  int currentItemIndex_ = 0;  // family position
+  float scrollPositionItem_ = 0;
 };
 
 }  // namespace game

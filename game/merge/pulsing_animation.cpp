@@ -7,25 +7,25 @@
 namespace game {
 
 void PulsingAnimation::Start() {
-  originalScale = transform().localScale();
+  originalScale_ = transform().localScale();
   gameObject().SetActive(false);
 }
 
 void PulsingAnimation::StartPulsing() {
-  isPulsing = true;
+  isPulsing_ = true;
   gameObject().SetActive(true);
 }
 
 void PulsingAnimation::StopPulsing() {
-  isPulsing = false;
+  isPulsing_ = false;
   gameObject().SetActive(false);
 }
 
 void PulsingAnimation::Update() {
-  if (!isPulsing) return;
+  if (!isPulsing_) return;
   const float phase = std::fmod(static_cast<float>(world().time()) * pulseSpeed, 2 * pulseAmount);
   const float p = pulseAmount - std::fabs(phase - pulseAmount);
-  transform().setLocalScale(originalScale * (1 + p));
+  transform().setLocalScale(originalScale_ * (1 + p));
 }
 
 }  // namespace game

@@ -8,13 +8,13 @@ namespace game {
 
 class PulsingAnimation : public eng::Component {
   LK_COMPONENT(PulsingAnimation)
-  LK_FIELDS(pulseSpeed, pulseAmount, originalScale, isPulsing)
+  LK_FIELDS(pulseSpeed, pulseAmount, originalScale_, isPulsing_)
 
  public:
   float pulseSpeed = 2;
   float pulseAmount = 0.1f;
-  eng::Vec3 originalScale{1, 1, 1};
-  bool isPulsing = false;
+
+  bool isPulsing() const { return isPulsing_; }
 
   void StartPulsing();
   void StopPulsing();
@@ -22,6 +22,10 @@ class PulsingAnimation : public eng::Component {
  protected:
   void Start() override;
   void Update() override;
+
+ private:
+  eng::Vec3 originalScale_{1, 1, 1};
+  bool isPulsing_ = false;
 };
 
 }  // namespace game

@@ -7,20 +7,21 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/slider.hpp"
+#include "game/common/stored_keys.hpp"
 #include "game/merge/star_particle.hpp"
 #include "game/restaurant/restaurant_background_manager.hpp"
 
 namespace game {
 
 void SliderLevelMerge::Start() {
-  maxLevel = backgroundManager->maxLevelRestaurant;
+  maxLevel_ = backgroundManager->maxLevelRestaurant;
   slider->setMinValue(0);
-  slider->setMaxValue(static_cast<float>(maxLevel));
+  slider->setMaxValue(static_cast<float>(maxLevel_));
   UpdateSliderValue();
 }
 
 void SliderLevelMerge::UpdateSliderValue() {
-  const auto level = static_cast<float>(world().store().GetInt("RESTAURANT_LEVEL", 0));
+  const auto level = static_cast<float>(world().store().GetInt(keys::kRestaurantLevel, 0));
   eng::Ref<SliderLevelMerge> self(this);
   eng::Tweens::ValueTo(*slider, level, 0.9f).OnComplete([self] {
     if (self) self->RefreshImages();

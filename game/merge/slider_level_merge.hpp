@@ -21,7 +21,7 @@ class StarParticle;
 class SliderLevelMerge : public eng::Component {
   LK_COMPONENT(SliderLevelMerge)
   LK_FIELDS(slider, images, spritesActv, spritesNotActv, spritesOne, starParticle,
-            canvasRectTransform, backgroundManager, maxLevel)
+            canvasRectTransform, backgroundManager, maxLevel_)
 
  public:
   eng::Ref<eng::Slider> slider;
@@ -32,7 +32,9 @@ class SliderLevelMerge : public eng::Component {
   eng::Ref<StarParticle> starParticle;
   eng::Ref<eng::RectTransform> canvasRectTransform;
   eng::Ref<RestaurantBackgroundManager> backgroundManager;
-  int maxLevel = 0;
+
+  // The highest restaurant level, read from the restaurant when it starts.
+  int maxLevel() const { return maxLevel_; }
 
   void UpdateSliderValue();
   void MoveStarSlider();
@@ -42,6 +44,8 @@ class SliderLevelMerge : public eng::Component {
 
  private:
   void RefreshImages();
+
+  int maxLevel_ = 0;
 };
 
 }  // namespace game

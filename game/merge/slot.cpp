@@ -46,7 +46,7 @@ void Slot::Start() {
 
 std::optional<std::string> Slot::InspectText() const {
   if (state == SlotState::Empty) return std::string("Empty");
-  return std::string(EnumName(slotType)) + " " + std::to_string(currentItemIndex);
+  return std::string(EnumName(slotType)) + " " + std::to_string(currentItemIndex_);
 }
 
 Item& Slot::MakeItem(int itemId, int slotIndex, ItemType type) {
@@ -58,7 +58,7 @@ Item& Slot::MakeItem(int itemId, int slotIndex, ItemType type) {
 }
 
 void Slot::TakeItem(int itemId, int slotIndex, ItemType type) {
-  currentItemIndex = itemId;
+  currentItemIndex_ = itemId;
   UpgradeScrollSlot();
   ChangeStateTo(SlotState::Full);
   ChangeIndexTypeTo(slotIndex, type);
@@ -73,7 +73,7 @@ void Slot::CreateItem(int itemId, int slotIndex, ItemType type, int valueAnim) {
     t.setLocalScale({0, 0, 0});
     eng::Tweens::Scale(t, 1.f, kPopInSeconds).SetEase(eng::Ease::OutBack);
   }
-  currentItem = item;
+  currentItem_ = item;
   TakeItem(itemId, slotIndex, type);
 }
 
@@ -90,15 +90,15 @@ void Slot::CreateItemStart(int itemId, int slotIndex, ItemType type) {
   t.setPosition(from);
   item.StartRoutine(FlyOntoSlot(item.gameObject(), from, transform().position()));
   // It lies on the slot from now on, while it is still flying.
-  currentItem = item;
+  currentItem_ = item;
   TakeItem(itemId, slotIndex, type);
 }
 
 void Slot::ItemGrabbed() {
-  if (currentItem) world().Destroy(currentItem->gameObject());
-  currentItem.reset();
+  if (currentItem_) world().Destroy(currentItem_->gameObject());
+  currentItem_.reset();
   ChangeStateTo(SlotState::Empty);
-  currentItemIndex = 0;
+  currentItemIndex_ = 0;
   UpgradeScrollSlot();
 }
 
@@ -112,15 +112,15 @@ void Slot::CreateScrollSlot(int value) {
   const int level = RaisedTrackLevel(ReadIntIn(store, key, 0, 0, lastLevel()), value, lastLevel());
   store.SetInt(key, level);
   store.Save();
-  currentItemIndex = level;
+  currentItemIndex_ = level;
   UpgradeScrollSlot();
 }
 
 void Slot::UpgradeScrollSlot() {
   if (position != SlotPosition::Scroll) return;
   const int level = world().store().GetInt(RestaurantLevelKey(slotType), 0);
-  levelRestaurantObjects = level;
-  currentItemIndex = level;
+  levelRestaurantObjects_ = level;
+  currentItemIndex_ = level;
   levelScrollText->setText("lv." + std::to_string(level));
   // A stored level past the pictures shows the last one rather than failing the refresh.
   const int picture = std::clamp(level, 0, lastLevel());
@@ -133,8 +133,8 @@ void Slot::UpgradeScrollSlot() {
 void Slot::TileScrollActive(ItemType type, int valueId) {
   if (position != SlotPosition::Scroll || slotType != type) return;
   world().log().Info(fmt::format("currentItemIndex: {0}, valueId: {1}, levelRestaurantObjects: {2}",
-                                 currentItemIndex, valueId, levelRestaurantObjects));
-  if (TrackRefuses(currentItemIndex, valueId, lastLevel())) {
+                                 currentItemIndex_, valueId, levelRestaurantObjects_));
+  if (TrackRefuses(currentItemIndex_, valueId, lastLevel())) {
     tileFull->SetActive(false);
     tileEmpty->SetActive(true);
   } else {

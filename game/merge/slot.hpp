@@ -21,14 +21,12 @@ class Item;
 
 class Slot : public eng::Component {
   LK_COMPONENT(Slot)
-  LK_FIELDS(id, currentItemIndex, currentItem, state, transformPoin, currentSlotIndex, slotType,
+  LK_FIELDS(id, currentItemIndex_, currentItem_, state, transformPoin, currentSlotIndex, slotType,
             gameResources, position, levelScrollText, spriteItem, tileBase, tileEmpty, tileFull,
-            levelRestaurantObjects)
+            levelRestaurantObjects_)
 
  public:
   int id = 0;
-  int currentItemIndex = 0;  // board: level of its item; track: the level shown
-  eng::Ref<Item> currentItem;
   SlotState state = SlotState::Empty;
   eng::Ref<eng::GameObject> transformPoin;  // where a generated item appears
   int currentSlotIndex = 0;                 // family position of its item
@@ -40,7 +38,12 @@ class Slot : public eng::Component {
   eng::Ref<eng::GameObject> tileBase;
   eng::Ref<eng::GameObject> tileEmpty;
   eng::Ref<eng::GameObject> tileFull;
-  int levelRestaurantObjects = 0;
+
+  // The item lying on a board slot, or null.
+  const eng::Ref<Item>& currentItem() const { return currentItem_; }
+  // Board: the level of its item; track: the level shown.
+  int currentItemIndex() const { return currentItemIndex_; }
+  int levelRestaurantObjects() const { return levelRestaurantObjects_; }
 
   // Items take their picture from the current family (Utils), which must be theirs.
   void CreateItem(int itemId, int slotIndex, ItemType type, int valueAnim);
@@ -68,6 +71,10 @@ class Slot : public eng::Component {
  private:
   Item& MakeItem(int itemId, int slotIndex, ItemType type);
   void TakeItem(int itemId, int slotIndex, ItemType type);
+
+  int currentItemIndex_ = 0;  // board: level of its item; track: the level shown
+  eng::Ref<Item> currentItem_;
+  int levelRestaurantObjects_ = 0;
 };
 
 }  // namespace game

@@ -24,8 +24,9 @@ class StarParticle : public eng::Component {
   eng::Ref<eng::GameObject> star;
   eng::Ref<eng::Image> blackBack;
   std::string particlePrefab;  // template of one spark
-  std::vector<eng::Ref<eng::GameObject>> _particles;
-  eng::Color _color;
+
+  // The sparks made when it starts.
+  const std::vector<eng::Ref<eng::GameObject>>& particles() const { return _particles; }
 
   // `canvasPosition` in the local units of the canvas rectangle that holds the effect.
   void FireStar(eng::Vec2 canvasPosition);
@@ -36,6 +37,9 @@ class StarParticle : public eng::Component {
  private:
   void FireSparks(eng::Vec3 at);
   void Dim(eng::Vec3 at);
+
+  std::vector<eng::Ref<eng::GameObject>> _particles;
+  eng::Color _color;
 };
 
 }  // namespace game

@@ -7,7 +7,8 @@
 #include "engine/ui/text.hpp"
 #include "game/common/single_instance.hpp"
 #include "game/common/stored_int.hpp"
-#include "game/merge/countdown_keys.hpp"
+#include "game/common/stored_keys.hpp"
+#include "game/merge/box_countdown.hpp"
 
 namespace game {
 
@@ -22,41 +23,42 @@ void TimerBox::Awake() {
 void TimerBox::Start() {
   if (duplicate_) return;
   LoadTimer();
-  caunterBoxMerge = ReadIntIn(world().store(), kBoxStockKey, kDefaultBoxStock, 0, cauntMaxBox);
+  caunterBoxMerge_ =
+      ReadIntIn(world().store(), keys::kBoxStockMerge, kDefaultBoxStock, 0, cauntMaxBox);
   UpdateStateBox();
-  if (caunterBoxMerge >= cauntMaxBox) return;
-  if (!isRunning) {
-    if (world().store().GetInt("RESTAURANT_LEVEL", 0) >= levelRest) {
+  if (caunterBoxMerge_ >= cauntMaxBox) return;
+  if (!isRunning_) {
+    if (world().store().GetInt(keys::kRestaurantLevel, 0) >= levelRest) {
       gameObject().SetActive(false);
       return;
     }
-    if (currentTime <= 0) currentTime = startTime;
-    isRunning = true;
+    if (currentTime_ <= 0) currentTime_ = startTime;
+    isRunning_ = true;
   }
   UpdateTimerText();
 }
 
 void TimerBox::LoadTimer() {
   // Time away shortens the countdown only; boxes for it are counted elsewhere.
-  LoadCountdown(world(), startTime, currentTime, isRunning);
+  LoadCountdown(world(), startTime, currentTime_, isRunning_);
 }
 
 void TimerBox::Update() {
-  if (duplicate_ || !isRunning || currentTime <= 0) return;
-  currentTime -= world().deltaTime();
+  if (duplicate_ || !isRunning_ || currentTime_ <= 0) return;
+  currentTime_ -= world().deltaTime();
   // Landing exactly on zero ends the countdown too, or it would stay at 00:00 for good.
-  if (currentTime <= 0) {
-    currentTime = 0;
-    isRunning = false;
+  if (currentTime_ <= 0) {
+    currentTime_ = 0;
+    isRunning_ = false;
     particleSystemBox->Play();
-    ++caunterBoxMerge;
-    world().store().SetInt(kBoxStockKey, caunterBoxMerge);
+    ++caunterBoxMerge_;
+    world().store().SetInt(keys::kBoxStockMerge, caunterBoxMerge_);
     world().store().Save();
     UpdateStateBox();
-    if (caunterBoxMerge < cauntMaxBox) {
-      if (world().store().GetInt("RESTAURANT_LEVEL", 0) < levelRest) {
-        currentTime = startTime;
-        isRunning = true;
+    if (caunterBoxMerge_ < cauntMaxBox) {
+      if (world().store().GetInt(keys::kRestaurantLevel, 0) < levelRest) {
+        currentTime_ = startTime;
+        isRunning_ = true;
       } else {
         gameObject().SetActive(false);
       }
@@ -66,10 +68,10 @@ void TimerBox::Update() {
 }
 
 void TimerBox::UpdateStateBox() {
-  const bool inStock = caunterBoxMerge > 0;
+  const bool inStock = caunterBoxMerge_ > 0;
   boxInactive->SetActive(!inStock);
   box->SetActive(inStock);
-  if (caunterBoxMerge == cauntMaxBox) {
+  if (caunterBoxMerge_ == cauntMaxBox) {
     maxBG->SetActive(true);
     timerBG->SetActive(false);
   } else {
@@ -80,35 +82,35 @@ void TimerBox::UpdateStateBox() {
 }
 
 void TimerBox::ShowStockText() {
-  caunterBoxText->setText(std::to_string(caunterBoxMerge) + "/" + std::to_string(cauntMaxBox));
+  caunterBoxText->setText(std::to_string(caunterBoxMerge_) + "/" + std::to_string(cauntMaxBox));
 }
 
 void TimerBox::UpdateTimerText() {
-  if (timerText) timerText->setText(CountdownText(currentTime));
+  if (timerText) timerText->setText(CountdownText(currentTime_));
 }
 
 void TimerBox::MinusCaunterBox() {
-  --caunterBoxMerge;
-  world().store().SetInt(kBoxStockKey, caunterBoxMerge);
+  --caunterBoxMerge_;
+  world().store().SetInt(keys::kBoxStockMerge, caunterBoxMerge_);
   world().store().Save();
   ShowStockText();
 }
 
 void TimerBox::StartTimer() {
-  if (currentTime <= 0) currentTime = startTime;
-  isRunning = true;
+  if (currentTime_ <= 0) currentTime_ = startTime;
+  isRunning_ = true;
   UpdateTimerText();
 }
 
 void TimerBox::SaveTimer() {
-  SaveCountdown(world(), currentTime, isRunning);
+  SaveCountdown(world(), currentTime_, isRunning_);
 }
 
 void TimerBox::ResetSavedTimer() {
   eng::SettingsStore& store = world().store();
-  store.DeleteKey(kTimerValueKey);
-  store.DeleteKey(kTimerStateKey);
-  store.DeleteKey(kLastTimeKey);
+  store.DeleteKey(keys::kTimerValueMerge);
+  store.DeleteKey(keys::kTimerStateMerge);
+  store.DeleteKey(keys::kLastTimeMerge);
   store.Save();
 }
 
@@ -126,7 +128,7 @@ void TimerBox::OnApplicationQuit() {
 }
 
 std::optional<std::string> TimerBox::InspectText() const {
-  return CountdownText(currentTime);
+  return CountdownText(currentTime_);
 }
 
 }  // namespace game

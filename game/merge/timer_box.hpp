@@ -17,8 +17,8 @@ namespace game {
 
 class TimerBox : public eng::Component {
   LK_COMPONENT(TimerBox)
-  LK_FIELDS(startTime, cauntMaxBox, levelRest, currentTime, isRunning, caunterBoxMerge, timerText,
-            caunterBoxText, timerBG, maxBG, box, boxInactive, particleSystemBox)
+  LK_FIELDS(startTime, cauntMaxBox, levelRest, currentTime_, isRunning_, caunterBoxMerge_,
+            timerText, caunterBoxText, timerBG, maxBG, box, boxInactive, particleSystemBox)
 
  public:
   // The single countdown of the current world, or null.
@@ -27,9 +27,10 @@ class TimerBox : public eng::Component {
   float startTime = 180;
   int cauntMaxBox = 3;
   int levelRest = 4;
-  float currentTime = 0;
-  bool isRunning = false;
-  int caunterBoxMerge = 0;
+
+  float currentTime() const { return currentTime_; }  // seconds left
+  bool isRunning() const { return isRunning_; }
+  int caunterBoxMerge() const { return caunterBoxMerge_; }  // boxes in stock
   eng::Ref<eng::Text> timerText;
   eng::Ref<eng::Text> caunterBoxText;
   eng::Ref<eng::GameObject> timerBG;
@@ -40,7 +41,7 @@ class TimerBox : public eng::Component {
 
   void MinusCaunterBox();
   void StartTimer();
-  void StopTimer() { isRunning = false; }
+  void StopTimer() { isRunning_ = false; }
   void UpdateStateBox();
   void LoadTimer();
   void SaveTimer();
@@ -59,6 +60,10 @@ class TimerBox : public eng::Component {
  private:
   void ShowStockText();
   bool duplicate_ = false;  // a second countdown, removing itself
+
+  float currentTime_ = 0;
+  bool isRunning_ = false;
+  int caunterBoxMerge_ = 0;
 };
 
 }  // namespace game

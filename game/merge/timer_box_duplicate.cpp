@@ -5,39 +5,41 @@
 
 #include "engine/core/world.hpp"
 #include "game/common/stored_int.hpp"
-#include "game/merge/countdown_keys.hpp"
+#include "game/common/stored_keys.hpp"
+#include "game/merge/box_countdown.hpp"
 #include "game/merge/timer_box.hpp"
 
 namespace game {
 
 int TimerBoxDuplicate::restaurantLevel() const {
-  return world().store().GetInt("RESTAURANT_LEVEL", 0);
+  return world().store().GetInt(keys::kRestaurantLevel, 0);
 }
 
 void TimerBoxDuplicate::Start() {
   const eng::SettingsStore& store = world().store();
-  if (store.GetInt("RESTAURANT_OPEN", 0) == 0 || restaurantLevel() >= levelRest) return;
+  if (store.GetInt(keys::kRestaurantOpen, 0) == 0 || restaurantLevel() >= levelRest) return;
   LoadTimer();
   if (restaurantLevel() != 0) AddBoxesEarnedAway();
-  caunterBoxMerge = ReadIntIn(store, kBoxStockKey, kDefaultBoxStock, 0, cauntMaxBox);
-  if (caunterBoxMerge <= 2 && !isRunning && restaurantLevel() < levelRest) StartTimer();
+  caunterBoxMerge_ = ReadIntIn(store, keys::kBoxStockMerge, kDefaultBoxStock, 0, cauntMaxBox);
+  if (caunterBoxMerge_ <= 2 && !isRunning_ && restaurantLevel() < levelRest) StartTimer();
   StateButtonUpgrade();
 }
 
 void TimerBoxDuplicate::LoadTimer() {
   // Time away shortens the countdown only; boxes for it are counted elsewhere.
-  LoadCountdown(world(), startTime, currentTime, isRunning);
+  LoadCountdown(world(), startTime, currentTime_, isRunning_);
 }
 
 void TimerBoxDuplicate::AddBoxesEarnedAway() {
   const auto away = SecondsSinceLastTimeMerge(world());
   if (!away) return;
   eng::SettingsStore& store = world().store();
-  const int stock = store.HasKey(kBoxStockKey) ? ReadIntIn(store, kBoxStockKey, 0, 0, cauntMaxBox)
-                                               : caunterBoxMerge;
+  const int stock = store.HasKey(keys::kBoxStockMerge)
+                        ? ReadIntIn(store, keys::kBoxStockMerge, 0, 0, cauntMaxBox)
+                        : caunterBoxMerge_;
   // Counted in floating point and capped before it becomes an int: years away fit too.
   const double earned = std::clamp(std::floor(*away / startTime), 0.0, double(cauntMaxBox));
-  caunterBoxMerge = std::min(stock + static_cast<int>(earned), cauntMaxBox);
+  caunterBoxMerge_ = std::min(stock + static_cast<int>(earned), cauntMaxBox);
   SaveStock();
 }
 
@@ -46,50 +48,50 @@ bool TimerBoxDuplicate::BoardCountsDown() const {
 }
 
 void TimerBoxDuplicate::Update() {
-  const bool open = world().store().GetInt("RESTAURANT_OPEN", 0) != 0;
+  const bool open = world().store().GetInt(keys::kRestaurantOpen, 0) != 0;
   if (const TimerBox* board = TimerBox::Instance()) {
-    if (open && board->caunterBoxMerge != caunterBoxMerge) {
-      caunterBoxMerge = board->caunterBoxMerge;
+    if (open && board->caunterBoxMerge() != caunterBoxMerge_) {
+      caunterBoxMerge_ = board->caunterBoxMerge();
       StateButtonUpgrade();
     }
     return;
   }
-  if (!isRunning || currentTime <= 0 || !open) return;
-  currentTime -= world().deltaTime();
+  if (!isRunning_ || currentTime_ <= 0 || !open) return;
+  currentTime_ -= world().deltaTime();
   // Landing exactly on zero ends the countdown too, or it would never pay out.
-  if (currentTime > 0) return;
-  currentTime = 0;
-  isRunning = false;
-  ++caunterBoxMerge;
+  if (currentTime_ > 0) return;
+  currentTime_ = 0;
+  isRunning_ = false;
+  ++caunterBoxMerge_;
   SaveStock();
   StateButtonUpgrade();
-  if (caunterBoxMerge <= 2 && restaurantLevel() < levelRest) {
-    currentTime = startTime;
-    isRunning = true;
+  if (caunterBoxMerge_ <= 2 && restaurantLevel() < levelRest) {
+    currentTime_ = startTime;
+    isRunning_ = true;
   }
 }
 
 void TimerBoxDuplicate::StartTimer() {
-  if (currentTime <= 0) currentTime = startTime;
-  isRunning = true;
+  if (currentTime_ <= 0) currentTime_ = startTime;
+  isRunning_ = true;
 }
 
 void TimerBoxDuplicate::StateButtonUpgrade() {
-  buttonUpgrade->SetActive(caunterBoxMerge > 0);
+  buttonUpgrade->SetActive(caunterBoxMerge_ > 0);
 }
 
 void TimerBoxDuplicate::MinusCaunterBox() {
-  --caunterBoxMerge;
+  --caunterBoxMerge_;
   SaveStock();
 }
 
 void TimerBoxDuplicate::SaveStock() {
-  world().store().SetInt(kBoxStockKey, caunterBoxMerge);
+  world().store().SetInt(keys::kBoxStockMerge, caunterBoxMerge_);
   world().store().Save();
 }
 
 void TimerBoxDuplicate::SaveTimer() {
-  SaveCountdown(world(), currentTime, isRunning);
+  SaveCountdown(world(), currentTime_, isRunning_);
 }
 
 void TimerBoxDuplicate::OnApplicationPause(bool paused) {

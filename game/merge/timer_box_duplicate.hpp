@@ -10,21 +10,22 @@ namespace game {
 
 class TimerBoxDuplicate : public eng::Component {
   LK_COMPONENT(TimerBoxDuplicate)
-  LK_FIELDS(startTime, cauntMaxBox, levelRest, currentTime, isRunning, caunterBoxMerge,
+  LK_FIELDS(startTime, cauntMaxBox, levelRest, currentTime_, isRunning_, caunterBoxMerge_,
             buttonUpgrade)
 
  public:
   float startTime = 180;
   int cauntMaxBox = 3;
   int levelRest = 4;
-  float currentTime = 0;
-  bool isRunning = false;
-  int caunterBoxMerge = 0;
-  eng::Ref<eng::GameObject> buttonUpgrade;  // shown while the stock is not empty
+
+  float currentTime() const { return currentTime_; }  // seconds left
+  bool isRunning() const { return isRunning_; }
+  int caunterBoxMerge() const { return caunterBoxMerge_; }  // boxes in stock
+  eng::Ref<eng::GameObject> buttonUpgrade;                  // shown while the stock is not empty
 
   void MinusCaunterBox();
   void StartTimer();
-  void StopTimer() { isRunning = false; }
+  void StopTimer() { isRunning_ = false; }
   void StateButtonUpgrade();
   void SaveTimer();
   void LoadTimer();
@@ -41,6 +42,10 @@ class TimerBoxDuplicate : public eng::Component {
   bool BoardCountsDown() const;
   void SaveStock();
   int restaurantLevel() const;
+
+  float currentTime_ = 0;
+  bool isRunning_ = false;
+  int caunterBoxMerge_ = 0;
 };
 
 }  // namespace game

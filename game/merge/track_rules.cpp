@@ -17,8 +17,10 @@ TrackDrop DecideTrackDrop(bool sameFamily, int shownLevel, int carriedLevel) {
 }
 
 int RaisedTrackLevel(int storedLevel, int value, int lastLevel) {
-  const int raised = storedLevel + 1 < value ? value : storedLevel + 1;
-  return std::min(raised, lastLevel);
+  // In long long: a damaged save may store the largest int.
+  const long long next = static_cast<long long>(storedLevel) + 1;
+  const long long raised = next < value ? value : next;
+  return static_cast<int>(std::min<long long>(raised, lastLevel));
 }
 
 }  // namespace game

@@ -22,14 +22,16 @@ TrackDrop DecideTrackDrop(bool sameFamily, int shownLevel, int carriedLevel);
 // past the family's last level.
 int RaisedTrackLevel(int storedLevel, int value, int lastLevel);
 
+// The levels come from the store, which may hold any int: the sums are taken in long long.
+
 // The green arrow: the track would take an item of this level.
 constexpr bool TrackWouldTake(int itemLevel, int restaurantObjectLevel) {
-  return itemLevel + 1 >= restaurantObjectLevel;
+  return static_cast<long long>(itemLevel) + 1 >= restaurantObjectLevel;
 }
 
 // The track frame while an item is carried: true when it cannot be taken.
 constexpr bool TrackRefuses(int shownLevel, int carriedLevel, int lastLevel) {
-  return shownLevel < lastLevel && carriedLevel < shownLevel - 1;
+  return shownLevel < lastLevel && carriedLevel < static_cast<long long>(shownLevel) - 1;
 }
 
 }  // namespace game

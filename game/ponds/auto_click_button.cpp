@@ -13,18 +13,18 @@ constexpr float kPressedLabelDrop = 6;
 }
 
 void AutoClickButton::Start() {
-  currentInterval = initialInterval;
-  if (rectTransformPrice) startPositionPrice = rectTransformPrice->anchoredPosition();
+  currentInterval_ = initialInterval;
+  if (rectTransformPrice) startPositionPrice_ = rectTransformPrice->anchoredPosition();
 }
 
 void AutoClickButton::OnPointerDown(eng::PointerEvent& /*event*/) {
-  if (!isButtonActive) {
+  if (!isButtonActive_) {
     if (spriteButton) spriteButton->sprite = upSprite;
     return;
   }
   if (spriteButton) spriteButton->sprite = downSprite;
-  isHolding = true;
-  currentInterval = initialInterval;
+  isHolding_ = true;
+  currentInterval_ = initialInterval;
   if (rectTransformPrice)
     rectTransformPrice->setAnchoredPosition(rectTransformPrice->anchoredPosition() -
                                             eng::Vec2{0, kPressedLabelDrop});
@@ -34,11 +34,11 @@ void AutoClickButton::OnPointerDown(eng::PointerEvent& /*event*/) {
 
 void AutoClickButton::OnPointerUp(eng::PointerEvent& /*event*/) {
   if (spriteButton) spriteButton->sprite = upSprite;
-  if (!isButtonActive) {
+  if (!isButtonActive_) {
     RectMovePosition();
     return;
   }
-  isHolding = false;
+  isHolding_ = false;
   RectMovePosition();
   StopHoldRoutine();
 }
@@ -52,16 +52,16 @@ eng::Routine AutoClickButton::HoldRepeat() {
   if (!CanRepeat()) co_return;
   UpgradeOnce();
   while (true) {
-    co_await eng::Wait(currentInterval);
-    if (currentInterval > minInterval)
-      currentInterval = std::max(currentInterval - intervalDecreaseRate, minInterval);
+    co_await eng::Wait(currentInterval_);
+    if (currentInterval_ > minInterval)
+      currentInterval_ = std::max(currentInterval_ - intervalDecreaseRate, minInterval);
     if (!CanRepeat()) co_return;
     UpgradeOnce();
   }
 }
 
 void AutoClickButton::RectMovePosition() {
-  if (rectTransformPrice) rectTransformPrice->setAnchoredPosition(startPositionPrice);
+  if (rectTransformPrice) rectTransformPrice->setAnchoredPosition(startPositionPrice_);
 }
 
 void AutoClickButton::StopHoldRoutine() {
@@ -71,7 +71,7 @@ void AutoClickButton::StopHoldRoutine() {
 }
 
 void AutoClickButton::SetButtonActive(bool isActive) {
-  isButtonActive = isActive;
+  isButtonActive_ = isActive;
   if (!isActive) StopHoldRoutine();
 }
 

@@ -22,8 +22,8 @@ class PlayFx;
 class AutoClickButton : public eng::Component {
   LK_COMPONENT(AutoClickButton)
   LK_FIELDS(inventoryController, playFx, spriteButton, downSprite, upSprite, inactiveSprite,
-            rectTransformPrice, initialInterval, minInterval, intervalDecreaseRate, isHolding,
-            currentInterval, isButtonActive, startPositionPrice)
+            rectTransformPrice, initialInterval, minInterval, intervalDecreaseRate, isHolding_,
+            currentInterval_, isButtonActive_, startPositionPrice_)
 
  public:
   eng::Ref<InventoryController> inventoryController;
@@ -36,15 +36,11 @@ class AutoClickButton : public eng::Component {
   float initialInterval = 0.2f;
   float minInterval = 0.05f;
   float intervalDecreaseRate = 0.01f;
-  bool isHolding = false;
-  float currentInterval = 0;
-  bool isButtonActive = false;
-  eng::Vec2 startPositionPrice{};
-  eng::Vec2 startPositionCoin{};
 
   void RectMovePosition();
   void StopHoldRoutine();
   void SetButtonActive(bool isActive);
+  bool isButtonActive() const { return isButtonActive_; }
 
   bool ReceivesPointer() const override { return true; }
   void OnPointerDown(eng::PointerEvent& event) override;
@@ -55,10 +51,17 @@ class AutoClickButton : public eng::Component {
 
  private:
   eng::Routine HoldRepeat();
-  bool CanRepeat() const { return isHolding && isButtonActive; }
+  bool CanRepeat() const { return isHolding_ && isButtonActive_; }
   void UpgradeOnce();
 
   eng::RoutineId holdRoutine_{};
+
+  bool isHolding_ = false;
+  float currentInterval_ = 0;
+  eng::Vec2 startPositionPrice_{};
+  eng::Vec2 startPositionCoin_{};
+
+  bool isButtonActive_ = false;
 };
 
 }  // namespace game

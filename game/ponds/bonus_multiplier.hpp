@@ -11,17 +11,19 @@ namespace game {
 
 class BonusMultiplier : public eng::Component {
   LK_COMPONENT(BonusMultiplier)
-  LK_FIELDS(XBonus, counter, roundedY, currentResult)
+  LK_FIELDS(XBonus, counter_, roundedY, currentResult_)
 
  public:
   std::vector<int> XBonus{2, 4, 6, 2, 8, 10, 12, 24};
-  int counter = 1;
   eng::BigAmount roundedY = 20;
-  eng::BigAmount currentResult;
 
  protected:
   void Start() override;
   void Update() override;
+
+ private:
+  int counter_ = 1;
+  eng::BigAmount currentResult_;
 };
 
 }  // namespace game

@@ -7,9 +7,9 @@ namespace game {
 
 void DynamicButtonCreator::Start() {
   mainCamera = eng::Camera::Main(world());
-  if (createdInventory || !mainCamera || !canvas) return;
+  if (createdInventory_ || !mainCamera || !canvas) return;
   eng::GameObject& panel = world().Instantiate(inventoryPrefab, canvas.get());
-  createdInventory = &panel;
+  createdInventory_ = &panel;
   const eng::Vec3 screen = mainCamera->WorldToScreenPoint(transform().position());
   panel.transform().setPosition(
       {screen.x + buttonOffset.x + 5, screen.y + buttonOffset.y + 270, 0});

@@ -16,20 +16,22 @@ namespace game {
 
 class DynamicButtonCreator : public eng::Component {
   LK_COMPONENT(DynamicButtonCreator)
-  LK_FIELDS(canvas, inventoryPrefab, mainCamera, buttonOffset, createdInventory)
+  LK_FIELDS(canvas, inventoryPrefab, mainCamera, buttonOffset, createdInventory_)
 
  public:
   eng::Ref<eng::GameObject> canvas;
   std::string inventoryPrefab;  // template path
   eng::Ref<eng::Camera> mainCamera;
   eng::Vec2 buttonOffset{0, 0};
-  eng::Ref<eng::GameObject> createdInventory;
 
   bool ReceivesPointer() const override { return true; }
   void OnPointerClick(eng::PointerEvent& /*event*/) override {}
 
  protected:
   void Start() override;
+
+ private:
+  eng::Ref<eng::GameObject> createdInventory_;
 };
 
 }  // namespace game

@@ -14,13 +14,13 @@
 namespace game {
 
 void FishRenovationController::Start() {
-  idFish = inventoryInfo->id();
+  idFish_ = inventoryInfo->id();
   eng::SettingsStore& store = world().store();
   const std::string& key = gameObject().name();
   if (store.HasKey(key)) {
-    levelFish = store.GetInt(key);
+    levelFish_ = store.GetInt(key);
   } else {
-    store.SetInt(key, levelFish);
+    store.SetInt(key, levelFish_);
     store.Save();
   }
   InitializationFish();
@@ -39,12 +39,12 @@ void FishRenovationController::InitializationFish() {
   const InventoryInfo& info = *inventoryInfo;
   // The list rebuilds entries that have not started yet (their popup is
   // closed); they show their stored level all the same.
-  idFish = info.id();
+  idFish_ = info.id();
   if (world().store().HasKey(gameObject().name()))
-    levelFish = world().store().GetInt(gameObject().name());
-  const std::string pond = "Pond " + std::to_string(idFish);
+    levelFish_ = world().store().GetInt(gameObject().name());
+  const std::string pond = "Pond " + std::to_string(idFish_);
   const std::string product(EnumName(info.nameProduct));
-  const std::string level = "lv." + std::to_string(levelFish);
+  const std::string level = "lv." + std::to_string(levelFish_);
   spriteFish->sprite = info.spriteIcon();
   namePondText->setText(pond);
   nameFishText->setText(product);
@@ -55,20 +55,20 @@ void FishRenovationController::InitializationFish() {
   nameFishTextPopup->setText(product);
   levelFishTextPopup->setText(level);
   descriptionTextPopup->setText(info.descriptionFish());
-  priceFishTextPopup->setText(NumberFormatter::FormatBigNumber(PriceOfLevel(levelFish)));
+  priceFishTextPopup->setText(NumberFormatter::FormatBigNumber(PriceOfLevel(levelFish_)));
   const std::vector<float>& factors = info.rateXFish();
   profitFishTextPopup->setText("x" +
-                               (levelFish >= 0 && levelFish < static_cast<int>(factors.size())
-                                    ? eng::FloatText(factors[static_cast<std::size_t>(levelFish)])
+                               (levelFish_ >= 0 && levelFish_ < static_cast<int>(factors.size())
+                                    ? eng::FloatText(factors[static_cast<std::size_t>(levelFish_)])
                                     : std::string("0")));
 
   for (const eng::Ref<eng::Slider>& slider : {sliderFishList, sliderFishPopup}) {
     slider->setMinValue(static_cast<float>(currentMinValue));
     slider->setMaxValue(static_cast<float>(currentMaxValue));
-    slider->setValue(static_cast<float>(levelFish));
+    slider->setValue(static_cast<float>(levelFish_));
   }
 
-  if (levelFish < currentMaxValue) {
+  if (levelFish_ < currentMaxValue) {
     const bool affordable = IsAffordableFish();
     renovationrFishButton->setInteractable(affordable);
     textFishButton->setColor(affordable ? eng::Color::White() : eng::Color::Red());
@@ -79,19 +79,19 @@ void FishRenovationController::InitializationFish() {
 }
 
 bool FishRenovationController::IsAffordableFish() {
-  fishCrystals = PriceOfLevel(levelFish);
-  return BankData::GetCrystals() >= fishCrystals;
+  fishCrystals_ = PriceOfLevel(levelFish_);
+  return BankData::GetCrystals() >= fishCrystals_;
 }
 
 void FishRenovationController::RenovationFish() {
-  fishCrystals = PriceOfLevel(levelFish);
-  BankData::SetCrystals(BankData::GetCrystals() - fishCrystals);
+  fishCrystals_ = PriceOfLevel(levelFish_);
+  BankData::SetCrystals(BankData::GetCrystals() - fishCrystals_);
   GlobalEventManager::SendCrystalsUpdated();
-  ++levelFish;
-  world().store().SetInt(gameObject().name(), levelFish);
+  ++levelFish_;
+  world().store().SetInt(gameObject().name(), levelFish_);
   world().store().Save();
   InitializationFish();
-  MetagameEventManager::SendIdFishRenovation(idFish, levelFish);
+  MetagameEventManager::SendIdFishRenovation(idFish_, levelFish_);
   MetagameEventManager::SenUpdatedFishRenovation();
 }
 

@@ -19,8 +19,8 @@ class FishRenovationController : public eng::Component {
   LK_FIELDS(inventoryInfo, sliderFishList, sliderFishPopup, namePondText, namePondTextPopup,
             spriteFish, spriteFishPopup, nameFishText, nameFishTextPopup, levelFishText,
             levelFishTextPopup, descriptionTextPopup, priceFishTextPopup, profitFishTextPopup,
-            renovationrFishButton, textFishButton, currentMinValue, currentMaxValue, idFish,
-            levelFish, fishCrystals)
+            renovationrFishButton, textFishButton, currentMinValue, currentMaxValue, idFish_,
+            levelFish_, fishCrystals_)
 
  public:
   InventoryInfoRef inventoryInfo;
@@ -41,9 +41,6 @@ class FishRenovationController : public eng::Component {
   eng::Ref<eng::Text> textFishButton;
   int currentMinValue = 0;
   int currentMaxValue = 10;
-  int idFish = 0;
-  int levelFish = 1;
-  int fishCrystals = 0;
 
   void InitializationFish();
   void RenovationFish();
@@ -54,6 +51,10 @@ class FishRenovationController : public eng::Component {
 
  private:
   int PriceOfLevel(int level) const;
+
+  int idFish_ = 0;
+  int levelFish_ = 1;
+  int fishCrystals_ = 0;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "game/common/stored_keys.hpp"
 #include "game/economy/bank_data.hpp"
 #include "game/economy/metagame_event_manager.hpp"
 #include "game/ponds/inventory_controller.hpp"
@@ -20,19 +21,19 @@ void FishingArealController::Awake() {
     world().log().Error("FishingAreaInfo is not assigned!");
     return;
   }
-  idArea = fishingAreaInfo->id();
-  priceArea = eng::BigAmount::Parse(fishingAreaInfo->priceAreal());
+  idArea_ = fishingAreaInfo->id();
+  priceArea_ = eng::BigAmount::Parse(fishingAreaInfo->priceAreal());
   eng::SettingsStore& store = world().store();
   const std::string key = gameObject().name();
   if (!store.HasKey(key)) {
-    store.SetInt(key, idArea == 1 ? 0 : currentStageArea);
+    store.SetInt(key, idArea_ == 1 ? 0 : currentStageArea_);
     store.Save();
   }
-  currentStageArea = store.GetInt(key);
-  if (store.HasKey(key + "_LEVEL")) {
-    levelArea = store.GetInt(key + "_LEVEL");
+  currentStageArea_ = store.GetInt(key);
+  if (store.HasKey(keys::PondLevel(key))) {
+    levelArea_ = store.GetInt(keys::PondLevel(key));
   } else {
-    store.SetInt(key + "_LEVEL", levelArea);
+    store.SetInt(keys::PondLevel(key), levelArea_);
     store.Save();
   }
 }
@@ -48,40 +49,40 @@ void FishingArealController::Start() {
   if (!mainCamera) mainCamera = eng::Camera::Main(world());
   if (!mainCamera) world().log().Error("MainCamera is not assigned or not found!");
 
-  ActiveArea(currentStageArea);
-  priceAreaText->setText(priceArea.ToString());
-  nameAreaText->setText("Pond " + std::to_string(idArea));
+  ActiveArea(currentStageArea_);
+  priceAreaText->setText(priceArea_.ToString());
+  nameAreaText->setText("Pond " + std::to_string(idArea_));
   if (spriteRendererProducts) spriteRendererProducts->setSprite(fishingAreaInfo->sprite());
-  if (!createdInventory) CreateInventoryPanel();
+  if (!createdInventory_) CreateInventoryPanel();
   if (floatingText) {
-    floatingText->idText = idArea;
-    floatingText->areaLevel = levelArea;
+    floatingText->idText = idArea_;
+    floatingText->areaLevel = levelArea_;
   }
 }
 
 void FishingArealController::CreateInventoryPanel() {
-  const int id = idArea;
+  const int id = idArea_;
   eng::GameObject& panel =
       world().Instantiate(inventoryController, canvas.get(), [id](eng::GameObject& root) {
         root.GetComponent<InventoryController>()->idInventory = id;
         root.setTag("Inventory_" + std::to_string(id));
       });
-  createdInventory = &panel;
-  createdInventoryRect = panel.GetComponent<eng::RectTransform>();
+  createdInventory_ = &panel;
+  createdInventoryRect_ = panel.GetComponent<eng::RectTransform>();
   if (inventorySorter) inventorySorter->SortInventories();
 }
 
 void FishingArealController::Update() {
-  if (mainCamera && createdInventory && canvas) {
+  if (mainCamera && createdInventory_ && canvas) {
     const eng::Vec3 screen = mainCamera->WorldToScreenPoint(transform().position());
     const auto* root = canvas->GetComponent<eng::RectTransform>();
     eng::Vec2 local;
     if (screen.z + offset.z > 0 && root &&
         root->ScreenPointToLocalPoint({screen.x + offset.x, screen.y + offset.y}, local)) {
-      createdInventory->transform().setLocalPosition({local.x, local.y, 0});
+      createdInventory_->transform().setLocalPosition({local.x, local.y, 0});
     }
   }
-  if (floatingText) floatingText->areaLevel = levelArea;
+  if (floatingText) floatingText->areaLevel = levelArea_;
 }
 
 void FishingArealController::ActiveArea(int stage) {
@@ -97,25 +98,25 @@ void FishingArealController::ActiveArea(int stage) {
 
 void FishingArealController::ShowFisherman() {
   for (std::size_t i = 0; i < fisherMan.size(); ++i)
-    if (fisherMan[i]) fisherMan[i]->SetActive(static_cast<int>(i) == levelArea);
+    if (fisherMan[i]) fisherMan[i]->SetActive(static_cast<int>(i) == levelArea_);
 }
 
 void FishingArealController::ActiveButtonUpgrade() {
-  buttonUpgradeArea->SetActive(priceArea <= BankData::GetCoins());
+  buttonUpgradeArea->SetActive(priceArea_ <= BankData::GetCoins());
 }
 
 void FishingArealController::PurchaseArea(int value) {
-  if (value != idArea) return;
-  currentStageArea = 1;
-  world().store().SetInt(gameObject().name(), currentStageArea);
+  if (value != idArea_) return;
+  currentStageArea_ = 1;
+  world().store().SetInt(gameObject().name(), currentStageArea_);
   world().store().Save();
-  ActiveArea(currentStageArea);
+  ActiveArea(currentStageArea_);
 }
 
 void FishingArealController::RenovationArealFishing(int id, int level, eng::BigAmount /*rateX*/) {
-  if (id != idArea) return;
-  levelArea = level;
-  world().store().SetInt(gameObject().name() + "_LEVEL", levelArea);
+  if (id != idArea_) return;
+  levelArea_ = level;
+  world().store().SetInt(keys::PondLevel(gameObject().name()), levelArea_);
   world().store().Save();
   StartRoutine(RenovationEffects());
 }
@@ -128,7 +129,7 @@ eng::Routine FishingArealController::RenovationEffects() {
 }
 
 void FishingArealController::OnPointerClick(eng::PointerEvent& /*event*/) {
-  MetagameEventManager::SendOpenStartInventoryPopup(idArea);
+  MetagameEventManager::SendOpenStartInventoryPopup(idArea_);
 }
 
 }  // namespace game

@@ -30,8 +30,9 @@ class FishingArealController : public eng::Component {
   LK_COMPONENT(FishingArealController)
   LK_FIELDS(fishingAreaInfo, nameAreaText, spriteRendererProducts, priceAreaText, closeArea,
             openArea, buttonUpgradeArea, fisherMan, boxCollider, floatingText, canvas,
-            inventoryController, offset, mainCamera, playRenovFx, inventorySorter, createdInventory,
-            createdInventoryRect, idArea, currentStageArea, priceArea, levelArea)
+            inventoryController, offset, mainCamera, playRenovFx, inventorySorter,
+            createdInventory_, createdInventoryRect_, idArea_, currentStageArea_, priceArea_,
+            levelArea_)
 
  public:
   FishingAreaInfoRef fishingAreaInfo;
@@ -52,12 +53,6 @@ class FishingArealController : public eng::Component {
   eng::Ref<eng::Camera> mainCamera;
   eng::Ref<eng::ParticleSystem> playRenovFx;
   eng::Ref<InventorySorter> inventorySorter;
-  eng::Ref<eng::GameObject> createdInventory;
-  eng::Ref<eng::RectTransform> createdInventoryRect;
-  int idArea = 0;
-  int currentStageArea = 0;
-  eng::BigAmount priceArea;
-  int levelArea = 0;
 
   void ActiveButtonUpgrade();
   void PurchaseArea(int value);
@@ -76,6 +71,13 @@ class FishingArealController : public eng::Component {
   void ShowFisherman();
   void CreateInventoryPanel();
   eng::Routine RenovationEffects();
+
+  eng::Ref<eng::GameObject> createdInventory_;
+  eng::Ref<eng::RectTransform> createdInventoryRect_;
+  int idArea_ = 0;
+  int currentStageArea_ = 0;
+  eng::BigAmount priceArea_;
+  int levelArea_ = 0;
 };
 
 }  // namespace game

@@ -3,10 +3,10 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/button.hpp"
 #include "game/common/stored_int.hpp"
+#include "game/common/stored_keys.hpp"
 #include "game/economy/global_event_manager.hpp"
 #include "game/economy/metagame_event_manager.hpp"
 #include "game/ponds/pond_content.hpp"
-#include "game/ponds/pond_keys.hpp"
 
 namespace game {
 namespace {
@@ -36,10 +36,10 @@ void GameManagerPond::Start() {
   MetagameEventManager::OnPurchaseFishingArea().AddListener(this,
                                                             &GameManagerPond::CountingOpenPond);
   eng::SettingsStore& store = world().store();
-  const bool started = store.GetInt(pond_keys::kGameStarted) == 1;
+  const bool started = store.GetInt(keys::kGameStarted) == 1;
   panelStatusTasks->SetActive(started);
   panelButtonSubMenu->SetActive(started);
-  cauntPondActive = ReadIntIn(store, pond_keys::kOpenPondCount, 0, 0, kPondCount);
+  cauntPondActive_ = ReadIntIn(store, keys::kOpenPondCount, 0, 0, kPondCount);
   if (menuState() == 1) {
     RunClickActions(*buttonRenovation);
     pondPopup->SetActive(true);
@@ -53,8 +53,8 @@ void GameManagerPond::Initialize() {
 }
 
 void GameManagerPond::CountingOpenPond(int /*value*/) {
-  ++cauntPondActive;
-  world().store().SetInt(pond_keys::kOpenPondCount, cauntPondActive);
+  ++cauntPondActive_;
+  world().store().SetInt(keys::kOpenPondCount, cauntPondActive_);
   world().store().Save();
 }
 

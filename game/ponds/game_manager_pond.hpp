@@ -16,7 +16,7 @@ namespace game {
 class GameManagerPond : public eng::Component {
   LK_COMPONENT(GameManagerPond)
   LK_FIELDS(panelStatusTasks, panelButtonSubMenu, pondPopupRenovation, pondPopup, buttonRenovation,
-            buttonMenu, cauntPondActive)
+            buttonMenu, cauntPondActive_)
 
  public:
   eng::Ref<eng::GameObject> panelStatusTasks;
@@ -25,7 +25,6 @@ class GameManagerPond : public eng::Component {
   eng::Ref<eng::GameObject> pondPopup;
   eng::Ref<eng::Button> buttonRenovation;
   eng::Ref<eng::Button> buttonMenu;
-  int cauntPondActive = 0;
 
   // Shared by the scenes for as long as the process runs: 1 opens the
   // renovation list on arrival, 2 the menu. It lives in the world, as every
@@ -38,6 +37,9 @@ class GameManagerPond : public eng::Component {
  protected:
   void Awake() override;
   void Start() override;
+
+ private:
+  int cauntPondActive_ = 0;
 };
 
 }  // namespace game

@@ -2,20 +2,23 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
+#include <utility>
 
 #include "engine/core/world.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "game/common/saturating.hpp"
 #include "game/common/stored_int.hpp"
+#include "game/common/stored_keys.hpp"
 #include "game/economy/bank_data.hpp"
 #include "game/economy/global_event_manager.hpp"
 #include "game/economy/metagame_event_manager.hpp"
 #include "game/economy/number_formatter.hpp"
 #include "game/economy/stored_amount.hpp"
 #include "game/ponds/auto_click_button.hpp"
-#include "game/ponds/pond_keys.hpp"
 #include "game/ponds/stand_formulas.hpp"
 #include "game/ponds/timer_action.hpp"
 #include "game/presentation/play_fx.hpp"
@@ -42,6 +45,10 @@ std::string InventoryController::KeyPrefix() const {
   return gameObject().name() + std::to_string(idInventory);
 }
 
+std::string InventoryController::StoredKey(std::string_view suffix) const {
+  return keys::StandKey(KeyPrefix(), suffix);
+}
+
 const InventoryInfo& InventoryController::info() const {
   if (idInventory < 0 || idInventory >= static_cast<int>(inventoryInfo.size()) ||
       !inventoryInfo[static_cast<std::size_t>(idInventory)])
@@ -52,9 +59,9 @@ const InventoryInfo& InventoryController::info() const {
 
 void InventoryController::Awake() {
   eng::SettingsStore& store = world().store();
-  const std::string counterKey = pond_keys::StandCounter(idInventory);
+  const std::string counterKey = keys::StandCounter(idInventory);
   if (!store.HasKey(counterKey)) {
-    store.SetInt(counterKey, counter);
+    store.SetInt(counterKey, counter_);
     store.Save();
   }
   if (store.GetInt(counterKey) != 0) {
@@ -80,71 +87,75 @@ void InventoryController::Start() {
       this, &InventoryController::RenovationFishInventory);
   Initialize();
   SliderInitialize();
-  slider->setValue(world().store().GetFloat(KeyPrefix() + "_SLIDER_VALUE"));
+  slider->setValue(world().store().GetFloat(StoredKey(keys::kStandSliderSuffix)));
 }
 
 void InventoryController::DataInitialize() {
   eng::SettingsStore& store = world().store();
   const InventoryInfo& record = info();
-  const std::string prefix = KeyPrefix();
-  basePrice = eng::BigAmount::Parse(record.priceBase());
-  if (!store.HasKey(prefix + "_SLIDER_VALUE")) {
+  basePrice_ = eng::BigAmount::Parse(record.priceBase());
+  const std::string sliderKey = StoredKey(keys::kStandSliderSuffix);
+  if (!store.HasKey(sliderKey)) {
     slider->setValue(0);
-    store.SetFloat(prefix + "_SLIDER_VALUE", 0);
+    store.SetFloat(sliderKey, 0);
   }
-  if (!store.HasKey(prefix + "_N")) store.SetInt(prefix + "_N", 1);
-  if (!store.HasKey(prefix + "_PRICE")) store.SetString(prefix + "_PRICE", record.priceBase());
-  if (!store.HasKey(prefix + "_STAR")) store.SetInt(prefix + "_STAR", 0);
-  if (!store.HasKey(prefix + "_STAR_COLOR")) store.SetInt(prefix + "_STAR_COLOR", 0);
-  if (store.HasKey(prefix + "_LEVEL")) {
-    levelInventory = store.GetInt(prefix + "_LEVEL");
-  } else {
-    store.SetInt(prefix + "_LEVEL", levelInventory);
+  // The other keys of a stand bought for the first time; a key that is there is kept.
+  const std::pair<std::string_view, eng::StoredValue> firstValues[] = {
+      {keys::kStandNSuffix, std::int32_t{1}},
+      {keys::kStandPriceSuffix, record.priceBase()},
+      {keys::kStandStarSuffix, std::int32_t{0}},
+      {keys::kStandStarColorSuffix, std::int32_t{0}},
+      {keys::kStandLevelSuffix, std::int32_t{levelInventory_}},
+  };
+  for (const auto& [suffix, value] : firstValues) {
+    const std::string key = StoredKey(suffix);
+    if (!store.HasKey(key)) store.Set(key, value);
   }
+  levelInventory_ = store.GetInt(StoredKey(keys::kStandLevelSuffix));
   store.Save();
 
   // Counts that grow by one are kept to what the tables allow, so no increment can overflow.
-  counter = ReadIntIn(store, pond_keys::StandCounter(idInventory), 0,
-                      std::numeric_limits<int>::min(), kHighestStandLevel);
-  n = store.GetInt(prefix + "_N");
-  counterPrice = ReadAmount(prefix + "_PRICE", record.priceBase());
-  baseUpdate = eng::BigAmount::Parse(record.updateBase());
-  multiplierPrice = record.multiplPrice();
-  multiplierUpdate = record.multiplUpdate();
-  counterStar = ReadIntIn(store, prefix + "_STAR", 0, 0, kStarsInRow);
-  counterColorStar =
-      ReadIntIn(store, prefix + "_STAR_COLOR", 0, 0, static_cast<int>(colorStar.size()) - 1);
+  counter_ = ReadIntIn(store, keys::StandCounter(idInventory), 0, std::numeric_limits<int>::min(),
+                       kHighestStandLevel);
+  n_ = store.GetInt(StoredKey(keys::kStandNSuffix));
+  counterPrice_ = ReadAmount(StoredKey(keys::kStandPriceSuffix), record.priceBase());
+  baseUpdate_ = eng::BigAmount::Parse(record.updateBase());
+  multiplierPrice_ = record.multiplPrice();
+  multiplierUpdate_ = record.multiplUpdate();
+  counterStar_ = ReadIntIn(store, StoredKey(keys::kStandStarSuffix), 0, 0, kStarsInRow);
+  counterColorStar_ = ReadIntIn(store, StoredKey(keys::kStandStarColorSuffix), 0, 0,
+                                static_cast<int>(colorStar.size()) - 1);
   CheckRenovationInventory();
 }
 
 void InventoryController::CheckRenovationInventory() {
   const InventoryInfo& record = info();
   const int highest = static_cast<int>(record.delayTimerPond().size()) - 1;
-  if (levelInventory < 0 || levelInventory > highest)
+  if (levelInventory_ < 0 || levelInventory_ > highest)
     world().log().Warning("Stand " + std::to_string(idInventory) + ": pond level " +
-                          std::to_string(levelInventory) +
+                          std::to_string(levelInventory_) +
                           " is outside the content tables; the nearest level is used.");
-  inventoryDelayTimer = LevelEntry(record.delayTimerPond(), levelInventory);
-  rateXInventory = LevelEntry(record.rateX(), levelInventory);
+  inventoryDelayTimer_ = LevelEntry(record.delayTimerPond(), levelInventory_);
+  rateXInventory_ = LevelEntry(record.rateX(), levelInventory_);
 }
 
 void InventoryController::ActiveStartInventory() {
   eng::SettingsStore& store = world().store();
-  store.SetInt(pond_keys::StandCounter(idInventory), 1);
+  store.SetInt(keys::StandCounter(idInventory), 1);
   store.Save();
   DataInitialize();
   Initialize();
   SliderInitialize();
-  slider->setValue(store.GetFloat(KeyPrefix() + "_SLIDER_VALUE"));
+  slider->setValue(store.GetFloat(StoredKey(keys::kStandSliderSuffix)));
 }
 
 void InventoryController::Initialize() {
   const InventoryInfo& record = info();
-  levelText->setText("Level " + std::to_string(counter));
+  levelText->setText("Level " + std::to_string(counter_));
   nameInventoryText->setText(std::string(EnumName(record.nameProduct)));
   spriteSliderProducts->sprite = record.spriteIcon();
   CheckUpdateMatch();
-  updateInventoryText->setText(NumberFormatter::FormatBigNumber(counterPrice));
+  updateInventoryText->setText(NumberFormatter::FormatBigNumber(counterPrice_));
   ButtonPurchaseActive();
   StarActive();
   InventoryPopupActive();
@@ -152,25 +163,25 @@ void InventoryController::Initialize() {
 
 void InventoryController::CheckUpdateMatch() {
   const std::vector<BonusInventory>& bonuses = info().bonusInventories;
-  roundedY = stand::RoundedIncome(counter, multiplierUpdate, rateXInventory, baseUpdate);
-  if (n >= 1 && n <= static_cast<int>(bonuses.size())) {
-    currentResultUpdate = roundedY * stand::BonusProduct(bonuses, n);
+  roundedY_ = stand::RoundedIncome(counter_, multiplierUpdate_, rateXInventory_, baseUpdate_);
+  if (n_ >= 1 && n_ <= static_cast<int>(bonuses.size())) {
+    currentResultUpdate_ = roundedY_ * stand::BonusProduct(bonuses, n_);
   } else {
     world().log().Warning("Invalid value of 'n' or bonusInventories array is empty.");
   }
-  const std::string shown = NumberFormatter::FormatBigNumber(currentResultUpdate);
+  const std::string shown = NumberFormatter::FormatBigNumber(currentResultUpdate_);
   priceInventoryText->setText(shown);
   coinButtonText->setText(shown);
-  WriteAmountAndSave(pond_keys::StandIncomePerMinute(idInventory),
-                     stand::IncomePerMinute(currentResultUpdate, inventoryDelayTimer));
+  WriteAmountAndSave(keys::StandIncomePerMinute(idInventory),
+                     stand::IncomePerMinute(currentResultUpdate_, inventoryDelayTimer_));
 }
 
 void InventoryController::CheckPriceMatch() {
   const InventoryInfo& record = info();
-  multiplierPrice = stand::PriceFactor(record, counter);
-  counterPrice = stand::UpgradePrice(record, basePrice, counter);
-  updateInventoryText->setText(NumberFormatter::FormatBigNumber(counterPrice));
-  WriteAmountAndSave(KeyPrefix() + "_PRICE", counterPrice);
+  multiplierPrice_ = stand::PriceFactor(record, counter_);
+  counterPrice_ = stand::UpgradePrice(record, basePrice_, counter_);
+  updateInventoryText->setText(NumberFormatter::FormatBigNumber(counterPrice_));
+  WriteAmountAndSave(StoredKey(keys::kStandPriceSuffix), counterPrice_);
 }
 
 void InventoryController::SendEventManager() {
@@ -181,19 +192,19 @@ void InventoryController::SendEventManager() {
 }
 
 void InventoryController::UpdateInventory() {
-  BankData::SetCoins(BankData::GetCoins() - counterPrice.Abs());
+  BankData::SetCoins(BankData::GetCoins() - counterPrice_.Abs());
   GlobalEventManager::SendCoinsUpdated();
   SendEventManager();
 
   eng::SettingsStore& store = world().store();
-  ++counter;
-  store.SetInt(pond_keys::StandCounter(idInventory), counter);
+  counter_ = Incremented(counter_);
+  store.SetInt(keys::StandCounter(idInventory), counter_);
   if (TaskManagerUpgrades* tasks = TaskManagerUpgrades::Instance()) {
     world().log().Info(std::to_string(tasks->idInventorTask) + "_TASK ID");
-    if (idInventory == tasks->idInventorTask) tasks->UpdateProgress(counter, TaskType::Upgrade);
+    if (idInventory == tasks->idInventorTask) tasks->UpdateProgress(counter_, TaskType::Upgrade);
   }
   slider->setValue(slider->value() + static_cast<float>(counterSlider));
-  store.SetFloat(KeyPrefix() + "_SLIDER_VALUE", slider->value());
+  store.SetFloat(StoredKey(keys::kStandSliderSuffix), slider->value());
   store.Save();
   if (slider->value() >= slider->maxValue()) BonusActive();
   CheckPriceMatch();
@@ -204,28 +215,28 @@ void InventoryController::SliderInitialize() {
   const std::vector<BonusInventory>& bonuses = info().bonusInventories;
   // A stored index past the table keeps the range it has rather than reading
   // past the table.
-  if (n < 0 || n >= static_cast<int>(bonuses.size())) return;
+  if (n_ < 0 || n_ >= static_cast<int>(bonuses.size())) return;
   slider->setMinValue(0);
-  slider->setMaxValue(static_cast<float>(bonuses[static_cast<std::size_t>(n)].counterStepBonus));
+  slider->setMaxValue(static_cast<float>(bonuses[static_cast<std::size_t>(n_)].counterStepBonus));
 }
 
 void InventoryController::BonusActive() {
   eng::SettingsStore& store = world().store();
   const std::vector<BonusInventory>& bonuses = info().bonusInventories;
   slider->setValue(0);
-  store.SetFloat(KeyPrefix() + "_SLIDER_VALUE", 0);
+  store.SetFloat(StoredKey(keys::kStandSliderSuffix), 0);
   store.Save();
   SliderInitialize();
   const int size = static_cast<int>(bonuses.size());
-  if (n >= 0 && n < size)
+  if (n_ >= 0 && n_ < size)
     bonusText->setText("x" + NumberFormatter::FormatBigNumber(
-                                 bonuses[static_cast<std::size_t>(n)].xBonusInventory));
+                                 bonuses[static_cast<std::size_t>(n_)].xBonusInventory));
   bonusPopup->SetActive(true);
-  ++n;
-  store.SetInt(KeyPrefix() + "_N", n);
-  if (n >= 0 && n < size) {
+  n_ = Incremented(n_);
+  store.SetInt(StoredKey(keys::kStandNSuffix), n_);
+  if (n_ >= 0 && n_ < size) {
     BankData::SetCrystals(BankData::GetCrystals() +
-                          bonuses[static_cast<std::size_t>(n)].crystalsBonus);
+                          bonuses[static_cast<std::size_t>(n_)].crystalsBonus);
   }
   if (playFxCrystal) playFxCrystal->FxPlay();
   GlobalEventManager::SendCrystalsUpdated();
@@ -235,22 +246,22 @@ void InventoryController::BonusActive() {
 }
 
 void InventoryController::UpdateCounterStar() {
-  ++counterStar;
-  if (counterStar > kStarsInRow) {
-    counterStar = 1;
+  counterStar_ = Incremented(counterStar_);
+  if (counterStar_ > kStarsInRow) {
+    counterStar_ = 1;
     IncrementCounterColorStar();
     for (const eng::Ref<eng::Image>& star : bonusStar)
       if (star) star->gameObject().SetActive(false);
   }
   StarActive();
-  world().store().SetInt(KeyPrefix() + "_STAR", counterStar);
+  world().store().SetInt(StoredKey(keys::kStandStarSuffix), counterStar_);
   world().store().Save();
 }
 
 void InventoryController::IncrementCounterColorStar() {
-  ++counterColorStar;
-  if (counterColorStar >= static_cast<int>(colorStar.size())) counterColorStar = 0;
-  world().store().SetInt(KeyPrefix() + "_STAR_COLOR", counterColorStar);
+  counterColorStar_ = Incremented(counterColorStar_);
+  if (counterColorStar_ >= static_cast<int>(colorStar.size())) counterColorStar_ = 0;
+  world().store().SetInt(StoredKey(keys::kStandStarColorSuffix), counterColorStar_);
   world().store().Save();
 }
 
@@ -259,42 +270,40 @@ void InventoryController::StarActive() {
   for (std::size_t i = 0; i < bonusStar.size(); ++i) {
     const eng::Ref<eng::Image>& star = bonusStar[i];
     if (!star) continue;
-    star->gameObject().SetActive(static_cast<int>(i) < counterStar);
+    star->gameObject().SetActive(static_cast<int>(i) < counterStar_);
     if (colours > 0)
       star->setColor(
-          colorStar[static_cast<std::size_t>(std::clamp(counterColorStar, 0, colours - 1))]);
+          colorStar[static_cast<std::size_t>(std::clamp(counterColorStar_, 0, colours - 1))]);
   }
 }
 
 void InventoryController::ButtonPurchaseActive() {
   const eng::BigAmount coins = BankData::GetCoins();
   const int entries = static_cast<int>(info().bonusInventories.size());
-  if (n >= entries - 1) {
+  if (n_ >= entries - 1) {
     statusCoinN->SetActive(false);
     statusMax->SetActive(true);
-    autoClickButton->isButtonActive = false;
-    autoClickButton->StopHoldRoutine();
+    autoClickButton->SetButtonActive(false);
     updatePurchase->setInteractable(false);
-  } else if (counterPrice > coins) {
+  } else if (counterPrice_ > coins) {
     updatePurchase->setInteractable(false);
     updateInventoryText->setColor(kTooExpensive);
-    autoClickButton->isButtonActive = false;
-    autoClickButton->StopHoldRoutine();
+    autoClickButton->SetButtonActive(false);
     autoClickButton->RectMovePosition();
   } else {
     updatePurchase->setInteractable(true);
     updateInventoryText->setColor(kAffordable);
-    autoClickButton->isButtonActive = true;
+    autoClickButton->SetButtonActive(true);
   }
 }
 
 void InventoryController::InventoryPopupActive() {
   if (!inventoryPopup || inventoryPopup->activeSelf()) return;
-  updateButton->SetActive(counterPrice <= BankData::GetCoins());
+  updateButton->SetActive(counterPrice_ <= BankData::GetCoins());
 }
 
 void InventoryController::SendCoin() {
-  BankData::SetCoins(BankData::GetCoins() + currentResultUpdate.Abs());
+  BankData::SetCoins(BankData::GetCoins() + currentResultUpdate_.Abs());
   GlobalEventManager::SendCoinsUpdated();
   SendEventManager();
   Initialize();
@@ -303,8 +312,8 @@ void InventoryController::SendCoin() {
 
 void InventoryController::RenovationPondInventory(int id, int level, eng::BigAmount /*rateX*/) {
   if (id != idInventory) return;
-  levelInventory = level;
-  world().store().SetInt(KeyPrefix() + "_LEVEL", levelInventory);
+  levelInventory_ = level;
+  world().store().SetInt(StoredKey(keys::kStandLevelSuffix), levelInventory_);
   world().store().Save();
   inventoryFinish->SetActive(false);
   StartRoutine(ShowWorkingPartAfterRenovation());

@@ -4,6 +4,7 @@
 // stand's keys are prefixed with the panel object's name and the stand id.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.hpp"
@@ -28,23 +29,18 @@ class TimerAction;
 
 class InventoryController : public eng::Component {
   LK_COMPONENT(InventoryController)
-  LK_FIELDS(inventoryInfo, idInventory, basePrice, baseUpdate, counterPrice, multiplierPrice,
-            multiplierUpdate, inventoryStart, inventoryFinish, slider, levelText, nameInventoryText,
-            priceInventoryText, updateInventoryText, inventoryRateXText, coinButtonText, bonusText,
-            textRateXAnimator, inventoryPopup, spriteSliderProducts, updatePurchase,
-            autoClickButton, statusCoinN, statusMax, updateButton, bonusStar, colorStar, bonusPopup,
-            playFxCrystal, timerAction, levelInventory, counter, n, counterSlider,
-            currentResultUpdate, counterStar, counterColorStar, roundedY, inventoryDelayTimer,
-            rateXInventory)
+  LK_FIELDS(inventoryInfo, idInventory, basePrice_, baseUpdate_, counterPrice_, multiplierPrice_,
+            multiplierUpdate_, inventoryStart, inventoryFinish, slider, levelText,
+            nameInventoryText, priceInventoryText, updateInventoryText, inventoryRateXText,
+            coinButtonText, bonusText, textRateXAnimator, inventoryPopup, spriteSliderProducts,
+            updatePurchase, autoClickButton, statusCoinN, statusMax, updateButton, bonusStar,
+            colorStar, bonusPopup, playFxCrystal, timerAction, levelInventory_, counter_, n_,
+            counterSlider, currentResultUpdate_, counterStar_, counterColorStar_, roundedY_,
+            inventoryDelayTimer_, rateXInventory_)
 
  public:
   std::vector<InventoryInfoRef> inventoryInfo;  // indexed by stand id; [0] unused
   int idInventory = 0;
-  eng::BigAmount basePrice;
-  eng::BigAmount baseUpdate;
-  eng::BigAmount counterPrice;
-  double multiplierPrice = 0;
-  float multiplierUpdate = 0;
   eng::Ref<eng::GameObject> inventoryStart;
   eng::Ref<eng::GameObject> inventoryFinish;
   eng::Ref<eng::Slider> slider;
@@ -68,16 +64,17 @@ class InventoryController : public eng::Component {
   eng::Ref<eng::GameObject> bonusPopup;
   eng::Ref<PlayFx> playFxCrystal;
   eng::Ref<TimerAction> timerAction;
-  int levelInventory = 0;
-  int counter = 0;
-  int n = 1;
-  int counterSlider = 1;
-  eng::BigAmount currentResultUpdate;
-  int counterStar = 0;
-  int counterColorStar = 0;
-  eng::BigAmount roundedY = 0;
-  float inventoryDelayTimer = 3;  // the panel's cycle time before the stand is bought
-  float rateXInventory = 0;
+  int counterSlider = 1;  // bonus bar steps per upgrade
+
+  // --- the stand's numbers ---
+  int counter() const { return counter_; }  // the stand's level: upgrades bought, from 1
+  int bonusStep() const { return n_; }      // the bonus step reached ("n"), from 1
+  int counterStar() const { return counterStar_; }
+  int counterColorStar() const { return counterColorStar_; }
+  int levelInventory() const { return levelInventory_; }  // the pond's renovation level
+  const eng::BigAmount& counterPrice() const { return counterPrice_; }  // the next upgrade
+  const eng::BigAmount& currentResultUpdate() const { return currentResultUpdate_; }  // a cycle's
+  float inventoryDelayTimer() const { return inventoryDelayTimer_; }  // seconds of a cycle
 
   void ActiveStartInventory();
   void UpdateInventory();
@@ -91,6 +88,8 @@ class InventoryController : public eng::Component {
   // The stand prefix of the stored keys: the panel object's name followed by
   // the id.
   std::string KeyPrefix() const;
+  // The prefix and one of the stand's key endings.
+  std::string StoredKey(std::string_view suffix) const;
   const InventoryInfo& info() const;
 
  protected:
@@ -109,6 +108,21 @@ class InventoryController : public eng::Component {
   void IncrementCounterColorStar();
   void StarActive();
   eng::Routine ShowWorkingPartAfterRenovation();
+
+  eng::BigAmount basePrice_;
+  eng::BigAmount baseUpdate_;
+  eng::BigAmount counterPrice_;
+  double multiplierPrice_ = 0;
+  float multiplierUpdate_ = 0;
+  int levelInventory_ = 0;
+  int counter_ = 0;
+  int n_ = 1;
+  eng::BigAmount currentResultUpdate_;
+  int counterStar_ = 0;
+  int counterColorStar_ = 0;
+  eng::BigAmount roundedY_ = 0;
+  float inventoryDelayTimer_ = 3;  // the panel's cycle time before the stand is bought
+  float rateXInventory_ = 0;
 };
 
 }  // namespace game

@@ -4,26 +4,26 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/common/stored_keys.hpp"
 #include "game/economy/bank_data.hpp"
 #include "game/economy/global_event_manager.hpp"
 #include "game/economy/metagame_event_manager.hpp"
 #include "game/economy/number_formatter.hpp"
 #include "game/ponds/inventory_controller.hpp"
-#include "game/ponds/pond_keys.hpp"
 #include "game/ponds/timer_action.hpp"
 
 namespace game {
 
 const FishingAreaInfo& InventoryStart::record() const {
-  if (idArea < 0 || idArea >= static_cast<int>(fishingAreaInfo.size()) ||
-      !fishingAreaInfo[static_cast<std::size_t>(idArea)])
-    throw std::out_of_range("InventoryStart: no pond record for id " + std::to_string(idArea));
-  return *fishingAreaInfo[static_cast<std::size_t>(idArea)];
+  if (idArea_ < 0 || idArea_ >= static_cast<int>(fishingAreaInfo.size()) ||
+      !fishingAreaInfo[static_cast<std::size_t>(idArea_)])
+    throw std::out_of_range("InventoryStart: no pond record for id " + std::to_string(idArea_));
+  return *fishingAreaInfo[static_cast<std::size_t>(idArea_)];
 }
 
 void InventoryStart::OnEnable() {
-  idArea = inventoryController->idInventory;
-  priceArea = eng::BigAmount::Parse(record().priceAreal());
+  idArea_ = inventoryController->idInventory;
+  priceArea_ = eng::BigAmount::Parse(record().priceAreal());
 }
 
 void InventoryStart::Start() {
@@ -32,8 +32,8 @@ void InventoryStart::Start() {
 }
 
 void InventoryStart::PopupPurchaseActive(int value) {
-  if (value != idArea) return;
-  UpdatePopup(priceArea);
+  if (value != idArea_) return;
+  UpdatePopup(priceArea_);
   inventoryPopup->SetActive(true);
 }
 
@@ -42,23 +42,23 @@ void InventoryStart::UpdatePopup(const eng::BigAmount& price) {
   startPurchase->setInteractable(affordable);
   priceAreaText->setColor(affordable ? eng::Color::White() : eng::Color::Red());
   priceAreaText->setText(NumberFormatter::FormatBigNumber(price));
-  nameAreaText->setText("Pond " + std::to_string(idArea));
+  nameAreaText->setText("Pond " + std::to_string(idArea_));
   spriteRendererProducts->sprite = record().iconFish();
 }
 
 void InventoryStart::AreaPurchase() {
   eng::SettingsStore& store = world().store();
-  if (idArea == 1 && store.GetInt(pond_keys::kGameStarted) == 0) {
+  if (idArea_ == 1 && store.GetInt(keys::kGameStarted) == 0) {
     GlobalEventManager::SendGameStart();
-    store.SetInt(pond_keys::kGameStarted, 1);
+    store.SetInt(keys::kGameStarted, 1);
     store.Save();
   }
   inventoryController->ActiveStartInventory();
   timerAction->InitializationTimer();
   timerAction->StartTimer();
-  BankData::SetCoins(BankData::GetCoins() - priceArea);
+  BankData::SetCoins(BankData::GetCoins() - priceArea_);
   GlobalEventManager::SendCoinsUpdated();
-  MetagameEventManager::SendPurchaseFishingArea(idArea);
+  MetagameEventManager::SendPurchaseFishingArea(idArea_);
   MetagameEventManager::SendActiveArea();
   MetagameEventManager::SendUpdateButtonInventory();
   MetagameEventManager::SendUpdatePurchaseInventory();

@@ -23,7 +23,7 @@ class TimerAction;
 class InventoryStart : public eng::Component {
   LK_COMPONENT(InventoryStart)
   LK_FIELDS(fishingAreaInfo, inventoryController, timerAction, inventoryPopup, startPurchase,
-            priceAreaText, nameAreaText, spriteRendererProducts, idArea, priceArea)
+            priceAreaText, nameAreaText, spriteRendererProducts, idArea_, priceArea_)
 
  public:
   std::vector<FishingAreaInfoRef> fishingAreaInfo;  // indexed by pond id; [0] unused
@@ -34,8 +34,6 @@ class InventoryStart : public eng::Component {
   eng::Ref<eng::Text> priceAreaText;
   eng::Ref<eng::Text> nameAreaText;
   eng::Ref<eng::Image> spriteRendererProducts;
-  int idArea = 0;
-  eng::BigAmount priceArea;
 
   void PopupPurchaseActive(int value);
   void AreaPurchase();
@@ -47,6 +45,9 @@ class InventoryStart : public eng::Component {
  private:
   void UpdatePopup(const eng::BigAmount& price);
   const FishingAreaInfo& record() const;
+
+  int idArea_ = 0;
+  eng::BigAmount priceArea_;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 
 #include "engine/core/world.hpp"
 #include "game/content/content_files.hpp"
+#include "game/content/kept_content.hpp"
 
 namespace game {
 namespace {
@@ -282,20 +283,15 @@ const PondContent& LoadPondContent(eng::World& world) {
                                              (dir / kInventoryContentFile).string(), art);
   content.fishingAreaInfo = ReadFishingAreaInfos(ReadContentJson(world, kFishingAreaContentFile),
                                                  (dir / kFishingAreaContentFile).string(), art);
-  content.loaded = true;
-  PondContent& kept = world.Service<PondContent>();
-  kept = std::move(content);
-  return kept;
+  return KeepContent(world, std::move(content));
 }
 
 const PondContent& PondContentOf(eng::World& world) {
-  const PondContent& kept = world.Service<PondContent>();
-  return kept.loaded ? kept : LoadPondContent(world);
+  return KeptContentOr<PondContent>(world, LoadPondContent);
 }
 
 void SetPondContent(eng::World& world, PondContent content) {
-  content.loaded = true;
-  world.Service<PondContent>() = std::move(content);
+  KeepContent(world, std::move(content));
 }
 
 }  // namespace game

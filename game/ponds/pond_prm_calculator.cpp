@@ -4,9 +4,9 @@
 
 #include "engine/core/world.hpp"
 #include "engine/data/big_amount.hpp"
+#include "game/common/stored_keys.hpp"
 #include "game/economy/stored_amount.hpp"
 #include "game/ponds/pond_content.hpp"
-#include "game/ponds/pond_keys.hpp"
 
 namespace game {
 
@@ -15,7 +15,7 @@ void PondPRMCalculator::CountingPondPRM() {
   eng::BigAmount sum;
   int counted = 0;
   for (int id = 1; id <= kPondCount; ++id) {
-    const std::string key = pond_keys::StandIncomePerMinute(id);
+    const std::string key = keys::StandIncomePerMinute(id);
     const std::string text = world.store().GetString(key, "0");
     eng::BigAmount value;
     if (!eng::BigAmount::TryParse(text, value)) {
@@ -25,8 +25,7 @@ void PondPRMCalculator::CountingPondPRM() {
     sum += value;
     ++counted;
   }
-  WriteAmountAndSave(pond_keys::kMeanIncomePerMinute,
-                     counted > 0 ? sum / eng::BigAmount(counted) : 0);
+  WriteAmountAndSave(keys::kMeanIncomePerMinute, counted > 0 ? sum / eng::BigAmount(counted) : 0);
 }
 
 }  // namespace game

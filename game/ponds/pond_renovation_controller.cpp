@@ -1,22 +1,21 @@
 #include "game/ponds/pond_renovation_controller.hpp"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 #include <cmath>
-#include <string_view>
+#include <optional>
 
 #include "engine/core/field_text.hpp"
+#include "engine/core/math.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/common/stored_keys.hpp"
 #include "game/economy/bank_data.hpp"
 #include "game/economy/global_event_manager.hpp"
 #include "game/economy/metagame_event_manager.hpp"
 #include "game/economy/number_formatter.hpp"
 #include "game/economy/stored_amount.hpp"
-#include "game/ponds/pond_keys.hpp"
 #include "game/ponds/pond_renovation_manager.hpp"
 #include "game/ponds/stand_formulas.hpp"
 #include "game/tasks/task_renovation_manager.hpp"
@@ -53,23 +52,23 @@ void PondRenovationController::Start() {
 
 void PondRenovationController::InitializationPond() {
   const InventoryInfo& info = *inventoryInfo;
-  idPand = info.id();
-  levelPand = world().store().GetInt(pond_keys::PondLevel(idPand), 0);
-  const int level = levelPand;
+  idPand_ = info.id();
+  levelPand_ = world().store().GetInt(keys::PondLevel(idPand_), 0);
+  const int level = levelPand_;
   spritePond->sprite = info.pondIcon();
   spriteFish->sprite = info.spriteIcon();
   namePandText->setText(std::string(EnumName(info.nameProduct)) + " pond");
   levelPandText->setText("Tier " +
                          std::to_string(level <= 2 ? level + 1 : info.highestPondLevel()));
 
-  pandCoin = Inside(info.priceCoinPond(), level)
-                 ? eng::BigAmount::Parse(info.priceCoinPond()[static_cast<std::size_t>(level)])
-                 : eng::BigAmount(0);
-  pandCrystals = Inside(info.priceCrystalsPond(), level)
-                     ? eng::BigAmount(info.priceCrystalsPond()[static_cast<std::size_t>(level)])
-                     : eng::BigAmount(0);
-  const std::string coins = NumberFormatter::FormatBigNumber(pandCoin);
-  const std::string crystals = NumberFormatter::FormatBigNumber(pandCrystals);
+  pandCoin_ = Inside(info.priceCoinPond(), level)
+                  ? eng::BigAmount::Parse(info.priceCoinPond()[static_cast<std::size_t>(level)])
+                  : eng::BigAmount(0);
+  pandCrystals_ = Inside(info.priceCrystalsPond(), level)
+                      ? eng::BigAmount(info.priceCrystalsPond()[static_cast<std::size_t>(level)])
+                      : eng::BigAmount(0);
+  const std::string coins = NumberFormatter::FormatBigNumber(pandCoin_);
+  const std::string crystals = NumberFormatter::FormatBigNumber(pandCrystals_);
   pandCoinText->setText(coins);
   pandCoinTextGs->setText(coins);
   pandCrystalsText->setText(crystals);
@@ -133,23 +132,23 @@ void PondRenovationController::ButtonPandActive() {
 }
 
 bool PondRenovationController::IsAffordable() const {
-  return BankData::GetCoins() >= pandCoin && BankData::GetCrystals() >= pandCrystals;
+  return BankData::GetCoins() >= pandCoin_ && BankData::GetCrystals() >= pandCrystals_;
 }
 
 bool PondRenovationController::IsMaxLevelPand() {
-  levelPand = world().store().GetInt(pond_keys::PondLevel(inventoryInfo->id()), 0);
-  return levelPand < inventoryInfo->highestPondLevel();
+  levelPand_ = world().store().GetInt(keys::PondLevel(inventoryInfo->id()), 0);
+  return levelPand_ < inventoryInfo->highestPondLevel();
 }
 
 void PondRenovationController::AddButtonStatePond(int state) {
-  if (renovationManager) renovationManager->buttonStatesPond.push_back(state);
+  if (renovationManager) renovationManager->AddButtonState(state);
 }
 
 void PondRenovationController::PondRPMS() {
   if (!inventoryInfo || !priceCurrentText) return;
   const int id = inventoryInfo->id();
-  const int level = world().store().GetInt(pond_keys::PondLevel(id), 0);
-  const eng::BigAmount perMinute = ReadAmount(pond_keys::StandIncomePerMinute(id), "3");
+  const int level = world().store().GetInt(keys::PondLevel(id), 0);
+  const eng::BigAmount perMinute = ReadAmount(keys::StandIncomePerMinute(id), "3");
   const std::vector<float>& cycles = inventoryInfo->delayTimerPond();
   // Past the cycle table there is no cycle to divide by; the entry then shows
   // 0.
@@ -161,79 +160,26 @@ void PondRenovationController::PondRPMS() {
 
 void PondRenovationController::UpdatePandLevel() {
   PondRPMS();
-  BankData::SetCoins(BankData::GetCoins() - pandCoin);
+  BankData::SetCoins(BankData::GetCoins() - pandCoin_);
   GlobalEventManager::SendCoinsUpdated();
-  BankData::SetCrystals(BankData::GetCrystals() - pandCrystals);
+  BankData::SetCrystals(BankData::GetCrystals() - pandCrystals_);
   GlobalEventManager::SendCrystalsUpdated();
   // Offered only below the highest level; a stored level at or past it stays the highest.
-  const int stored = world().store().GetInt(pond_keys::PondLevel(idPand), 0);
-  levelPand = std::clamp(stored, -1, inventoryInfo->highestPondLevel() - 1) + 1;
-  world().store().SetInt(pond_keys::PondLevel(idPand), levelPand);
+  const int stored = world().store().GetInt(keys::PondLevel(idPand_), 0);
+  levelPand_ = std::clamp(stored, -1, inventoryInfo->highestPondLevel() - 1) + 1;
+  world().store().SetInt(keys::PondLevel(idPand_), levelPand_);
   world().store().Save();
-  MetagameEventManager::SendIdPondRenovation(idPand, levelPand,
-                                             WholeFactor(inventoryInfo->rateX(), levelPand));
+  MetagameEventManager::SendIdPondRenovation(idPand_, levelPand_,
+                                             WholeFactor(inventoryInfo->rateX(), levelPand_));
   MetagameEventManager::SenUpdatedPondRenovation();
   MetagameEventManager::SendActiveArea();
   if (TaskRenovationManager* tasks = TaskRenovationManager::Instance())
-    tasks->UpdateProgress(levelPand, TaskType::RenovationLake, idPand);
+    tasks->UpdateProgress(levelPand_, TaskType::RenovationLake, idPand_);
 }
 
 void PondRenovationController::SetTextColor(const std::string& hexColor) {
-  eng::Color color;
-  if (ParseHtmlColor(hexColor, color) && pundPurchaseText) pundPurchaseText->setColor(color);
-}
-
-bool ParseHtmlColor(const std::string& text, eng::Color& out) {
-  struct Named {
-    std::string_view name;
-    unsigned rgb;
-  };
-  static constexpr std::array<Named, 12> kNames = {{{"red", 0xFF0000},
-                                                    {"cyan", 0x00FFFF},
-                                                    {"blue", 0x0000FF},
-                                                    {"darkblue", 0x0000A0},
-                                                    {"lightblue", 0xADD8E6},
-                                                    {"purple", 0x800080},
-                                                    {"yellow", 0xFFFF00},
-                                                    {"lime", 0x00FF00},
-                                                    {"magenta", 0xFF00FF},
-                                                    {"white", 0xFFFFFF},
-                                                    {"black", 0x000000},
-                                                    {"grey", 0x808080}}};
-  if (text.empty()) return false;
-  if (text[0] != '#') {
-    std::string lower;
-    for (const char c : text)
-      lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    for (const Named& n : kNames) {
-      if (n.name == lower) {
-        out = eng::Color::Hex(n.rgb);
-        return true;
-      }
-    }
-    return false;
-  }
-  const std::string_view digits = std::string_view(text).substr(1);
-  for (const char c : digits)
-    if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
-  auto hex = [&](std::size_t at, std::size_t len) {
-    const unsigned v =
-        static_cast<unsigned>(std::stoul(std::string(digits.substr(at, len)), nullptr, 16));
-    return len == 1 ? static_cast<float>(v * 17) / 255.f : static_cast<float>(v) / 255.f;
-  };
-  switch (digits.size()) {
-    case 3:
-    case 4: {
-      out = {hex(0, 1), hex(1, 1), hex(2, 1), digits.size() == 4 ? hex(3, 1) : 1.f};
-      return true;
-    }
-    case 6:
-    case 8:
-      out = {hex(0, 2), hex(2, 2), hex(4, 2), digits.size() == 8 ? hex(6, 2) : 1.f};
-      return true;
-    default:
-      return false;
-  }
+  const std::optional<eng::Color> color = eng::Color::ParseHtml(hexColor);
+  if (color && pundPurchaseText) pundPurchaseText->setColor(*color);
 }
 
 }  // namespace game

@@ -26,7 +26,7 @@ class PondRenovationController : public eng::Component {
             levelPandText, pandCoinText, pandCrystalsText, pandCoinTextGs, pandCrystalsTextGs,
             pandTimerText, priceCurrentText, xCurrentText, xNextText, pandTimer, textInfo, textNot,
             textProfit, pundPurchaseButton, spriteButton, _imageBuy, _imageNot, pundPurchaseText,
-            pundPurchaseTextGs, idPand, levelPand, pandCoin, pandCrystals)
+            pundPurchaseTextGs, idPand_, levelPand_, pandCoin_, pandCrystals_)
 
  public:
   InventoryInfoRef inventoryInfo;
@@ -54,10 +54,6 @@ class PondRenovationController : public eng::Component {
   std::string _imageNot;
   eng::Ref<eng::Text> pundPurchaseText;
   eng::Ref<eng::Text> pundPurchaseTextGs;
-  int idPand = 0;
-  int levelPand = 0;
-  eng::BigAmount pandCoin;
-  eng::BigAmount pandCrystals;
 
   void InitializationPond();
   void UpdatePandLevel();
@@ -74,10 +70,11 @@ class PondRenovationController : public eng::Component {
   void ButtonPandActive();
   void PondRPMS();
   void ShowEnabledLook(bool enabled);
-};
 
-// An HTML colour: "#RGB", "#RRGGBB", "#RRGGBBAA" or a colour name; false when
-// it is neither.
-bool ParseHtmlColor(const std::string& text, eng::Color& out);
+  int idPand_ = 0;
+  int levelPand_ = 0;
+  eng::BigAmount pandCoin_;
+  eng::BigAmount pandCrystals_;
+};
 
 }  // namespace game

@@ -1,8 +1,9 @@
 #include "game/ponds/pond_renovation_manager.hpp"
 
 #include "engine/core/world.hpp"
+#include "game/common/stored_keys.hpp"
 #include "game/economy/metagame_event_manager.hpp"
-#include "game/ponds/pond_keys.hpp"
+#include "game/ponds/pond_list_entries.hpp"
 #include "game/ponds/pond_renovation_controller.hpp"
 
 namespace game {
@@ -21,27 +22,16 @@ void PondRenovationManager::Start() {
 }
 
 void PondRenovationManager::ActivePondRenovation() {
-  buttonStatesPond.clear();
+  buttonStatesPond_.clear();
   for (const eng::Ref<PondRenovationController>& entry : pondRenovationControllers)
     if (entry) entry->InitializationPond();
 
   const eng::SettingsStore& store = world().store();
-  bool affordableShown = false;
-  for (std::size_t i = 0; i < pondRenovationControllers.size(); ++i) {
-    const eng::Ref<PondRenovationController>& entry = pondRenovationControllers[i];
-    const bool bought =
-        i < fishingArealN.size() && fishingArealN[i] && store.GetInt(fishingArealN[i]->name()) != 0;
-    const eng::Ref<eng::GameObject> placeholder = i < bgFonPond.size() ? bgFonPond[i] : nullptr;
-    if (bought) {
-      if (entry) entry->gameObject().SetActive(true);
-      if (placeholder) placeholder->SetActive(false);
-    } else if (placeholder) {
-      placeholder->SetActive(true);
-    }
-    if (entry && entry->gameObject().activeSelf() && entry->IsAffordable()) affordableShown = true;
-  }
-  notifyPoint->SetActive(!buttonStatesPond.empty());
-  if (affordableShown && store.GetInt(pond_keys::PondLevel(1), 0) == 0 && tutorialRenov1)
+  const bool affordableShown =
+      ShowBoughtPondEntries(store, fishingArealN, pondRenovationControllers, bgFonPond,
+                            [](PondRenovationController& entry) { return entry.IsAffordable(); });
+  notifyPoint->SetActive(!buttonStatesPond_.empty());
+  if (affordableShown && store.GetInt(keys::PondLevel(1), 0) == 0 && tutorialRenov1)
     tutorialRenov1->SetActive(true);
 }
 

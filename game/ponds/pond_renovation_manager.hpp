@@ -17,7 +17,7 @@ class PondRenovationController;
 
 class PondRenovationManager : public eng::Component {
   LK_COMPONENT(PondRenovationManager)
-  LK_FIELDS(pondPopup, pondRenovationControllers, bgFonPond, fishingArealN, buttonStatesPond,
+  LK_FIELDS(pondPopup, pondRenovationControllers, bgFonPond, fishingArealN, buttonStatesPond_,
             notifyPoint, tutorialRenov1)
 
  public:
@@ -25,15 +25,20 @@ class PondRenovationManager : public eng::Component {
   std::vector<eng::Ref<PondRenovationController>> pondRenovationControllers;
   std::vector<eng::Ref<eng::GameObject>> bgFonPond;
   std::vector<eng::Ref<eng::GameObject>> fishingArealN;
-  std::vector<int> buttonStatesPond;
   eng::Ref<eng::GameObject> notifyPoint;
   eng::Ref<eng::GameObject> tutorialRenov1;
 
   void ActivePondRenovation();
+  // An entry's report of a step it can afford now; any report lights the dot.
+  void AddButtonState(int state) { buttonStatesPond_.push_back(state); }
+  const std::vector<int>& buttonStatesPond() const { return buttonStatesPond_; }
 
  protected:
   void Awake() override;
   void Start() override;
+
+ private:
+  std::vector<int> buttonStatesPond_;
 };
 
 }  // namespace game

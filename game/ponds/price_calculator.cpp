@@ -16,14 +16,14 @@ int PriceCalculator::CalculateNewPrice(int price) const {
 }
 
 void PriceCalculator::OnButtonClick() {
-  ++counter;
-  currentPrice = CalculateNewPrice(currentPrice);
+  ++counter_;
+  currentPrice_ = CalculateNewPrice(currentPrice_);
   Refresh();
 }
 
 void PriceCalculator::Refresh() {
-  if (priceText) priceText->setText("Price: " + std::to_string(currentPrice));
-  if (counterText) counterText->setText("Count: " + std::to_string(counter));
+  if (priceText) priceText->setText("Price: " + std::to_string(currentPrice_));
+  if (counterText) counterText->setText("Count: " + std::to_string(counter_));
 }
 
 }  // namespace game

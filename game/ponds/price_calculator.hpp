@@ -1,5 +1,5 @@
 #pragma once
-// A stand-alone price counter: every tap of its button counts one and adds a
+// A stand-alone price counter_: every tap of its button counts one and adds a
 // random 5 to 19.
 
 #include "engine/core/component.hpp"
@@ -13,15 +13,14 @@ namespace game {
 
 class PriceCalculator : public eng::Component {
   LK_COMPONENT(PriceCalculator)
-  LK_FIELDS(priceButton, priceText, counterText, counter, currentPrice)
+  LK_FIELDS(priceButton, priceText, counterText, counter_, currentPrice_)
 
  public:
   eng::Ref<eng::Button> priceButton;
   eng::Ref<eng::Text> priceText;
   eng::Ref<eng::Text> counterText;
-  int counter = 1;
-  int currentPrice = 10;
 
+  int currentPrice() const { return currentPrice_; }
   int CalculateNewPrice(int price) const;
 
  protected:
@@ -30,6 +29,9 @@ class PriceCalculator : public eng::Component {
  private:
   void OnButtonClick();
   void Refresh();
+
+  int counter_ = 1;
+  int currentPrice_ = 10;
 };
 
 }  // namespace game

@@ -10,27 +10,27 @@ void SliderController::Start() {
     world().log().Error("Slider не привязан!");
     return;
   }
-  slider->setMinValue(currentMinValue);
-  slider->setMaxValue(currentMaxValue);
-  slider->setValue(currentMinValue);
+  slider->setMinValue(currentMinValue_);
+  slider->setMaxValue(currentMaxValue_);
+  slider->setValue(currentMinValue_);
 }
 
 void SliderController::Update() {
   if (!slider) return;
   slider->setValue(slider->value() + fillSpeed * world().deltaTime());
-  if (slider->value() < currentMaxValue) return;
-  if (currentStage == 0) {
-    currentStage = 1;
+  if (slider->value() < currentMaxValue_) return;
+  if (currentStage_ == 0) {
+    currentStage_ = 1;
     SwitchRange(11, 25);
-  } else if (currentStage == 1) {
-    currentStage = 2;
+  } else if (currentStage_ == 1) {
+    currentStage_ = 2;
     SwitchRange(26, 50);
   }
 }
 
 void SliderController::SwitchRange(float minimum, float maximum) {
-  currentMinValue = minimum;
-  currentMaxValue = maximum;
+  currentMinValue_ = minimum;
+  currentMaxValue_ = maximum;
   slider->setMinValue(minimum);
   slider->setMaxValue(maximum);
   slider->setValue(minimum);

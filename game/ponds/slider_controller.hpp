@@ -11,14 +11,13 @@ namespace game {
 
 class SliderController : public eng::Component {
   LK_COMPONENT(SliderController)
-  LK_FIELDS(slider, fillSpeed, currentMinValue, currentMaxValue, currentStage)
+  LK_FIELDS(slider, fillSpeed, currentMinValue_, currentMaxValue_, currentStage_)
 
  public:
   eng::Ref<eng::Slider> slider;
   float fillSpeed = 1;
-  float currentMinValue = 0;
-  float currentMaxValue = 10;
-  int currentStage = 0;
+
+  int currentStage() const { return currentStage_; }
 
  protected:
   void Start() override;
@@ -26,6 +25,10 @@ class SliderController : public eng::Component {
 
  private:
   void SwitchRange(float minimum, float maximum);
+
+  float currentMinValue_ = 0;
+  float currentMaxValue_ = 10;
+  int currentStage_ = 0;
 };
 
 }  // namespace game

@@ -4,10 +4,10 @@
 
 #include "engine/core/field_text.hpp"
 #include "engine/core/world.hpp"
-#include "engine/input/event_system.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/tween/tweens.hpp"
+#include "engine/ui/canvas_registry.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_hit.hpp"
@@ -22,11 +22,11 @@ void TimerAction::Start() {
 }
 
 void TimerAction::InitializationTimer() {
-  levelTimer = inventoryController->levelInventory;
-  delay = inventoryController->inventoryDelayTimer;
-  timeInventoryText->setText(eng::FloatText(delay) + "s");
+  levelTimer_ = inventoryController->levelInventory();
+  delay_ = inventoryController->inventoryDelayTimer();
+  timeInventoryText->setText(eng::FloatText(delay_) + "s");
   sliderInventory->setMinValue(0);
-  sliderInventory->setMaxValue(delay);
+  sliderInventory->setMaxValue(delay_);
   sliderInventory->setValue(0);
   sliderInventory->gameObject().SetActive(true);
   profitText->setColor(profitText->color().WithAlpha(1));
@@ -35,16 +35,16 @@ void TimerAction::InitializationTimer() {
 }
 
 void TimerAction::StartTimer() {
-  if (isTimerRunning) return;
-  isTimerRunning = true;
-  timer = 0;
+  if (isTimerRunning_) return;
+  isTimerRunning_ = true;
+  timer_ = 0;
   sliderInventory->gameObject().SetActive(true);
   sliderInventory->setValue(0);
 }
 
 void TimerAction::StopTimer() {
-  isTimerRunning = false;
-  timer = 0;
+  isTimerRunning_ = false;
+  timer_ = 0;
   sliderInventory->setValue(0);
 }
 
@@ -61,13 +61,13 @@ bool TimerAction::WorkingPartShown() const {
 }
 
 void TimerAction::Update() {
-  if (isTimerRunning && WorkingPartShown()) {
-    timer += world().deltaTime();
-    sliderInventory->setValue(timer);
-    if (timer >= delay) {
-      timer = delay;
-      isTimerRunning = false;
-      if (levelTimer != 0) {
+  if (isTimerRunning_ && WorkingPartShown()) {
+    timer_ += world().deltaTime();
+    sliderInventory->setValue(timer_);
+    if (timer_ >= delay_) {
+      timer_ = delay_;
+      isTimerRunning_ = false;
+      if (levelTimer_ != 0) {
         coinButton->SetActive(false);
         ShowProfitTextAndPlayParticles();
       } else {
@@ -83,7 +83,7 @@ void TimerAction::Update() {
 
 bool TimerAction::PointerOverTimer() const {
   std::vector<eng::UiHit> hits;
-  world().Service<eng::EventSystem>().RaycastAll(world().Service<eng::Input>().mousePosition(),
+  world().Service<eng::CanvasRegistry>().Raycast(world().Service<eng::Input>().mousePosition(),
                                                  hits);
   const eng::GameObject& self = gameObject();
   for (const eng::UiHit& hit : hits) {
@@ -106,7 +106,7 @@ void TimerAction::ShowProfitTextAndPlayParticles() {
   }
   inventoryController->SendCoin();
   eng::Text& label = *profitText;
-  label.setText("+" + NumberFormatter::FormatBigNumber(inventoryController->currentResultUpdate));
+  label.setText("+" + NumberFormatter::FormatBigNumber(inventoryController->currentResultUpdate()));
   label.gameObject().SetActive(true);
   label.transform().setLocalPosition({0, 0, 0});
   label.setColor(label.color().WithAlpha(1));

@@ -9,11 +9,11 @@ namespace game {
 
 void BounceAnimation::BounceBox() {
   const float now = static_cast<float>(world().time());
-  if (isBouncing) {
+  if (isBouncing_) {
     world().log().Info(fmt::format("Bounce skipped at {0} because it's already bouncing.", now));
     return;
   }
-  isBouncing = true;
+  isBouncing_ = true;
   world().log().Info(fmt::format("Bounce started at {0}", now));
   eng::Transform& target = objectToBounce->transform();
   eng::Ref<BounceAnimation> self(this);
@@ -21,7 +21,7 @@ void BounceAnimation::BounceBox() {
       .SetEase(eng::Ease::OutQuad)
       .OnComplete([self] {
         if (!self) return;
-        self->isBouncing = false;
+        self->isBouncing_ = false;
         self->world().log().Info(
             fmt::format("Bounce completed at {0}", static_cast<float>(self->world().time())));
       });

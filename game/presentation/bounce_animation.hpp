@@ -7,16 +7,20 @@ namespace game {
 
 class BounceAnimation : public eng::Component {
   LK_COMPONENT(BounceAnimation)
-  LK_FIELDS(objectToBounce, jumpHeight, jumpDuration, isBouncing)
+  LK_FIELDS(objectToBounce, jumpHeight, jumpDuration, isBouncing_)
 
  public:
   eng::Ref<eng::GameObject> objectToBounce;
   float jumpHeight = 0.5f;
   float jumpDuration = 0.3f;
-  bool isBouncing = false;
+
+  bool isBouncing() const { return isBouncing_; }
 
   void BounceBox();
   void StartBounceC();
+
+ private:
+  bool isBouncing_ = false;
 };
 
 }  // namespace game

@@ -5,14 +5,14 @@
 namespace game {
 
 void ScalingText::Start() {
-  restScale = transform().localScale();
-  targetScale = restScale * 1.2f;
+  restScale_ = transform().localScale();
+  targetScale_ = restScale_ * 1.2f;
 }
 
 void ScalingText::OnScale() {
-  eng::Tweens::Scale(transform(), targetScale, 0.2f)
+  eng::Tweens::Scale(transform(), targetScale_, 0.2f)
       .SetEase(eng::Ease::InOutSine)
-      .OnComplete([this] { eng::Tweens::Scale(transform(), restScale, 0.2f).SetDelay(0.2f); });
+      .OnComplete([this] { eng::Tweens::Scale(transform(), restScale_, 0.2f).SetDelay(0.2f); });
 }
 
 }  // namespace game

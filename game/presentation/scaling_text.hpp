@@ -8,16 +8,17 @@ namespace game {
 
 class ScalingText : public eng::Component {
   LK_COMPONENT(ScalingText)
-  LK_FIELDS(restScale, targetScale)
+  LK_FIELDS(restScale_, targetScale_)
 
  public:
-  eng::Vec3 restScale{1, 1, 1};    // recorded when it starts
-  eng::Vec3 targetScale{1, 1, 1};  // 1.2 x the rest scale
-
   void OnScale();
 
  protected:
   void Start() override;
+
+ private:
+  eng::Vec3 restScale_{1, 1, 1};    // recorded when it starts
+  eng::Vec3 targetScale_{1, 1, 1};  // 1.2 x the rest scale
 };
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include "engine/core/world.hpp"
 #include "engine/data/time_text.hpp"
 #include "engine/ui/image.hpp"
-#include "game/economy/offline_keys.hpp"
+#include "game/common/stored_keys.hpp"
 #include "game/merge/timer_box.hpp"
 
 namespace game {
@@ -17,7 +17,7 @@ void SceneTransition::Start() {
     color.a = 0;
     fadeImage->setColor(color);
   }
-  timeElapsed = 0;
+  timeElapsed_ = 0;
 }
 
 void SceneTransition::RecordExit(const std::string& sceneName) {
@@ -26,10 +26,10 @@ void SceneTransition::RecordExit(const std::string& sceneName) {
     throw std::invalid_argument("no scene named \"" + sceneName + "\"");
   }
   eng::SettingsStore& store = world().store();
-  store.SetString(kLastExitTimeKey, eng::FormatTime(world().clock().UtcNow()));
-  store.SetInt(kRewardGivenKey, 1);
+  store.SetString(keys::kLastExitTime, eng::FormatTime(world().clock().UtcNow()));
+  store.SetInt(keys::kRewardGiven, 1);
   // The switch marks the offline reward as given, a kept one too.
-  store.DeleteKey(kOpenOfferKey);
+  store.DeleteKey(keys::kOfflineOpenOffer);
   store.Save();
   if (TimerBox* timer = TimerBox::Instance()) timer->SaveTimer();
 }
@@ -52,11 +52,11 @@ eng::Routine SceneTransition::LoadSceneWithFade(std::string sceneName) {
 
 eng::Routine SceneTransition::Fade(float targetAlpha) {
   const float startAlpha = fadeImage->color().a;
-  timeElapsed = 0;
-  while (timeElapsed < fadeDuration) {
-    timeElapsed += world().deltaTime();
+  timeElapsed_ = 0;
+  while (timeElapsed_ < fadeDuration) {
+    timeElapsed_ += world().deltaTime();
     eng::Color color = fadeImage->color();
-    color.a = startAlpha + (targetAlpha - startAlpha) * eng::Clamp01(timeElapsed / fadeDuration);
+    color.a = startAlpha + (targetAlpha - startAlpha) * eng::Clamp01(timeElapsed_ / fadeDuration);
     fadeImage->setColor(color);
     co_await eng::NextFrame();
   }

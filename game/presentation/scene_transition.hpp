@@ -16,12 +16,11 @@ namespace game {
 
 class SceneTransition : public eng::Component {
   LK_COMPONENT(SceneTransition)
-  LK_FIELDS(fadeImage, fadeDuration, timeElapsed)
+  LK_FIELDS(fadeImage, fadeDuration, timeElapsed_)
 
  public:
   eng::Ref<eng::Image> fadeImage;  // full screen
   float fadeDuration = 1;          // seconds
-  float timeElapsed = 0;
 
   // Records the exit and starts loading the named scene, replacing this one; no fade.
   void LoadSceneAsync(const std::string& sceneName);
@@ -35,6 +34,8 @@ class SceneTransition : public eng::Component {
 
  private:
   void RecordExit(const std::string& sceneName);
+
+  float timeElapsed_ = 0;
 };
 
 }  // namespace game

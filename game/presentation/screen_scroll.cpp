@@ -32,7 +32,7 @@ void ScreenScroll::MoveCamera(int value) {
 
 bool ScreenScroll::CarryingMergeItem() {
   const GameController* board = GameController::instance();
-  return board && board->carryingItem;
+  return board && board->carryingItem();
 }
 
 eng::Vec3 ScreenScroll::PointerWorldPoint() const {
@@ -44,13 +44,13 @@ void ScreenScroll::Update() {
   if (!camera) return;
   const eng::Input& input = world().Service<eng::Input>();
   if (input.GetMouseButtonDown(0)) {
-    dragOrigin = PointerWorldPoint();
+    dragOrigin_ = PointerWorldPoint();
     // Decided once per press, so a drag that began on a button never moves the camera, even
     // once the finger has left the button or the lock has been lifted.
-    pressIgnored_ = isScrollLocked || world().Service<eng::EventSystem>().pressStartedOverUI() ||
+    pressIgnored_ = isScrollLocked_ || world().Service<eng::EventSystem>().pressStartedOverUI() ||
                     CarryingMergeItem();
   }
-  if (isScrollLocked) return;
+  if (isScrollLocked_) return;
   ScrollByWheel(input.mouseScrollDelta().y);
   if (input.touchCount() == 2) return;
   if (!input.GetMouseButton(0)) return;
@@ -60,7 +60,7 @@ void ScreenScroll::Update() {
 
   const eng::Vec3 current = PointerWorldPoint();
   eng::Transform& view = camera->transform();
-  eng::Vec3 next = dragOrigin - current + view.position();
+  eng::Vec3 next = dragOrigin_ - current + view.position();
   next.x = ClampToBounds(next.x, minX, maxX);
   next.y = ClampToBounds(next.y, minY, maxY);
   view.setPosition(next);

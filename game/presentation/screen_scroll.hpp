@@ -15,7 +15,7 @@ namespace game {
 
 class ScreenScroll : public eng::Component {
   LK_COMPONENT(ScreenScroll)
-  LK_FIELDS(camera, minX, maxX, minY, maxY, dragOrigin, moveDuration, isScrollLocked)
+  LK_FIELDS(camera, minX, maxX, minY, maxY, dragOrigin_, moveDuration, isScrollLocked_)
 
  public:
   // How far MoveCamera lifts the camera.
@@ -28,13 +28,13 @@ class ScreenScroll : public eng::Component {
   float maxX = 0;
   float minY = 0;
   float maxY = 3.5f;
-  eng::Vec3 dragOrigin{};  // world point under the finger when the drag began
   float moveDuration = 1;  // seconds
-  bool isScrollLocked = false;
 
   // Lifts the camera by kMoveStep for the values 1 and 10; any other value does nothing.
   void MoveCamera(int value);
-  void SetScrollLock(bool isLocked) { isScrollLocked = isLocked; }
+  void SetScrollLock(bool isLocked) { isScrollLocked_ = isLocked; }
+  // The world point under the finger when the drag began.
+  const eng::Vec3& dragOrigin() const { return dragOrigin_; }
   eng::Routine SmoothMoveCameraByY(float deltaY);
 
   // `value` kept inside low..high; low wins when the bounds cross.
@@ -53,6 +53,10 @@ class ScreenScroll : public eng::Component {
   // The press now held must not move the camera: it began on the user interface, while
   // locked, or it carries a merge item.
   bool pressIgnored_ = true;
+
+  eng::Vec3 dragOrigin_{};  // world point under the finger when the drag began
+
+  bool isScrollLocked_ = false;
 };
 
 }  // namespace game

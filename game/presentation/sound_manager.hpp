@@ -9,6 +9,7 @@
 #include "engine/core/component.hpp"
 #include "engine/data/big_amount.hpp"
 #include "game/presentation/fx_types.hpp"
+#include "game/presentation/game_sounds.hpp"
 
 namespace eng {
 class SoundPlayer;
@@ -21,10 +22,10 @@ class SoundManager : public eng::Component {
   LK_FIELDS(buttonPress, coinFx, gameWinFx)
 
  public:
-  // Clip names of the engine's sound player.
-  std::string buttonPress = "button";
-  std::string coinFx = "coin";
-  std::string gameWinFx = "win";
+  // Clip names of the sound player (game_sounds.hpp).
+  std::string buttonPress{sounds::kButton};
+  std::string coinFx{sounds::kCoin};
+  std::string gameWinFx{sounds::kWin};
 
   // The single instance of the current world, or null.
   static SoundManager* instance();

@@ -1,5 +1,5 @@
 #pragma once
-// Registers the game's scenes and object templates with a world.
+// Registers the game's scenes, object templates and sound effects with a world.
 
 namespace eng {
 class World;

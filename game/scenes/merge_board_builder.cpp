@@ -13,6 +13,7 @@
 #include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "game/common/stored_keys.hpp"
 #include "game/merge/box_animation.hpp"
 #include "game/merge/box_merge_controller.hpp"
 #include "game/merge/box_open_activator.hpp"
@@ -26,6 +27,7 @@
 #include "game/merge/timer_box_duplicate.hpp"
 #include "game/presentation/bounce_animation.hpp"
 #include "game/restaurant/restaurant_background_manager.hpp"
+#include "game/scenes/bursts.hpp"
 #include "game/scenes/merge_templates.hpp"
 #include "game/scenes/ui_kit.hpp"
 
@@ -34,12 +36,44 @@ namespace {
 
 using ui::Anchor;
 
-// The board's world layout: slots two units apart around the board's centre.
-constexpr float kSlotPitch = 2;
-constexpr eng::Vec3 kBoardCentre{0, -0.8f, 0};
-constexpr eng::Vec3 kBoxPosition{0, -6.2f, 0};
-constexpr float kBoxScale = 0.4f;  // the box breathes up to 0.45
-constexpr float kBoxArt = 4;       // world units of the box picture at scale 1
+using ui::Box;
+
+// The board in the world: slots two units apart around the board's centre, the box below.
+struct BoardLayout {
+  float slotPitch = 2;
+  eng::Vec2 slotArt{1.9f, 1.9f};
+  float backMargin = 0.4f;  // the board's back reaches this far past the outer slots
+  eng::Vec3 centre{0, -0.8f, 0};
+  eng::Vec3 box{0, -6.2f, 0};
+  float boxScale = 0.4f;  // the box breathes up to 0.45
+  float boxArt = 4;       // world units of the box picture at scale 1
+  int timerBurst = 14;    // sparks when the countdown adds a box
+  int openBurst = 24;     // sparks when the box opens
+  int openedBurst = 10;   // sparks of the open box
+};
+constexpr BoardLayout kBoard;
+
+// The interface over the board, canvas units: the track on top, the level bar under it, the
+// countdown beside the box.
+struct BoardInterfaceLayout {
+  Box countdown{ui::Anchor::Bottom, {270, 290}, {300, 130}};
+  Box clock{ui::Anchor::Top, {0, -8}, {280, 64}};
+  Box stock{ui::Anchor::Bottom, {0, 6}, {280, 52}};
+  Box full{ui::Anchor::Center, {0, 0}, {280, 80}};
+  Box boxReady{ui::Anchor::TopRight, {30, 30}, {72, 72}};
+  Box track{ui::Anchor::Top, {0, -190}, {1040, 260}};
+  eng::RectOffset trackPadding{16, 16, 10, 10};
+  float trackSpacing = 24;
+  eng::Vec2 trackSlot{220, 240};
+  Box trackPicture{ui::Anchor::Top, {0, -14}, {160, 160}};
+  Box trackLevel{ui::Anchor::Bottom, {0, 8}, {200, 56}};
+  Box levelBar{ui::Anchor::Top, {0, -480}, {860, 100}};
+  float levelBarThickness = 36;
+  eng::Vec2 levelIcon{96, 96};
+  eng::Vec2 starDim{520, 520};
+  eng::Vec2 star{160, 160};
+};
+constexpr BoardInterfaceLayout kInterface;
 
 eng::SpriteRenderer& AddSprite(eng::GameObject& object, const std::string& sprite, eng::Vec2 size,
                                int order) {
@@ -51,19 +85,7 @@ eng::SpriteRenderer& AddSprite(eng::GameObject& object, const std::string& sprit
 }
 
 eng::ParticleSystem& AddBurst(eng::GameObject& object, int count, eng::Color color) {
-  auto& burst = object.AddComponent<eng::ParticleSystem>();
-  burst.burstCount = count;
-  burst.lifetime = 0.7f;
-  burst.startSpeedMin = 3;
-  burst.startSpeedMax = 7;
-  burst.spreadAngle = 360;
-  burst.gravity = 6;
-  burst.startSize = 0.35f / kBoxScale;
-  burst.endSizeFactor = 0.3f;
-  burst.color = color;
-  burst.sprite = "merge_spark";
-  burst.sortingOrderValue = kCarriedOrder - 1;
-  return burst;
+  return object.AddComponent<eng::ParticleSystem>(bursts::BoxSparks(count, color, kBoard.boxScale));
 }
 
 struct BoxParts {
@@ -79,50 +101,48 @@ struct BoxParts {
 BoxParts BuildBox(eng::World& world) {
   auto makeBox = [&](const std::string& name, const std::string& sprite) -> eng::GameObject& {
     eng::GameObject& box = world.CreateObject(name);
-    box.transform().setPosition(kBoxPosition);
-    box.transform().setLocalScale({kBoxScale, kBoxScale, 1});
-    AddSprite(box, sprite, {kBoxArt, kBoxArt}, kItemOrder - 2);
+    box.transform().setPosition(kBoard.box);
+    box.transform().setLocalScale({kBoard.boxScale, kBoard.boxScale, 1});
+    AddSprite(box, sprite, {kBoard.boxArt, kBoard.boxArt}, kItemOrder - 2);
     return box;
   };
   eng::GameObject& closed = makeBox("Box", "merge_box_closed");
-  closed.AddComponent<eng::BoxCollider2D>().size = {kBoxArt, kBoxArt};
+  closed.AddComponent<eng::BoxCollider2D>().size = {kBoard.boxArt, kBoard.boxArt};
   closed.AddComponent<BoxAnimation>();
   eng::GameObject& open = makeBox("BoxOpen", "merge_box_open");
   auto& bounce = open.AddComponent<BounceAnimation>();
   bounce.objectToBounce = open;
   eng::GameObject& empty = makeBox("BoxInactive", "merge_box_empty");
   eng::GameObject& effects = world.CreateObject("BoxFx");
-  effects.transform().setPosition(kBoxPosition);
-  effects.transform().setLocalScale({kBoxScale, kBoxScale, 1});
+  effects.transform().setPosition(kBoard.box);
+  effects.transform().setLocalScale({kBoard.boxScale, kBoard.boxScale, 1});
   return {&closed, &open, &empty, &effects, &bounce};
 }
 
 TimerBox& BuildCountdown(eng::GameObject& canvas, const BoxParts& box) {
-  eng::GameObject& node = ui::Node(canvas, "TimerBox", Anchor::Bottom, {270, 290}, {300, 130});
+  eng::GameObject& node = ui::Node(canvas, "TimerBox", kInterface.countdown);
   auto& timer = node.AddComponent<TimerBox>();
   eng::Image& clockBack =
       ui::Panel(node, "TimerBG", Anchor::Stretch, {0, 0}, {0, 0}, palette::kInk.WithAlpha(0.6f));
   clockBack.raycastTarget = false;
   timer.timerBG = clockBack.gameObject();
-  timer.timerText = ui::NumberLabel(clockBack.gameObject(), "Clock", "03:00", Anchor::Top, {0, -8},
-                                    {280, 64}, ui::kBarNumberText);
-  timer.caunterBoxText = ui::NumberLabel(clockBack.gameObject(), "Stock", "2/3", Anchor::Bottom,
-                                         {0, 6}, {280, 52}, ui::kBodyText);
+  timer.timerText = ui::NumberLabel(clockBack.gameObject(), "Clock", "03:00", kInterface.clock,
+                                    ui::kBarNumberText);
+  timer.caunterBoxText =
+      ui::NumberLabel(clockBack.gameObject(), "Stock", "2/3", kInterface.stock, ui::kBodyText);
   eng::Image& fullBack = ui::Panel(node, "MaxBG", Anchor::Stretch, {0, 0}, {0, 0}, palette::kGold);
   fullBack.raycastTarget = false;
-  ui::Label(fullBack.gameObject(), "Full", "FULL 3/3", Anchor::Center, {0, 0}, {280, 80},
-            ui::kTitleText)
-      .bold = true;
+  ui::Label(fullBack.gameObject(), "Full", "FULL 3/3", kInterface.full, ui::kTitleText).bold = true;
   fullBack.gameObject().SetActive(false);
   timer.maxBG = fullBack.gameObject();
   timer.box = *box.closed;
   timer.boxInactive = *box.empty;
-  timer.particleSystemBox = AddBurst(*box.effects, 14, palette::kGold);
+  timer.particleSystemBox = AddBurst(*box.effects, kBoard.timerBurst, palette::kGold);
   return timer;
 }
 
 std::vector<eng::Ref<Slot>> BuildTrack(eng::GameObject& canvas, const MergeContent& content) {
-  eng::GameObject& track = ui::Node(canvas, "UpgradeTrack", Anchor::Top, {0, -190}, {1040, 260});
+  eng::GameObject& track = ui::Node(canvas, "UpgradeTrack", kInterface.track);
   ui::Panel(track, "Back", Anchor::Stretch, {0, 0}, {0, 0}, palette::kWood.WithAlpha(0.85f))
       .raycastTarget = true;
   track.AddComponent<eng::RectMask>();
@@ -134,8 +154,8 @@ std::vector<eng::Ref<Slot>> BuildTrack(eng::GameObject& canvas, const MergeConte
   contentRect.setSizeDelta({0, 0});
   contentRect.setAnchoredPosition({0, 0});
   auto& row = contentNode.AddComponent<eng::HorizontalLayoutGroup>();
-  row.padding = {16, 16, 10, 10};
-  row.spacing = 24;
+  row.padding = kInterface.trackPadding;
+  row.spacing = kInterface.trackSpacing;
   row.childAlignment = eng::ChildAlignment::MiddleLeft;
   row.fitWidth = true;
   scroll.content = contentRect;
@@ -144,8 +164,8 @@ std::vector<eng::Ref<Slot>> BuildTrack(eng::GameObject& canvas, const MergeConte
   std::vector<eng::Ref<Slot>> slots;
   for (std::size_t i = 0; i < content.families.size(); ++i) {
     const GameResourcesRef& family = content.families[i];
-    eng::GameObject& node =
-        ui::Node(contentNode, "Track_" + family->ToString(), Anchor::Left, {0, 0}, {220, 240});
+    eng::GameObject& node = ui::Node(contentNode, "Track_" + family->ToString(), Anchor::Left,
+                                     {0, 0}, kInterface.trackSlot);
     // An invisible face that the touch finds whichever frame shows.
     eng::Image& face = node.AddComponent<eng::Image>();
     face.setColor(eng::Color::Clear());
@@ -165,10 +185,9 @@ std::vector<eng::Ref<Slot>> BuildTrack(eng::GameObject& canvas, const MergeConte
     slot.tileFull =
         ui::Picture(node, "TileFull", "merge_track_tile_taken", Anchor::Stretch, {0, 0}, {0, 0})
             .gameObject();
-    slot.spriteItem =
-        ui::Picture(node, "Picture", family->items.front(), Anchor::Top, {0, -14}, {160, 160});
+    slot.spriteItem = ui::Picture(node, "Picture", family->items.front(), kInterface.trackPicture);
     slot.levelScrollText =
-        ui::NumberLabel(node, "Level", "lv.0", Anchor::Bottom, {0, 8}, {200, 56}, ui::kBodyText);
+        ui::NumberLabel(node, "Level", "lv.0", kInterface.trackLevel, ui::kBodyText);
     slots.emplace_back(slot);
   }
   return slots;
@@ -176,20 +195,21 @@ std::vector<eng::Ref<Slot>> BuildTrack(eng::GameObject& canvas, const MergeConte
 
 SliderLevelMerge& BuildLevelBar(eng::GameObject& canvas, const MergeContent& content,
                                 StarParticle& star, RestaurantBackgroundManager& restaurant) {
-  constexpr float kWidth = 860;
-  eng::GameObject& node = ui::Node(canvas, "LevelBar", Anchor::Top, {0, -480}, {kWidth, 100});
-  eng::Slider& bar =
-      ui::ProgressBar(node, "Bar", Anchor::Center, {0, 0}, {kWidth, 36}, palette::kGrass);
+  const float width = kInterface.levelBar.size.x;
+  eng::GameObject& node = ui::Node(canvas, "LevelBar", kInterface.levelBar);
+  eng::Slider& bar = ui::ProgressBar(node, "Bar", Anchor::Center, {0, 0},
+                                     {width, kInterface.levelBarThickness}, palette::kGrass);
   auto& level = node.AddComponent<SliderLevelMerge>();
   level.slider = bar;
   level.spritesActv = "merge_level_on";
   level.spritesNotActv = "merge_level_off";
   level.spritesOne = "merge_level_first";
   for (int i = 0; i <= content.maxLevelRestaurant; ++i) {
-    const float x = kWidth * static_cast<float>(i) / static_cast<float>(content.maxLevelRestaurant);
+    // One icon on each level's point of the bar.
+    const float x = width * static_cast<float>(i) / static_cast<float>(content.maxLevelRestaurant);
     eng::Image& icon = ui::Picture(node, "Level_" + std::to_string(i),
                                    i == 0 ? "merge_level_first" : "merge_level_off", Anchor::Left,
-                                   {x - 48, 0}, {96, 96});
+                                   {x - kInterface.levelIcon.x / 2, 0}, kInterface.levelIcon);
     icon.raycastTarget = false;
     level.images.emplace_back(icon);
   }
@@ -202,17 +222,85 @@ SliderLevelMerge& BuildLevelBar(eng::GameObject& canvas, const MergeContent& con
 StarParticle& BuildStar(eng::GameObject& canvas) {
   eng::GameObject& node = ui::Node(canvas, "StarFx", Anchor::Stretch, {0, 0}, {0, 0});
   auto& star = node.AddComponent<StarParticle>();
-  eng::Image& dim = ui::Picture(node, "BlackBack", "merge_dim", Anchor::Center, {0, 0}, {520, 520});
+  eng::Image& dim =
+      ui::Picture(node, "BlackBack", "merge_dim", Anchor::Center, {0, 0}, kInterface.starDim);
   dim.raycastTarget = false;
   dim.gameObject().SetActive(false);
   star.blackBack = dim;
   star.particlesContainer = ui::Node(node, "Particles", Anchor::Stretch, {0, 0}, {0, 0});
-  eng::Image& picture = ui::Picture(node, "Star", "merge_star", Anchor::Center, {0, 0}, {160, 160});
+  eng::Image& picture =
+      ui::Picture(node, "Star", "merge_star", Anchor::Center, {0, 0}, kInterface.star);
   picture.raycastTarget = false;
   picture.gameObject().SetActive(false);
   star.star = picture.gameObject();
   star.particlePrefab = kSparkTemplate;
   return star;
+}
+
+// The board object with its back and its controller.
+GameController& BuildBoard(eng::World& world, const MergeContent& content) {
+  eng::GameObject& board = world.CreateObject("MergeBoard");
+  board.transform().setPosition(kBoard.centre);
+  const float pitch = kBoard.slotPitch;
+  AddSprite(board.CreateChild("Back"), "merge_board_back",
+            {pitch * static_cast<float>(content.boardColumns) + kBoard.backMargin,
+             pitch * static_cast<float>(content.boardRows) + kBoard.backMargin},
+            kSlotOrder - 1);
+  auto& controller = board.AddComponent<GameController>();
+  controller.gameResourcesList = content.families;
+  return controller;
+}
+
+// The point items fly out from, and the slots, row by row from the top left, centred on the
+// board.
+void BuildSlots(eng::World& world, const MergeContent& content, GameController& controller) {
+  eng::GameObject& spawn = world.CreateObject("BoxPoint");
+  spawn.transform().setPosition(kBoard.box);
+  const float pitch = kBoard.slotPitch;
+  const float left = -pitch * static_cast<float>(content.boardColumns - 1) / 2;
+  const float top = pitch * static_cast<float>(content.boardRows - 1) / 2;
+  for (int n = 0; n < content.slotCount(); ++n) {
+    // Named after its index, as its stored keys are.
+    eng::GameObject& object = controller.gameObject().CreateChild(keys::SlotName(n));
+    object.transform().setLocalPosition(
+        {left + pitch * static_cast<float>(n % content.boardColumns),
+         top - pitch * static_cast<float>(n / content.boardColumns), 0});
+    AddSprite(object, "merge_slot", kBoard.slotArt, kSlotOrder);
+    object.AddComponent<eng::BoxCollider2D>().size = {pitch, pitch};
+    auto& slot = object.AddComponent<Slot>();
+    slot.transformPoin = spawn;
+    controller.slots.emplace_back(slot);
+  }
+}
+
+// The marker on the countdown that says a box is waiting.
+eng::GameObject& BoxReadyMarker(TimerBox& timer) {
+  eng::Image& marker =
+      ui::Picture(timer.gameObject(), "BoxReady", "buy_marker", kInterface.boxReady);
+  marker.raycastTarget = false;
+  marker.gameObject().SetActive(false);
+  return marker.gameObject();
+}
+
+// The box's tap (the closed box) and its opening (the open box), with their bursts.
+BoxMergeController& WireBox(const BoxParts& box, GameController& controller, TimerBox& timer,
+                            RestaurantBackgroundManager& restaurant) {
+  auto& opener = box.closed->AddComponent<BoxMergeController>();
+  opener.gameController = controller;
+  opener.box = *box.closed;
+  opener.boxOpen = *box.open;
+  opener.boxInactive = *box.empty;
+  opener.timerBox = timer;
+  opener.particleSystem = AddBurst(*box.effects, kBoard.openBurst, palette::kWhite);
+  opener.backgroundManager = restaurant;
+
+  auto& activator = box.open->AddComponent<BoxOpenActivator>();
+  activator.particleSystem = AddBurst(*box.effects, kBoard.openedBurst, palette::kGold);
+  activator.backgroundManager = restaurant;
+  activator.timerBox = timer;
+  activator.bounceAnimation = *box.bounce;
+  box.open->SetActive(false);
+  return opener;
 }
 
 }  // namespace
@@ -221,33 +309,9 @@ GameController& BuildMergeBoard(eng::World& world, eng::GameObject& canvas, eng:
                                 RestaurantBackgroundManager& restaurant) {
   RegisterMergeTemplates(world);
   const MergeContent& content = LoadMergeContent(world);
-
-  eng::GameObject& board = world.CreateObject("MergeBoard");
-  board.transform().setPosition(kBoardCentre);
-  AddSprite(board.CreateChild("Back"), "merge_board_back",
-            {kSlotPitch * static_cast<float>(content.boardColumns) + 0.4f,
-             kSlotPitch * static_cast<float>(content.boardRows) + 0.4f},
-            kSlotOrder - 1);
-  auto& controller = board.AddComponent<GameController>();
-  controller.gameResourcesList = content.families;
-
+  GameController& controller = BuildBoard(world, content);
   const BoxParts box = BuildBox(world);
-  eng::GameObject& spawn = world.CreateObject("BoxPoint");
-  spawn.transform().setPosition(kBoxPosition);
-  const float left = -kSlotPitch * static_cast<float>(content.boardColumns - 1) / 2;
-  const float top = kSlotPitch * static_cast<float>(content.boardRows - 1) / 2;
-  for (int n = 0; n < content.slotCount(); ++n) {
-    // Named after its index, as its stored keys are.
-    eng::GameObject& object = board.CreateChild("Slot_" + std::to_string(n));
-    object.transform().setLocalPosition(
-        {left + kSlotPitch * static_cast<float>(n % content.boardColumns),
-         top - kSlotPitch * static_cast<float>(n / content.boardColumns), 0});
-    AddSprite(object, "merge_slot", {1.9f, 1.9f}, kSlotOrder);
-    object.AddComponent<eng::BoxCollider2D>().size = {kSlotPitch, kSlotPitch};
-    auto& slot = object.AddComponent<Slot>();
-    slot.transformPoin = spawn;
-    controller.slots.emplace_back(slot);
-  }
+  BuildSlots(world, content, controller);
   controller.slotsScroll = BuildTrack(layer, content);
   controller.bounceAnimation = *box.bounce;
 
@@ -255,26 +319,8 @@ GameController& BuildMergeBoard(eng::World& world, eng::GameObject& canvas, eng:
   // the countdown reads when it starts.
   auto& boxCounter = world.CreateObject("TimerBoxDuplicate").AddComponent<TimerBoxDuplicate>();
   TimerBox& timer = BuildCountdown(layer, box);
-  eng::Image& boxReady = ui::Picture(timer.gameObject(), "BoxReady", "buy_marker", Anchor::TopRight,
-                                     {30, 30}, {72, 72});
-  boxReady.raycastTarget = false;
-  boxReady.gameObject().SetActive(false);
-  boxCounter.buttonUpgrade = boxReady.gameObject();
-  auto& opener = box.closed->AddComponent<BoxMergeController>();
-  opener.gameController = controller;
-  opener.box = *box.closed;
-  opener.boxOpen = *box.open;
-  opener.boxInactive = *box.empty;
-  opener.timerBox = timer;
-  opener.particleSystem = AddBurst(*box.effects, 24, palette::kWhite);
-  opener.backgroundManager = restaurant;
-
-  auto& activator = box.open->AddComponent<BoxOpenActivator>();
-  activator.particleSystem = AddBurst(*box.effects, 10, palette::kGold);
-  activator.backgroundManager = restaurant;
-  activator.timerBox = timer;
-  activator.bounceAnimation = *box.bounce;
-  box.open->SetActive(false);
+  boxCounter.buttonUpgrade = BoxReadyMarker(timer);
+  BoxMergeController& opener = WireBox(box, controller, timer, restaurant);
 
   StarParticle& star = BuildStar(canvas);
   SliderLevelMerge& level = BuildLevelBar(layer, content, star, restaurant);

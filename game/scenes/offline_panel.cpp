@@ -48,14 +48,15 @@ OfflineEarnings& BuildOfflineEarningsPanel(eng::World& world) {
   eng::Ref<OfflineEarnings> offlineRef(offline);
   eng::Ref<eng::GameObject> panelRef(popup.root);
   eng::Ref<eng::Text> toastRef(toastText);
-  collect.AddClickAction(
-      offline, "OfflineEarnings.PurchaseEarnings", [offlineRef, panelRef, toastRef] {
-        const std::string shown = "+" + NumberFormatter::FormatBigNumber(offlineRef->earningsCaunt);
-        offlineRef->PurchaseEarnings();
-        panelRef->SetActive(false);
-        toastRef->setText(shown);
-        toastRef->gameObject().SetActive(true);
-      });
+  collect.AddClickAction(offline, "OfflineEarnings.PurchaseEarnings",
+                         [offlineRef, panelRef, toastRef] {
+                           const std::string shown =
+                               "+" + NumberFormatter::FormatBigNumber(offlineRef->earningsCaunt());
+                           offlineRef->PurchaseEarnings();
+                           panelRef->SetActive(false);
+                           toastRef->setText(shown);
+                           toastRef->gameObject().SetActive(true);
+                         });
   return offline;
 }
 

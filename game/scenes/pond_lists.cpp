@@ -7,6 +7,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "game/common/stored_keys.hpp"
 #include "game/ponds/fish_renovation_controller.hpp"
 #include "game/ponds/fish_renovation_manager.hpp"
 #include "game/ponds/pond_content.hpp"
@@ -19,86 +20,160 @@ namespace game {
 namespace {
 
 using ui::Anchor;
+using ui::Box;
 
-constexpr float kEntryWidth = 940;
-constexpr float kRenovationEntryHeight = 236;
-constexpr float kFishEntryHeight = 220;
-constexpr float kGap = 14;
 constexpr eng::Color kLocked = eng::Color(0.55f, 0.58f, 0.62f, 1);
 constexpr eng::Color kGreyText = eng::Color(0.45f, 0.47f, 0.5f, 1);
 
-eng::Vec2 Slot(int index, float height) {
-  return {0, -static_cast<float>(index) * (height + kGap)};
+// Both lists: one card per pond, top to bottom in pond order.
+struct ListLayout {
+  float entryWidth = 940;
+  float gap = 14;
+  Box placeholderText{Anchor::Stretch, {0, 0}, {}};
+  float placeholderFont = 44;
+};
+constexpr ListLayout kList;
+
+// A price on the renovation button: an icon and an amount.
+struct PriceLayout {
+  eng::Vec2 size{230, 60};
+  Box icon{Anchor::Left, {0, 0}, {54, 54}};
+  Box amount{Anchor::Left, {62, 0}, {168, 60}};
+  float font = 44;
+};
+constexpr PriceLayout kPrice;
+
+// A pond's renovation card: pictures on the left, name, tier, factors, cycle and income in the
+// middle, the buy button with its prices on the right.
+struct RenovationEntryLayout {
+  float height = 236;
+  Box pond{Anchor::Left, {14, 0}, {170, 170}};
+  Box fish{Anchor::Left, {110, -40}, {90, 90}};
+  Box name{Anchor::TopLeft, {210, -12}, {340, 56}};
+  Box tier{Anchor::TopLeft, {556, -12}, {150, 56}};
+  Box factors{Anchor::TopLeft, {210, -74}, {340, 56}};
+  Box currentFactor{Anchor::Left, {0, 0}, {120, 56}};
+  Box arrow{Anchor::Left, {120, 0}, {60, 56}};
+  Box nextFactor{Anchor::Left, {180, 0}, {120, 56}};
+  Box cycle{Anchor::TopLeft, {556, -74}, {150, 56}};
+  Box byHand{Anchor::TopLeft, {210, -74}, {400, 56}};
+  Box income{Anchor::TopLeft, {210, -136}, {340, 56}};
+  Box incomeCoin{Anchor::Left, {0, 0}, {50, 50}};
+  Box incomeAmount{Anchor::Left, {58, 0}, {280, 56}};
+  Box buy{Anchor::Right, {-14, 0}, {230, 204}};
+  Box buyCaption{Anchor::Top, {0, -10}, {220, 60}};
+  eng::Vec2 coinPrice{8, -10};
+  eng::Vec2 crystalPrice{8, -70};
+  float font = 44;
+  float smallFont = 40;
+  float buyFont = 34;
+};
+constexpr RenovationEntryLayout kRenovation;
+
+// A pond's fish card, and the fish's detail popup opened from its "?" button.
+struct FishEntryLayout {
+  float height = 220;
+  Box fish{Anchor::Left, {14, 0}, {170, 170}};
+  Box pondName{Anchor::TopLeft, {200, -14}, {200, 56}};
+  Box fishName{Anchor::TopLeft, {200, -70}, {260, 56}};
+  Box level{Anchor::TopLeft, {440, -70}, {130, 56}};
+  Box bar{Anchor::BottomLeft, {200, 30}, {370, 40}};
+  Box info{Anchor::Right, {-270, 0}, {ui::kMinTouch, ui::kMinTouch}};
+  Box buy{Anchor::Right, {-14, 0}, {230, 150}};
+  float font = 44;
+  float smallFont = 40;
+  // The detail popup.
+  eng::Vec2 popup{900, 1000};
+  Box picture{Anchor::Top, {0, 0}, {260, 260}};
+  Box detailName{Anchor::Top, {-120, -270}, {360, 64}};
+  Box detailLevel{Anchor::Top, {220, -270}, {200, 64}};
+  Box detailBar{Anchor::Top, {0, -350}, {700, 44}};
+  Box description{Anchor::Top, {0, -420}, {780, 180}};
+  Box priceCaption{Anchor::Top, {-200, -620}, {320, 60}};
+  Box pricePill{Anchor::Top, {-200, -690}, {320, 96}};
+  Box pillCrystal{Anchor::Left, {10, 0}, {76, 76}};
+  Box pillAmount{Anchor::Left, {96, 0}, {210, 90}};
+  Box profitCaption{Anchor::Top, {200, -620}, {320, 60}};
+  Box profit{Anchor::Top, {200, -690}, {320, 96}};
+};
+constexpr FishEntryLayout kFish;
+
+constexpr eng::Vec2 kRenovationPopup{1000, 1760};
+constexpr eng::Vec2 kFishPopup{1000, 1640};
+constexpr Box kAutomateHint{Anchor::Top, {0, 150}, {300, 90}};
+
+// The card of pond `id` in a list of cards `height` high.
+eng::GameObject& ListCard(eng::GameObject& list, const std::string& name, int id, float height,
+                          eng::Color fill) {
+  const eng::Vec2 slot{0, -static_cast<float>(id - 1) * (height + kList.gap)};
+  return ui::Panel(list, name, Anchor::Top, slot, {kList.entryWidth, height}, fill).gameObject();
 }
 
+// The compact line of a pond not bought yet.
 eng::GameObject& Placeholder(eng::GameObject& list, int id, float height) {
-  eng::Image& card = ui::Panel(list, "Locked_" + std::to_string(id), Anchor::Top,
-                               Slot(id - 1, height), {kEntryWidth, height}, kLocked);
-  ui::Label(card.gameObject(), "Text", "Pond " + std::to_string(id) + " - buy it first",
-            Anchor::Stretch, {0, 0}, {}, 44, palette::kWhite)
+  eng::GameObject& card = ListCard(list, "Locked_" + std::to_string(id), id, height, kLocked);
+  ui::Label(card, "Text", "Pond " + std::to_string(id) + " - buy it first", kList.placeholderText,
+            kList.placeholderFont, palette::kWhite)
       .bold = true;
-  return card.gameObject();
+  return card;
 }
 
+eng::Text& LeftAligned(eng::Text& text) {
+  text.alignment = eng::TextAlign::Left;
+  return text;
+}
+
+eng::Text& Bold(eng::Text& text) {
+  text.bold = true;
+  return text;
+}
+
+// A price row on the buy button: white with an outline when affordable, red when not.
 eng::Text& Price(eng::GameObject& parent, const std::string& name, const std::string& icon,
                  eng::Vec2 position, bool enabledLook) {
-  eng::GameObject& row = ui::Node(parent, name + "Row", Anchor::Left, position, {230, 60});
-  ui::Picture(row, "Icon", icon, Anchor::Left, {0, 0}, {54, 54});
-  eng::Text& text =
-      enabledLook
-          ? ui::NumberLabel(row, name, "0", Anchor::Left, {62, 0}, {168, 60}, 44)
-          : ui::Label(row, name, "0", Anchor::Left, {62, 0}, {168, 60}, 44, palette::kAlert);
-  text.alignment = eng::TextAlign::Left;
-  text.bold = true;  // the disabled look: the price the player cannot pay yet, in red
-  return text;
+  eng::GameObject& row = ui::Node(parent, name + "Row", Anchor::Left, position, kPrice.size);
+  ui::Picture(row, "Icon", icon, kPrice.icon);
+  eng::Text& text = enabledLook
+                        ? ui::NumberLabel(row, name, "0", kPrice.amount, kPrice.font)
+                        : ui::Label(row, name, "0", kPrice.amount, kPrice.font, palette::kAlert);
+  return Bold(LeftAligned(text));
 }
 
 PondRenovationController& RenovationEntry(eng::GameObject& list, const InventoryInfoRef& info,
                                           eng::GameObject& pond, PondRenovationManager& manager) {
+  const RenovationEntryLayout& at = kRenovation;
   const int id = info->id();
-  eng::Image& card = ui::Panel(list, "PondRenovation_" + std::to_string(id), Anchor::Top,
-                               Slot(id - 1, kRenovationEntryHeight),
-                               {kEntryWidth, kRenovationEntryHeight}, palette::kWhite);
-  eng::GameObject& e = card.gameObject();
+  eng::GameObject& e =
+      ListCard(list, "PondRenovation_" + std::to_string(id), id, at.height, palette::kWhite);
   PondRenovationController& entry = e.AddComponent<PondRenovationController>();
   entry.inventoryInfo = info;
   entry.fishingAreal = &pond;
   entry.renovationManager = &manager;
-  entry.spritePond = &ui::Picture(e, "SpritePond", "", Anchor::Left, {14, 0}, {170, 170});
-  entry.spriteFish = &ui::Picture(e, "SpriteFish", "", Anchor::Left, {110, -40}, {90, 90});
+  entry.spritePond = &ui::Picture(e, "SpritePond", "", at.pond);
+  entry.spriteFish = &ui::Picture(e, "SpriteFish", "", at.fish);
+  entry.namePandText = &Bold(LeftAligned(ui::Label(e, "NamePandText", "", at.name, at.font)));
+  entry.levelPandText = &ui::Label(e, "LevelPandText", "", at.tier, at.smallFont);
 
-  eng::Text& name = ui::Label(e, "NamePandText", "", Anchor::TopLeft, {210, -12}, {340, 56}, 44);
-  name.bold = true;
-  name.alignment = eng::TextAlign::Left;
-  entry.namePandText = &name;
-  eng::Text& tier = ui::Label(e, "LevelPandText", "", Anchor::TopLeft, {556, -12}, {150, 56}, 40);
-  entry.levelPandText = &tier;
+  eng::GameObject& factors = ui::Node(e, "TextInfo", at.factors);
+  entry.textInfo = &factors;
+  entry.xCurrentText = &ui::Label(factors, "XCurrentText", "x1", at.currentFactor, at.font);
+  ui::Label(factors, "Arrow", ">", at.arrow, at.font);
+  entry.xNextText = &Bold(ui::Label(factors, "XNextText", "x1", at.nextFactor, at.font));
 
-  eng::GameObject& info1 = ui::Node(e, "TextInfo", Anchor::TopLeft, {210, -74}, {340, 56});
-  entry.textInfo = &info1;
-  entry.xCurrentText = &ui::Label(info1, "XCurrentText", "x1", Anchor::Left, {0, 0}, {120, 56}, 44);
-  ui::Label(info1, "Arrow", ">", Anchor::Left, {120, 0}, {60, 56}, 44);
-  entry.xNextText = &ui::Label(info1, "XNextText", "x1", Anchor::Left, {180, 0}, {120, 56}, 44);
-  entry.xNextText->bold = true;
+  eng::GameObject& cycle = ui::Node(e, "PandTimer", at.cycle);
+  entry.pandTimer = &cycle;
+  entry.pandTimerText =
+      &ui::Label(cycle, "PandTimerText", "0s", Anchor::Stretch, {0, 0}, {}, at.smallFont);
+  entry.textNot =
+      &LeftAligned(ui::Label(e, "TextNot", "Collect by hand", at.byHand, at.smallFont, kGreyText))
+           .gameObject();
+  eng::GameObject& income = ui::Node(e, "TextProfit", at.income);
+  entry.textProfit = &income;
+  ui::Picture(income, "Coin", "coin_icon", at.incomeCoin);
+  entry.priceCurrentText =
+      &LeftAligned(ui::Label(income, "PriceCurrentText", "0", at.incomeAmount, at.font));
 
-  eng::GameObject& timer = ui::Node(e, "PandTimer", Anchor::TopLeft, {556, -74}, {150, 56});
-  entry.pandTimer = &timer;
-  entry.pandTimerText = &ui::Label(timer, "PandTimerText", "0s", Anchor::Stretch, {0, 0}, {}, 40);
-
-  eng::Text& manual = ui::Label(e, "TextNot", "Collect by hand", Anchor::TopLeft, {210, -74},
-                                {400, 56}, 40, kGreyText);
-  manual.alignment = eng::TextAlign::Left;
-  entry.textNot = &manual.gameObject();
-  eng::GameObject& profit = ui::Node(e, "TextProfit", Anchor::TopLeft, {210, -136}, {340, 56});
-  entry.textProfit = &profit;
-  ui::Picture(profit, "Coin", "coin_icon", Anchor::Left, {0, 0}, {50, 50});
-  eng::Text& current =
-      ui::Label(profit, "PriceCurrentText", "0", Anchor::Left, {58, 0}, {280, 56}, 44);
-  current.alignment = eng::TextAlign::Left;
-  entry.priceCurrentText = &current;
-
-  eng::Button& buy = ui::MakeButton(e, "PundPurchaseButton", "", Anchor::Right, {-14, 0},
-                                    {230, 204}, palette::kGrassDark);
+  eng::Button& buy = ui::MakeButton(e, "PundPurchaseButton", "", at.buy, palette::kGrassDark);
   ui::ButtonLabel(buy).gameObject().SetActive(false);
   eng::Image& buyImage = *buy.gameObject().GetComponent<eng::Image>();
   buyImage.setColor(palette::kWhite);  // the button pictures carry their own colours
@@ -107,14 +182,14 @@ PondRenovationController& RenovationEntry(eng::GameObject& list, const Inventory
   entry._imageBuy = "button_green";
   entry._imageNot = "button_grey";
   eng::GameObject& b = buy.gameObject();
-  entry.pundPurchaseText =
-      &ui::NumberLabel(b, "PundPurchaseText", "", Anchor::Top, {0, -10}, {220, 60}, 34);
+  entry.pundPurchaseText = &ui::NumberLabel(b, "PundPurchaseText", "", at.buyCaption, at.buyFont);
   entry.pundPurchaseTextGs =
-      &ui::Label(b, "PundPurchaseTextGs", "", Anchor::Top, {0, -10}, {220, 60}, 34, palette::kInk);
-  entry.pandCoinText = &Price(b, "PandCoinText", "coin_icon", {8, -10}, true);
-  entry.pandCrystalsText = &Price(b, "PandCrystalsText", "crystal_icon", {8, -70}, true);
-  entry.pandCoinTextGs = &Price(b, "PandCoinTextGs", "coin_icon", {8, -10}, false);
-  entry.pandCrystalsTextGs = &Price(b, "PandCrystalsTextGs", "crystal_icon", {8, -70}, false);
+      &ui::Label(b, "PundPurchaseTextGs", "", at.buyCaption, at.buyFont, palette::kInk);
+  entry.pandCoinText = &Price(b, "PandCoinText", "coin_icon", at.coinPrice, true);
+  entry.pandCrystalsText = &Price(b, "PandCrystalsText", "crystal_icon", at.crystalPrice, true);
+  entry.pandCoinTextGs = &Price(b, "PandCoinTextGs", "coin_icon", at.coinPrice, false);
+  entry.pandCrystalsTextGs =
+      &Price(b, "PandCrystalsTextGs", "crystal_icon", at.crystalPrice, false);
   eng::Ref<PondRenovationController> entryRef(entry);
   buy.AddClickAction(entry, "PondRenovationController.UpdatePandLevel",
                      [entryRef] { entryRef->UpdatePandLevel(); });
@@ -122,69 +197,54 @@ PondRenovationController& RenovationEntry(eng::GameObject& list, const Inventory
   return entry;
 }
 
-struct FishEntryParts {
-  FishRenovationController& entry;
-};
+// This pond's fish detail: its own popup inside the shared detail layer.
+ui::Popup FishDetail(FishRenovationController& entry, eng::GameObject& details, int id) {
+  const FishEntryLayout& at = kFish;
+  ui::Popup popup = ui::MakePopup(details, "FishPopup_" + std::to_string(id), "", at.popup);
+  eng::GameObject& c = popup.content;
+  entry.namePondTextPopup = &popup.title;
+  entry.spriteFishPopup = &ui::Picture(c, "SpriteFishPopup", "", at.picture);
+  entry.nameFishTextPopup = &Bold(ui::Label(c, "NameFishTextPopup", "", at.detailName, 52));
+  entry.levelFishTextPopup = &ui::Label(c, "LevelFishTextPopup", "", at.detailLevel, 48);
+  entry.sliderFishPopup = &ui::ProgressBar(c, "SliderFishPopup", at.detailBar, palette::kCrystal);
+  eng::Text& about = ui::Label(c, "DescriptionTextPopup", "", at.description, at.font);
+  about.wrap = true;
+  entry.descriptionTextPopup = &about;
+  ui::Label(c, "PriceCaption", "Next level", at.priceCaption, at.font);
+  eng::Image& pill = ui::Panel(c, "Price", at.pricePill, palette::kInk.WithAlpha(0.8f), 48);
+  pill.outlineWidth = 0;
+  ui::Picture(pill.gameObject(), "Crystal", "crystal_icon", at.pillCrystal);
+  entry.priceFishTextPopup =
+      &ui::NumberLabel(pill.gameObject(), "PriceFishTextPopup", "0", at.pillAmount, 52);
+  ui::Label(c, "ProfitCaption", "Catch", at.profitCaption, at.font);
+  entry.profitFishTextPopup = &ui::NumberLabel(c, "ProfitFishTextPopup", "x1", at.profit, 60);
+  return popup;
+}
 
 FishRenovationController& FishEntry(eng::GameObject& list, eng::GameObject& details,
                                     const InventoryInfoRef& info) {
+  const FishEntryLayout& at = kFish;
   const int id = info->id();
-  eng::Image& card =
-      ui::Panel(list, "FishRenovation_" + std::to_string(id), Anchor::Top,
-                Slot(id - 1, kFishEntryHeight), {kEntryWidth, kFishEntryHeight}, palette::kWhite);
-  eng::GameObject& e = card.gameObject();
+  // Named as its stored key: the entry keeps its fish level under its object's name.
+  eng::GameObject& e = ListCard(list, keys::FishLevel(id), id, at.height, palette::kWhite);
   FishRenovationController& entry = e.AddComponent<FishRenovationController>();
   entry.inventoryInfo = info;
-  entry.spriteFish = &ui::Picture(e, "SpriteFish", "", Anchor::Left, {14, 0}, {170, 170});
-  eng::Text& pond = ui::Label(e, "NamePondText", "", Anchor::TopLeft, {200, -14}, {200, 56}, 40);
-  pond.alignment = eng::TextAlign::Left;
-  entry.namePondText = &pond;
-  eng::Text& fish = ui::Label(e, "NameFishText", "", Anchor::TopLeft, {200, -70}, {260, 56}, 44);
-  fish.bold = true;
-  fish.alignment = eng::TextAlign::Left;
-  entry.nameFishText = &fish;
-  entry.levelFishText =
-      &ui::Label(e, "LevelFishText", "lv.1", Anchor::TopLeft, {440, -70}, {130, 56}, 44);
-  entry.sliderFishList = &ui::ProgressBar(e, "SliderFishList", Anchor::BottomLeft, {200, 30},
-                                          {370, 40}, palette::kCrystal);
+  entry.spriteFish = &ui::Picture(e, "SpriteFish", "", at.fish);
+  entry.namePondText = &LeftAligned(ui::Label(e, "NamePondText", "", at.pondName, at.smallFont));
+  entry.nameFishText = &Bold(LeftAligned(ui::Label(e, "NameFishText", "", at.fishName, at.font)));
+  entry.levelFishText = &ui::Label(e, "LevelFishText", "lv.1", at.level, at.font);
+  entry.sliderFishList = &ui::ProgressBar(e, "SliderFishList", at.bar, palette::kCrystal);
 
-  eng::Button& more = ui::MakeButton(e, "InfoButton", "?", Anchor::Right, {-270, 0},
-                                     {ui::kMinTouch, ui::kMinTouch}, palette::kWater);
-  eng::Button& buy = ui::MakeButton(e, "RenovationrFishButton", "UPGRADE", Anchor::Right, {-14, 0},
-                                    {230, 150}, palette::kGrassDark);
+  eng::Button& more = ui::MakeButton(e, "InfoButton", "?", at.info, palette::kWater);
+  eng::Button& buy =
+      ui::MakeButton(e, "RenovationrFishButton", "UPGRADE", at.buy, palette::kGrassDark);
   entry.renovationrFishButton = &buy;
   entry.textFishButton = &ui::ButtonLabel(buy);
   eng::Ref<FishRenovationController> entryRef(entry);
   buy.AddClickAction(entry, "FishRenovationController.RenovationFish",
                      [entryRef] { entryRef->RenovationFish(); });
 
-  // This pond's detail: its own popup inside the shared detail layer.
-  ui::Popup popup = ui::MakePopup(details, "FishPopup_" + std::to_string(id), "", {900, 1000});
-  eng::GameObject& c = popup.content;
-  entry.namePondTextPopup = &popup.title;
-  entry.spriteFishPopup = &ui::Picture(c, "SpriteFishPopup", "", Anchor::Top, {0, 0}, {260, 260});
-  entry.nameFishTextPopup =
-      &ui::Label(c, "NameFishTextPopup", "", Anchor::Top, {-120, -270}, {360, 64}, 52);
-  entry.nameFishTextPopup->bold = true;
-  entry.levelFishTextPopup =
-      &ui::Label(c, "LevelFishTextPopup", "", Anchor::Top, {220, -270}, {200, 64}, 48);
-  entry.sliderFishPopup =
-      &ui::ProgressBar(c, "SliderFishPopup", Anchor::Top, {0, -350}, {700, 44}, palette::kCrystal);
-  eng::Text& about =
-      ui::Label(c, "DescriptionTextPopup", "", Anchor::Top, {0, -420}, {780, 180}, 44);
-  about.wrap = true;
-  entry.descriptionTextPopup = &about;
-  ui::Label(c, "PriceCaption", "Next level", Anchor::Top, {-200, -620}, {320, 60}, 44);
-  eng::Image& pill = ui::Panel(c, "Price", Anchor::Top, {-200, -690}, {320, 96},
-                               palette::kInk.WithAlpha(0.8f), 48);
-  pill.outlineWidth = 0;
-  ui::Picture(pill.gameObject(), "Crystal", "crystal_icon", Anchor::Left, {10, 0}, {76, 76});
-  entry.priceFishTextPopup = &ui::NumberLabel(pill.gameObject(), "PriceFishTextPopup", "0",
-                                              Anchor::Left, {96, 0}, {210, 90}, 52);
-  ui::Label(c, "ProfitCaption", "Catch", Anchor::Top, {200, -620}, {320, 60}, 44);
-  entry.profitFishTextPopup =
-      &ui::NumberLabel(c, "ProfitFishTextPopup", "x1", Anchor::Top, {200, -690}, {320, 96}, 60);
-
+  const ui::Popup popup = FishDetail(entry, details, id);
   eng::Ref<eng::GameObject> layer(details);
   eng::Ref<eng::GameObject> mine(popup.root);
   more.AddClickAction(entry, "FishPopup.Show", [layer, mine, entryRef] {
@@ -197,15 +257,25 @@ FishRenovationController& FishEntry(eng::GameObject& list, eng::GameObject& deta
   return entry;
 }
 
+// A bar button opens its list's popup.
+void OpenOnClick(eng::GameObject& button, eng::GameObject& popup, const std::string& action) {
+  eng::Ref<eng::GameObject> popupRef(popup);
+  button.GetComponent<eng::Button>()->AddClickAction(popup, action, [popupRef] {
+    if (popupRef) popupRef->SetActive(true);
+  });
+}
+
 }  // namespace
 
 PondLists BuildPondLists(eng::GameObject& canvas,
                          const std::vector<eng::Ref<eng::GameObject>>& ponds,
                          eng::GameObject& renovationButton, eng::GameObject& fishButton) {
   const PondContent& content = PondContentOf(canvas.world());
+  auto record = [&](int id) { return content.inventoryInfo[static_cast<std::size_t>(id)]; };
 
   // Pond renovation.
-  ui::Popup renovation = ui::MakePopup(canvas, "PondRenovationPopup", "Renovation", {1000, 1760});
+  ui::Popup renovation =
+      ui::MakePopup(canvas, "PondRenovationPopup", "Renovation", kRenovationPopup);
   eng::GameObject& holder = ui::Node(canvas, "PondRenovationList", Anchor::Center, {0, 0}, {0, 0});
   PondRenovationManager& pondManager = holder.AddComponent<PondRenovationManager>();
   pondManager.pondPopup = &renovation.root;
@@ -213,13 +283,12 @@ PondLists BuildPondLists(eng::GameObject& canvas,
   for (int id = 1; id <= kPondCount; ++id) {
     eng::GameObject& pond = *ponds[static_cast<std::size_t>(id - 1)];
     pondManager.fishingArealN.push_back(&pond);
-    pondManager.bgFonPond.push_back(&Placeholder(renovation.content, id, kRenovationEntryHeight));
+    pondManager.bgFonPond.push_back(&Placeholder(renovation.content, id, kRenovation.height));
     pondManager.pondRenovationControllers.push_back(
-        &RenovationEntry(renovation.content, content.inventoryInfo[static_cast<std::size_t>(id)],
-                         pond, pondManager));
+        &RenovationEntry(renovation.content, record(id), pond, pondManager));
   }
-  eng::Image& hint = ui::Panel(renovationButton, "TutorialRenov1", Anchor::Top, {0, 150}, {300, 90},
-                               palette::kGold, 45);
+  eng::Image& hint =
+      ui::Panel(renovationButton, "TutorialRenov1", kAutomateHint, palette::kGold, 45);
   hint.raycastTarget = false;
   ui::Label(hint.gameObject(), "Text", "Automate!", Anchor::Stretch, {0, 0}, {}, 44).bold = true;
   hint.gameObject().SetActive(false);
@@ -227,7 +296,7 @@ PondLists BuildPondLists(eng::GameObject& canvas,
   holder.SetActive(false);  // the pond manager wakes it, so the list is built at scene start
 
   // Fish renovation.
-  ui::Popup fish = ui::MakePopup(canvas, "FishRenovationPopup", "Fish", {1000, 1640});
+  ui::Popup fish = ui::MakePopup(canvas, "FishRenovationPopup", "Fish", kFishPopup);
   eng::GameObject& details = ui::Node(canvas, "FishDetails", Anchor::Stretch, {0, 0}, {0, 0});
   FishRenovationManager& fishManager =
       ui::Node(canvas, "FishRenovationList", Anchor::Center, {0, 0}, {0, 0})
@@ -237,23 +306,14 @@ PondLists BuildPondLists(eng::GameObject& canvas,
   for (int id = 1; id <= kPondCount; ++id) {
     eng::GameObject& pond = *ponds[static_cast<std::size_t>(id - 1)];
     fishManager.fishingArealN.push_back(&pond);
-    fishManager.bgFonFish.push_back(&Placeholder(fish.content, id, kFishEntryHeight));
-    FishRenovationController& entry =
-        FishEntry(fish.content, details, content.inventoryInfo[static_cast<std::size_t>(id)]);
+    fishManager.bgFonFish.push_back(&Placeholder(fish.content, id, kFish.height));
+    FishRenovationController& entry = FishEntry(fish.content, details, record(id));
     entry.gameObject().SetActive(false);
     fishManager.fishRenovationControllers.push_back(&entry);
   }
 
-  eng::Ref<eng::GameObject> renovationRef(renovation.root);
-  renovationButton.GetComponent<eng::Button>()->AddClickAction(
-      renovation.root, "PondRenovationPopup.Show", [renovationRef] {
-        if (renovationRef) renovationRef->SetActive(true);
-      });
-  eng::Ref<eng::GameObject> fishRef(fish.root);
-  fishButton.GetComponent<eng::Button>()->AddClickAction(fish.root, "FishRenovationPopup.Show",
-                                                         [fishRef] {
-                                                           if (fishRef) fishRef->SetActive(true);
-                                                         });
+  OpenOnClick(renovationButton, renovation.root, "PondRenovationPopup.Show");
+  OpenOnClick(fishButton, fish.root, "FishRenovationPopup.Show");
   return {holder, renovation.root, fish.root};
 }
 

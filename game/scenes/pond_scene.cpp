@@ -11,18 +11,19 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/common/stored_keys.hpp"
 #include "game/economy/bank_ui.hpp"
 #include "game/ponds/fishing_areal_controller.hpp"
 #include "game/ponds/fishing_areal_manager.hpp"
 #include "game/ponds/game_manager_pond.hpp"
 #include "game/ponds/inventory_sorter.hpp"
 #include "game/ponds/pond_content.hpp"
-#include "game/ponds/pond_keys.hpp"
 #include "game/presentation/floating_text.hpp"
 #include "game/presentation/follow_object.hpp"
 #include "game/presentation/safe_area.hpp"
 #include "game/presentation/screen_scroll.hpp"
 #include "game/restaurant/restaurant_content.hpp"
+#include "game/scenes/bursts.hpp"
 #include "game/scenes/offline_panel.hpp"
 #include "game/scenes/palette.hpp"
 #include "game/scenes/pond_lists.hpp"
@@ -48,9 +49,28 @@ using ui::Anchor;
 constexpr float kColumnX = 2.25f;
 constexpr float kRowStep = 4.2f;   // world units between two ponds
 constexpr float kCameraY = -2.9f;  // the first two ponds between the task panel and the bottom bar
-constexpr eng::Vec2 kPondViewSize{520, 360};   // canvas units
 constexpr eng::Vec2 kPondTapSize{4.2f, 2.9f};  // world units
 constexpr int kFishermen = 4;                  // one figure per pond level 0 .. 3
+
+// A pond's pictures and labels, canvas units: its name on top, the price pill and the buy
+// marker while it is closed, the fisherman of its level once open.
+struct PondViewLayout {
+  eng::Vec2 size{520, 360};
+  ui::Box pricePill{Anchor::Bottom, {0, 14}, {500, 80}};
+  float pillRadius = 42;
+  ui::Box priceCoin{Anchor::Left, {8, 0}, {68, 68}};
+  ui::Box price{Anchor::Left, {80, 0}, {410, 76}};
+  float priceFont = 40;
+  ui::Box buyMarker{Anchor::TopRight, {-10, -10}, {120, 120}};
+  ui::Box fisherman{Anchor::Right, {-6, 40}, {150, 200}};
+  ui::Box name{Anchor::TopLeft, {16, -6}, {260, 64}};
+  float nameFont = 48;
+};
+constexpr PondViewLayout kPondView;
+
+// The bottom bar's list buttons.
+constexpr eng::Vec2 kBarButton{300, 150};
+constexpr float kBarButtonFont = 48;
 
 eng::Vec3 PondPosition(int id) {
   const float x = (id % 2 == 1) ? -kColumnX : kColumnX;
@@ -59,40 +79,38 @@ eng::Vec3 PondPosition(int id) {
 
 // The pond's pictures and labels on the screen, kept over the pond object.
 void BuildPondView(eng::GameObject& layer, eng::GameObject& pond, FishingArealController& area) {
+  const PondViewLayout& at = kPondView;
   const int id = area.fishingAreaInfo->id();
-  eng::GameObject& view =
-      ui::Node(layer, pond.name() + "_View", Anchor::Center, {0, 0}, kPondViewSize);
+  eng::GameObject& view = ui::Node(layer, pond.name() + "_View", Anchor::Center, {0, 0}, at.size);
   view.AddComponent<FollowObject>().target = &pond;
 
   eng::GameObject& closed = ui::Node(view, "CloseArea", Anchor::Stretch, {0, 0}, {});
   ui::Picture(closed, "Art", "pond_closed", Anchor::Stretch, {0, 0}, {});
-  eng::Image& pill = ui::Panel(closed, "Price", Anchor::Bottom, {0, 14}, {500, 80},
-                               palette::kInk.WithAlpha(0.75f), 42);
+  eng::Image& pill =
+      ui::Panel(closed, "Price", at.pricePill, palette::kInk.WithAlpha(0.75f), at.pillRadius);
   pill.outlineWidth = 0;
   pill.raycastTarget = false;
-  ui::Picture(pill.gameObject(), "Coin", "coin_icon", Anchor::Left, {8, 0}, {68, 68});
+  ui::Picture(pill.gameObject(), "Coin", "coin_icon", at.priceCoin);
   eng::Text& price =
-      ui::NumberLabel(pill.gameObject(), "PriceAreaText", "", Anchor::Left, {80, 0}, {410, 76}, 40);
+      ui::NumberLabel(pill.gameObject(), "PriceAreaText", "", at.price, at.priceFont);
   price.alignment = eng::TextAlign::Left;
   area.priceAreaText = &price;
-  eng::Image& marker = ui::Picture(closed, "ButtonUpgradeArea", "buy_marker", Anchor::TopRight,
-                                   {-10, -10}, {120, 120});
+  eng::Image& marker = ui::Picture(closed, "ButtonUpgradeArea", "buy_marker", at.buyMarker);
   area.buttonUpgradeArea = &marker.gameObject();
   area.closeArea = &closed;
 
   eng::GameObject& open = ui::Node(view, "OpenArea", Anchor::Stretch, {0, 0}, {});
   ui::Picture(open, "Art", "pond_open", Anchor::Stretch, {0, 0}, {});
   for (int level = 0; level < kFishermen; ++level) {
-    eng::Image& man =
-        ui::Picture(open, "FisherMan_" + std::to_string(level),
-                    "fisherman_" + std::to_string(level), Anchor::Right, {-6, 40}, {150, 200});
+    eng::Image& man = ui::Picture(open, "FisherMan_" + std::to_string(level),
+                                  "fisherman_" + std::to_string(level), at.fisherman);
     man.gameObject().SetActive(false);
     area.fisherMan.push_back(&man.gameObject());
   }
   area.openArea = &open;
 
-  eng::Text& name = ui::NumberLabel(view, "NameAreaText", "Pond " + std::to_string(id),
-                                    Anchor::TopLeft, {16, -6}, {260, 64}, 48);
+  eng::Text& name =
+      ui::NumberLabel(view, "NameAreaText", "Pond " + std::to_string(id), at.name, at.nameFont);
   name.alignment = eng::TextAlign::Left;
   area.nameAreaText = &name;
 }
@@ -100,12 +118,12 @@ void BuildPondView(eng::GameObject& layer, eng::GameObject& pond, FishingArealCo
 eng::GameObject& BuildPond(eng::World& world, int id, const PondContent& content,
                            eng::GameObject& viewLayer, eng::GameObject& standRoot,
                            eng::GameObject& textLayer, InventorySorter& sorter) {
-  eng::GameObject& pond = world.CreateObject(pond_keys::PondObjectName(id));
+  eng::GameObject& pond = world.CreateObject(keys::PondOpen(id));
   pond.transform().setLocalPosition(PondPosition(id));
   FishingArealController& area = pond.AddComponent<FishingArealController>();
   area.fishingAreaInfo = content.fishingAreaInfo[static_cast<std::size_t>(id)];
   area.canvas = &standRoot;
-  area.inventoryController = std::string(pond_keys::kStandPanelTemplate);
+  area.inventoryController = std::string(kStandPanelTemplate);
   area.inventorySorter = &sorter;
   eng::BoxCollider2D& tap = pond.AddComponent<eng::BoxCollider2D>();
   tap.size = {kPondTapSize.x, kPondTapSize.y};
@@ -119,18 +137,8 @@ eng::GameObject& BuildPond(eng::World& world, int id, const PondContent& content
   floating.startColor = palette::kGold;
   area.floatingText = &floating;
 
-  eng::GameObject& sparkle = pond.CreateChild("RenovFx");
-  eng::ParticleSystem& fx = sparkle.AddComponent<eng::ParticleSystem>();
-  fx.sprite = "star";
-  fx.burstCount = 16;
-  fx.spreadAngle = 360;
-  fx.startSpeedMin = 1.5f;
-  fx.startSpeedMax = 3.5f;
-  fx.startSize = 0.45f;
-  fx.endSizeFactor = 0.3f;
-  fx.color = palette::kGold;
-  fx.sortingOrderValue = 10;
-  area.playRenovFx = &fx;
+  area.playRenovFx =
+      &pond.CreateChild("RenovFx").AddComponent<eng::ParticleSystem>(bursts::PondStars());
 
   BuildPondView(viewLayer, pond, area);
   return pond;
@@ -138,8 +146,8 @@ eng::GameObject& BuildPond(eng::World& world, int id, const PondContent& content
 
 eng::Button& BarButton(eng::GameObject& bar, const std::string& name, const std::string& label,
                        float x, eng::Color fill) {
-  eng::Button& button = ui::MakeButton(bar, name, label, Anchor::Center, {x, 0}, {300, 150}, fill);
-  ui::ButtonLabel(button).fontSize = 48;
+  eng::Button& button = ui::MakeButton(bar, name, label, Anchor::Center, {x, 0}, kBarButton, fill);
+  ui::ButtonLabel(button).fontSize = kBarButtonFont;
   return button;
 }
 

@@ -79,12 +79,12 @@ void BuildPondTutorial(eng::World& world, const PondTutorialParts& parts) {
     }
   }
 
-  // The first renovation list opened with coins to spare shows where to automate.
+  // The renovation list opened with coins to spare rings the button that automates pond 1 (the
+  // bar's Renovate button already says "Automate!").
   if (eng::GameObject* list = world.Find("PondRenovationPopup")) {
     auto& hint = list->AddComponent<TutorialRenov>();
     hint.tutorialRenov2 =
-        BuildHint(layer, "TutorialRenov2",
-                  {.target = kAutomate, .when = kAtLevelZero, .caption = "Automate it!"})
+        BuildHint(layer, "TutorialRenov2", {.target = kAutomate, .when = kAtLevelZero})
             .gameObject();
   }
 }

@@ -15,12 +15,12 @@
 #include "game/ponds/inventory_start.hpp"
 #include "game/ponds/inventory_text_animator.hpp"
 #include "game/ponds/pond_content.hpp"
-#include "game/ponds/pond_keys.hpp"
 #include "game/ponds/timer_action.hpp"
 #include "game/presentation/auto_hide.hpp"
 #include "game/presentation/centred_on_screen.hpp"
 #include "game/presentation/play_fx.hpp"
 #include "game/presentation/popup_on_top.hpp"
+#include "game/scenes/bursts.hpp"
 #include "game/scenes/palette.hpp"
 #include "game/scenes/ui_kit.hpp"
 
@@ -29,37 +29,107 @@ namespace {
 
 using ui::Anchor;
 
-constexpr eng::Vec2 kWorkingPartSize{520, 400};
-constexpr float kWorkingPartY = -400;  // below the pond's centre, canvas units
-constexpr eng::Vec2 kPopupCover{4000, 4000};
-// The bursts leave from the panel's top edge up into its pond's picture, clear of the panel's
-// numbers; the upgrade's above the upgrade button.
-constexpr eng::Vec2 kBurstsAt{-100, 200};
-constexpr eng::Vec2 kUpgradeBurstAt{170, 200};
+// The buy popup, canvas units from the centre of its panel.
+struct BuyPopupLayout {
+  eng::Vec2 panel{820, 760};
+  ui::Box product{Anchor::Center, {0, 90}, {300, 300}};
+  ui::Box pricePill{Anchor::Center, {0, -140}, {420, 110}};
+  float pillRadius = 55;
+  ui::Box priceCoin{Anchor::Left, {12, 0}, {86, 86}};
+  ui::Box price{Anchor::Left, {110, 0}, {290, 100}};
+  float priceFont = 60;
+  ui::Box buy{Anchor::Bottom, {0, 40}, {380, 140}};
+};
+constexpr BuyPopupLayout kBuyPopup;
 
-eng::ParticleSystem& Burst(eng::GameObject& parent, const std::string& name,
-                           const std::string& sprite, eng::Vec2 position, int count) {
-  eng::GameObject& node = ui::Node(parent, name, Anchor::Center, position, {10, 10});
-  eng::ParticleSystem& fx = node.AddComponent<eng::ParticleSystem>();
-  // Drawn with the panel, so a popup opened over it covers the coins too.
-  fx.space = eng::DrawSpace::Canvas;
+// The working part under the pond, canvas units from its corners: the product, name and level
+// on top; income, cycle and collect button in the middle; stars and bonus bar below, beside the
+// upgrade button.
+struct WorkingPartLayout {
+  ui::Box part{Anchor::Center, {0, -400}, {520, 400}};  // below the pond's centre
+  // Row 1.
+  ui::Box productButton{Anchor::TopLeft, {16, -16}, {120, 120}};
+  float productRadius = 24;
+  ui::Box buyMarker{Anchor::TopRight, {22, 22}, {64, 64}};
+  ui::Box name{Anchor::TopLeft, {150, -14}, {360, 60}};
+  ui::Box level{Anchor::TopLeft, {150, -76}, {360, 56}};
+  // Row 2.
+  ui::Box incomeCoin{Anchor::TopLeft, {16, -152}, {60, 60}};
+  ui::Box income{Anchor::TopLeft, {84, -148}, {250, 66}};
+  ui::Box rate{Anchor::TopRight, {-16, -148}, {160, 66}};
+  ui::Box cycle{Anchor::TopLeft, {16, -230}, {300, 56}};
+  ui::Box collect{Anchor::TopLeft, {16, -214}, {300, 120}};
+  ui::Box collectCoin{Anchor::Left, {10, 0}, {84, 84}};
+  ui::Box collectAmount{Anchor::Left, {100, 0}, {190, 100}};
+  // The collected "+N" and the bursts leave from just above the panel up into its pond's
+  // picture, so they never cover the panel's own numbers.
+  ui::Box profit{Anchor::Top, {0, 75}, {300, 70}};
+  eng::Vec2 coinBurst{-100, 200};
+  int coinBurstCount = 8;
+  // Row 3.
+  int stars = 5;
+  eng::Vec2 firstStar{16, 64};  // bottom left
+  float starStep = 58;
+  eng::Vec2 star{52, 52};
+  ui::Box bonusBar{Anchor::BottomLeft, {16, 20}, {300, 36}};
+  eng::Vec2 crystalBurst{-100, 200};
+  int crystalBurstCount = 10;
+  // The upgrade button.
+  ui::Box upgrade{Anchor::BottomRight, {-16, 16}, {180, 200}};
+  ui::Box upgradeCaption{Anchor::TopStretch, {0, -14}, {0, 60}};
+  float upgradeCaptionFont = 36;
+  ui::Box price{Anchor::Bottom, {0, 18}, {170, 100}};
+  ui::Box priceCoin{Anchor::Top, {0, 0}, {50, 50}};
+  ui::Box priceAmount{Anchor::Bottom, {0, 0}, {170, 54}};
+  ui::Box max{Anchor::Bottom, {0, 30}, {170, 70}};
+  eng::Vec2 upgradeBurst{170, 200};
+  int upgradeBurstCount = 5;
+  // The fonts.
+  float bigNumberFont = 52;
+  float numberFont = 44;
+  float textFont = 40;
+};
+constexpr WorkingPartLayout kWorkingPart;
+
+// The stand's detail popup and the bonus banner above the pond.
+struct StandExtrasLayout {
+  eng::Vec2 detail{860, 640};
+  ui::Box about{Anchor::Center, {0, -40}, {760, 420}};
+  ui::Box banner{Anchor::Center, {0, 230}, {420, 120}};
+  float bannerRadius = 60;
+  ui::Box bannerTitle{Anchor::Left, {24, 0}, {200, 90}};
+  ui::Box bannerFactor{Anchor::Right, {-24, 0}, {170, 90}};
+  float bannerSeconds = 2.5f;
+};
+constexpr StandExtrasLayout kExtras;
+
+// Big enough to dim the whole screen from wherever the panel is.
+constexpr eng::Vec2 kPopupCover{4000, 4000};
+
+// A burst of coins or crystals out of the working part, at `position` from its centre.
+eng::ParticleSystem& PanelBurst(eng::GameObject& part, const std::string& name,
+                                const std::string& sprite, eng::Vec2 position, int count) {
+  eng::GameObject& node = ui::Node(part, name, Anchor::Center, position, {10, 10});
   node.AddComponent<eng::UiParticles>();
-  fx.sprite = sprite;
-  fx.burstCount = count;
-  fx.duration = 0.6f;
-  fx.lifetime = 0.7f;
-  fx.startSpeedMin = 250;
-  fx.startSpeedMax = 520;
-  fx.spreadAngle = 120;
-  fx.gravity = 900;
-  fx.startSize = 44;
-  fx.endSizeFactor = 0.6f;
+  return node.AddComponent<eng::ParticleSystem>(bursts::PanelSparks(sprite, count));
+}
+
+// The same, played through a PlayFx.
+PlayFx& PanelFx(eng::GameObject& part, const std::string& name, const std::string& sprite,
+                eng::Vec2 position, int count) {
+  eng::ParticleSystem& burst = PanelBurst(part, name, sprite, position, count);
+  PlayFx& fx = burst.gameObject().AddComponent<PlayFx>();
+  fx.particleSystemCoin = burst;
   return fx;
 }
 
-// A popup that belongs to the panel (so a tap on it counts as a tap on the
-// panel) but stays in the middle of the screen, drawn over everything: a dimmed
-// cover and a centred panel.
+eng::Text& LeftAligned(eng::Text& text) {
+  text.alignment = eng::TextAlign::Left;
+  return text;
+}
+
+// A popup that belongs to the panel (so a tap on it counts as a tap on the panel) but stays in
+// the middle of the screen, drawn over everything: a dimmed cover and a centred panel.
 struct PanelPopup {
   eng::GameObject& root;
   eng::GameObject& panel;
@@ -71,193 +141,171 @@ PanelPopup MakePanelPopup(eng::GameObject& parent, const std::string& name, eng:
   root.AddComponent<CentredOnScreen>();
   // Over the bars and the other panels while shown, so its cover dims every control.
   root.AddComponent<PopupOnTop>();
-  eng::Image& dim = ui::Panel(root, "Dim", Anchor::Stretch, {0, 0}, {0, 0}, palette::kDim, 0);
-  dim.outlineWidth = 0;
-  eng::Ref<eng::GameObject> rootRef(root);
-  dim.gameObject().AddComponent<eng::Button>().AddClickAction(root, "Popup.Close", [rootRef] {
-    if (rootRef) rootRef->SetActive(false);
-  });
-  eng::Image& panel = ui::Panel(root, "Panel", Anchor::Center, {0, 0}, size, palette::kSand);
-  eng::Text& heading = ui::Label(panel.gameObject(), "Title", title, Anchor::TopStretch, {0, -24},
-                                 {0, 90}, ui::kTitleText);
-  heading.bold = true;
-  eng::Button& close = ui::MakeButton(panel.gameObject(), "Close", "X", Anchor::TopRight, {30, 30},
-                                      {ui::kMinTouch, ui::kMinTouch}, palette::kAlert);
-  close.AddClickAction(root, "Popup.Close", [rootRef] {
-    if (rootRef) rootRef->SetActive(false);
-  });
-  root.SetActive(false);
-  return {root, panel.gameObject()};
+  return {root, ui::FillPopup(root, title, size).panel};
 }
 
 void BuildBuyPopup(eng::GameObject& purchasePart, InventoryStart& start) {
-  PanelPopup popup = MakePanelPopup(purchasePart, "BuyPopup", {820, 760}, "");
+  const BuyPopupLayout& at = kBuyPopup;
+  PanelPopup popup = MakePanelPopup(purchasePart, "BuyPopup", at.panel, "");
   start.inventoryPopup = &popup.root;
   eng::GameObject& panel = popup.panel;
   start.nameAreaText = panel.Find("Title")->GetComponent<eng::Text>();
-  eng::Image& picture = ui::Picture(panel, "Product", "", Anchor::Center, {0, 90}, {300, 300});
-  start.spriteRendererProducts = &picture;
-  eng::Image& pill = ui::Panel(panel, "Price", Anchor::Center, {0, -140}, {420, 110},
-                               palette::kInk.WithAlpha(0.8f), 55);
+  start.spriteRendererProducts = &ui::Picture(panel, "Product", "", at.product);
+  eng::Image& pill =
+      ui::Panel(panel, "Price", at.pricePill, palette::kInk.WithAlpha(0.8f), at.pillRadius);
   pill.outlineWidth = 0;
-  ui::Picture(pill.gameObject(), "Coin", "coin_icon", Anchor::Left, {12, 0}, {86, 86});
-  start.priceAreaText = &ui::NumberLabel(pill.gameObject(), "PriceAreaText", "0", Anchor::Left,
-                                         {110, 0}, {290, 100}, 60);
-  start.priceAreaText->alignment = eng::TextAlign::Left;
-  eng::Button& buy = ui::MakeButton(panel, "StartPurchase", "BUY", Anchor::Bottom, {0, 40},
-                                    {380, 140}, palette::kGrassDark);
-  start.startPurchase = &buy;
+  ui::Picture(pill.gameObject(), "Coin", "coin_icon", at.priceCoin);
+  start.priceAreaText = &LeftAligned(
+      ui::NumberLabel(pill.gameObject(), "PriceAreaText", "0", at.price, at.priceFont));
+  start.startPurchase = &ui::MakeButton(panel, "StartPurchase", "BUY", at.buy, palette::kGrassDark);
 }
 
-struct WorkingPart {
-  eng::GameObject& root;
-};
-
-void BuildWorkingPart(eng::GameObject& panelRoot, InventoryController& stand, TimerAction& timer) {
-  eng::Image& back = ui::Panel(panelRoot, "InventoryFinish", Anchor::Center, {0, kWorkingPartY},
-                               kWorkingPartSize, palette::kSand);
-  eng::GameObject& part = back.gameObject();
-  stand.inventoryFinish = &part;
-
-  // Row 1: product (opens the detail), name and level.
-  eng::Image& icon = ui::Panel(part, "ProductButton", Anchor::TopLeft, {16, -16}, {120, 120},
-                               palette::kWaterLight, 24);
+// Row 1: the product (its button opens the detail), the name and the level.
+eng::Button& BuildNameRow(eng::GameObject& part, InventoryController& stand) {
+  const WorkingPartLayout& at = kWorkingPart;
+  eng::Image& icon =
+      ui::Panel(part, "ProductButton", at.productButton, palette::kWaterLight, at.productRadius);
   eng::Button& iconButton = icon.gameObject().AddComponent<eng::Button>();
-  eng::Image& product = ui::Picture(icon.gameObject(), "Product", "", Anchor::Stretch, {0, 0}, {});
-  stand.spriteSliderProducts = &product;
-  eng::Image& marker = ui::Picture(icon.gameObject(), "UpdateButton", "buy_marker",
-                                   Anchor::TopRight, {22, 22}, {64, 64});
+  stand.spriteSliderProducts =
+      &ui::Picture(icon.gameObject(), "Product", "", Anchor::Stretch, {0, 0}, {});
+  eng::Image& marker = ui::Picture(icon.gameObject(), "UpdateButton", "buy_marker", at.buyMarker);
   marker.gameObject().SetActive(false);
   stand.updateButton = &marker.gameObject();
-  eng::Text& name =
-      ui::Label(part, "NameInventoryText", "", Anchor::TopLeft, {150, -14}, {360, 60}, 44);
+  eng::Text& name = LeftAligned(ui::Label(part, "NameInventoryText", "", at.name, at.numberFont));
   name.bold = true;
-  name.alignment = eng::TextAlign::Left;
   stand.nameInventoryText = &name;
-  eng::Text& level =
-      ui::Label(part, "LevelText", "Level 0", Anchor::TopLeft, {150, -76}, {360, 56}, 40);
-  level.alignment = eng::TextAlign::Left;
-  stand.levelText = &level;
+  stand.levelText = &LeftAligned(ui::Label(part, "LevelText", "Level 0", at.level, at.textFont));
+  return iconButton;
+}
 
-  // Row 2: income per cycle and the cycle.
-  ui::Picture(part, "IncomeCoin", "coin_icon", Anchor::TopLeft, {16, -152}, {60, 60});
-  eng::Text& income =
-      ui::NumberLabel(part, "PriceInventoryText", "0", Anchor::TopLeft, {84, -148}, {250, 66}, 52);
-  income.alignment = eng::TextAlign::Left;
-  stand.priceInventoryText = &income;
-  eng::Text& rate =
-      ui::NumberLabel(part, "InventoryRateXText", "", Anchor::TopRight, {-16, -148}, {160, 66}, 44);
+// Row 2: the income of a cycle, the renovation factor, the cycle's bar and the collect button
+// that takes its place at pond level 0.
+void BuildIncomeRow(eng::GameObject& part, InventoryController& stand, TimerAction& timer) {
+  const WorkingPartLayout& at = kWorkingPart;
+  ui::Picture(part, "IncomeCoin", "coin_icon", at.incomeCoin);
+  stand.priceInventoryText =
+      &LeftAligned(ui::NumberLabel(part, "PriceInventoryText", "0", at.income, at.bigNumberFont));
+  eng::Text& rate = ui::NumberLabel(part, "InventoryRateXText", "", at.rate, at.numberFont);
   rate.gameObject().SetActive(false);
   stand.inventoryRateXText = &rate;
   InventoryTextAnimator& rateAnimator = rate.gameObject().AddComponent<InventoryTextAnimator>();
   rateAnimator.inventoryRateXText = &rate;
   stand.textRateXAnimator = &rateAnimator;
 
-  eng::Slider& cycle = ui::ProgressBar(part, "SliderInventory", Anchor::TopLeft, {16, -230},
-                                       {300, 56}, palette::kWater);
+  eng::Slider& cycle = ui::ProgressBar(part, "SliderInventory", at.cycle, palette::kWater);
   timer.sliderInventory = &cycle;
-  eng::Text& seconds = ui::NumberLabel(cycle.gameObject(), "TimeInventoryText", "0s",
-                                       Anchor::Stretch, {0, 0}, {}, 40);
-  timer.timeInventoryText = &seconds;
+  timer.timeInventoryText = &ui::NumberLabel(cycle.gameObject(), "TimeInventoryText", "0s",
+                                             Anchor::Stretch, {0, 0}, {}, at.textFont);
 
-  eng::Button& collect = ui::MakeButton(part, "CoinButton", "", Anchor::TopLeft, {16, -214},
-                                        {300, 120}, palette::kGold);
+  eng::Button& collect = ui::MakeButton(part, "CoinButton", "", at.collect, palette::kGold);
   ui::ButtonLabel(collect).gameObject().SetActive(false);
-  ui::Picture(collect.gameObject(), "Coin", "coin_icon", Anchor::Left, {10, 0}, {84, 84});
-  eng::Text& collectText = ui::NumberLabel(collect.gameObject(), "CoinButtonText", "0",
-                                           Anchor::Left, {100, 0}, {190, 100}, 52);
-  collectText.alignment = eng::TextAlign::Left;
-  stand.coinButtonText = &collectText;
+  ui::Picture(collect.gameObject(), "Coin", "coin_icon", at.collectCoin);
+  stand.coinButtonText = &LeftAligned(ui::NumberLabel(collect.gameObject(), "CoinButtonText", "0",
+                                                      at.collectAmount, at.bigNumberFont));
   timer.coinButton = &collect.gameObject();
   eng::Ref<TimerAction> timerRef(timer);
   collect.AddClickAction(timer, "TimerAction.CollectCoin", [timerRef] { timerRef->CollectCoin(); });
   collect.gameObject().SetActive(false);
 
-  // The collected "+N" rises from just above the panel into its pond's picture, so it never
-  // covers the panel's own numbers.
-  eng::GameObject& profitAnchor = ui::Node(part, "Profit", Anchor::Top, {0, 75}, {300, 70});
-  eng::Text& profit =
-      ui::NumberLabel(profitAnchor, "ProfitText", "", Anchor::Center, {0, 0}, {300, 70}, 52);
+  eng::GameObject& profitAnchor = ui::Node(part, "Profit", at.profit);
+  eng::Text& profit = ui::NumberLabel(profitAnchor, "ProfitText", "", Anchor::Center, {0, 0},
+                                      at.profit.size, at.bigNumberFont);
   profit.gameObject().SetActive(false);
   timer.profitText = &profit;
-  timer.particleSystemCoin = &Burst(part, "CoinFx", "coin_icon", kBurstsAt, 8);
+  timer.particleSystemCoin =
+      &PanelBurst(part, "CoinFx", "coin_icon", at.coinBurst, at.coinBurstCount);
+}
 
-  // Row 3: stars and the bonus slider.
-  for (int i = 0; i < 5; ++i) {
+// Row 3: a row of stars (a colour per full row) and the bonus bar.
+void BuildBonusRow(eng::GameObject& part, InventoryController& stand) {
+  const WorkingPartLayout& at = kWorkingPart;
+  for (int i = 0; i < at.stars; ++i) {
+    const eng::Vec2 position{at.firstStar.x + at.starStep * static_cast<float>(i), at.firstStar.y};
     eng::Image& star = ui::Picture(part, "Star" + std::to_string(i + 1), "star", Anchor::BottomLeft,
-                                   {16.f + 58.f * static_cast<float>(i), 64}, {52, 52});
+                                   position, at.star);
     star.gameObject().SetActive(false);
     stand.bonusStar.push_back(&star);
   }
   stand.colorStar = {palette::kGold, eng::Color::Hex(0xEB984E), palette::kAlert, palette::kCrystal,
                      palette::kWaterLight};
-  eng::Slider& bonus = ui::ProgressBar(part, "BonusSlider", Anchor::BottomLeft, {16, 20}, {300, 36},
-                                       palette::kCrystal);
-  stand.slider = &bonus;
-  stand.playFxCrystal = &Burst(part, "CrystalFx", "crystal_icon", kBurstsAt, 10)
-                             .gameObject()
-                             .AddComponent<PlayFx>();
-  stand.playFxCrystal->particleSystemCoin =
-      stand.playFxCrystal->GetComponent<eng::ParticleSystem>();
+  stand.slider = &ui::ProgressBar(part, "BonusSlider", at.bonusBar, palette::kCrystal);
+  stand.playFxCrystal =
+      &PanelFx(part, "CrystalFx", "crystal_icon", at.crystalBurst, at.crystalBurstCount);
+}
 
-  // The upgrade button: price (or MAX) and the hold-to-repeat behaviour.
-  eng::Button& upgrade = ui::MakeButton(part, "UpdatePurchase", "UPGRADE", Anchor::BottomRight,
-                                        {-16, 16}, {180, 200}, palette::kGrassDark);
-  eng::Text& upgradeLabel = ui::ButtonLabel(upgrade);
-  upgradeLabel.fontSize = 36;
-  ui::Place(upgradeLabel.gameObject(), Anchor::TopStretch, {0, -14}, {0, 60});
+// The upgrade button: the price (or MAX) and the hold-to-repeat behaviour.
+void BuildUpgradeButton(eng::GameObject& part, InventoryController& stand) {
+  const WorkingPartLayout& at = kWorkingPart;
+  eng::Button& upgrade =
+      ui::MakeButton(part, "UpdatePurchase", "UPGRADE", at.upgrade, palette::kGrassDark);
+  eng::Text& caption = ui::ButtonLabel(upgrade);
+  caption.fontSize = at.upgradeCaptionFont;
+  ui::Place(caption.gameObject(), at.upgradeCaption.anchor, at.upgradeCaption.position,
+            at.upgradeCaption.size);
   stand.updatePurchase = &upgrade;
-  eng::GameObject& price =
-      ui::Node(upgrade.gameObject(), "StatusCoinN", Anchor::Bottom, {0, 18}, {170, 100});
-  ui::Picture(price, "Coin", "coin_icon", Anchor::Top, {0, 0}, {50, 50});
-  eng::Text& priceText =
-      ui::NumberLabel(price, "UpdateInventoryText", "0", Anchor::Bottom, {0, 0}, {170, 54}, 44);
-  stand.updateInventoryText = &priceText;
+  eng::GameObject& price = ui::Node(upgrade.gameObject(), "StatusCoinN", at.price);
+  ui::Picture(price, "Coin", "coin_icon", at.priceCoin);
+  stand.updateInventoryText =
+      &ui::NumberLabel(price, "UpdateInventoryText", "0", at.priceAmount, at.numberFont);
   stand.statusCoinN = &price;
-  eng::Text& max = ui::NumberLabel(upgrade.gameObject(), "StatusMax", "MAX", Anchor::Bottom,
-                                   {0, 30}, {170, 70}, 52);
+  eng::Text& max =
+      ui::NumberLabel(upgrade.gameObject(), "StatusMax", "MAX", at.max, at.bigNumberFont);
   max.gameObject().SetActive(false);
   stand.statusMax = &max.gameObject();
   AutoClickButton& hold = upgrade.gameObject().AddComponent<AutoClickButton>();
   hold.inventoryController = &stand;
   hold.spriteButton = upgrade.gameObject().GetComponent<eng::Image>();
   hold.rectTransformPrice = price.GetComponent<eng::RectTransform>();
-  PlayFx& upgradeFx =
-      Burst(part, "UpgradeFx", "coin_icon", kUpgradeBurstAt, 5).gameObject().AddComponent<PlayFx>();
-  upgradeFx.particleSystemCoin = upgradeFx.GetComponent<eng::ParticleSystem>();
-  hold.playFx = &upgradeFx;
+  hold.playFx = &PanelFx(part, "UpgradeFx", "coin_icon", at.upgradeBurst, at.upgradeBurstCount);
   stand.autoClickButton = &hold;
+}
 
-  // The stand's detail, opened from the product picture.
-  PanelPopup detail = MakePanelPopup(panelRoot, "InventoryPopup", {860, 640}, "Stand");
+// The stand's detail, opened from the product picture.
+void BuildStandDetail(eng::GameObject& panelRoot, InventoryController& stand, TimerAction& timer,
+                      eng::Button& productButton) {
+  PanelPopup detail = MakePanelPopup(panelRoot, "InventoryPopup", kExtras.detail, "Stand");
   eng::Text& about = ui::Label(detail.panel, "About",
                                "Upgrade the stand to raise its income. Every full bonus bar "
                                "multiplies the income and pays crystals; five stars make a row.",
-                               Anchor::Stretch, {0, -40}, {}, 44);
+                               Anchor::Stretch, {0, -40}, {}, kWorkingPart.numberFont);
   about.wrap = true;
-  ui::Place(about.gameObject(), Anchor::Center, {0, -40}, {760, 420});
+  ui::Place(about.gameObject(), kExtras.about.anchor, kExtras.about.position, kExtras.about.size);
   stand.inventoryPopup = &detail.root;
   timer.inventoryPopup = &detail.root;
   eng::Ref<eng::GameObject> detailRef(detail.root);
-  iconButton.AddClickAction(stand, "InventoryPopup.Show", [detailRef] {
+  productButton.AddClickAction(stand, "InventoryPopup.Show", [detailRef] {
     if (detailRef) detailRef->SetActive(true);
   });
+}
 
-  // The bonus banner above the pond.
-  eng::Image& banner = ui::Panel(panelRoot, "BonusPopup", Anchor::Center, {0, 230}, {420, 120},
-                                 palette::kCrystal, 60);
+// The bonus banner above the pond: shown for a while when a bonus step pays.
+void BuildBonusBanner(eng::GameObject& panelRoot, InventoryController& stand) {
+  const StandExtrasLayout& at = kExtras;
+  eng::Image& banner =
+      ui::Panel(panelRoot, "BonusPopup", at.banner, palette::kCrystal, at.bannerRadius);
   eng::Ref<eng::GameObject> bannerRef(banner.gameObject());
   banner.gameObject().AddComponent<eng::Button>().AddClickAction(banner.gameObject(),
                                                                  "BonusPopup.Hide", [bannerRef] {
                                                                    if (bannerRef)
                                                                      bannerRef->SetActive(false);
                                                                  });
-  ui::NumberLabel(banner.gameObject(), "Title", "BONUS", Anchor::Left, {24, 0}, {200, 90}, 48);
-  stand.bonusText = &ui::NumberLabel(banner.gameObject(), "BonusText", "x2", Anchor::Right,
-                                     {-24, 0}, {170, 90}, 64);
-  banner.gameObject().AddComponent<AutoHide>().seconds = 2.5f;
+  ui::NumberLabel(banner.gameObject(), "Title", "BONUS", at.bannerTitle, 48);
+  stand.bonusText = &ui::NumberLabel(banner.gameObject(), "BonusText", "x2", at.bannerFactor, 64);
+  banner.gameObject().AddComponent<AutoHide>().seconds = at.bannerSeconds;
   banner.gameObject().SetActive(false);
   stand.bonusPopup = &banner.gameObject();
+}
+
+void BuildWorkingPart(eng::GameObject& panelRoot, InventoryController& stand, TimerAction& timer) {
+  eng::GameObject& part =
+      ui::Panel(panelRoot, "InventoryFinish", kWorkingPart.part, palette::kSand).gameObject();
+  stand.inventoryFinish = &part;
+  eng::Button& productButton = BuildNameRow(part, stand);
+  BuildIncomeRow(part, stand, timer);
+  BuildBonusRow(part, stand);
+  BuildUpgradeButton(part, stand);
+  BuildStandDetail(panelRoot, stand, timer, productButton);
+  BuildBonusBanner(panelRoot, stand);
 }
 
 void BuildStandPanel(eng::GameObject& root) {
@@ -306,7 +354,7 @@ void BuildFloatingText(eng::GameObject& root) {
 }  // namespace
 
 void RegisterStandPanelTemplate(eng::World& world) {
-  world.RegisterTemplate(std::string(pond_keys::kStandPanelTemplate), BuildStandPanel);
+  world.RegisterTemplate(std::string(kStandPanelTemplate), BuildStandPanel);
 }
 
 void RegisterFloatingTextTemplate(eng::World& world) {

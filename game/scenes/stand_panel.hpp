@@ -4,11 +4,19 @@
 // timer, collect button, bonus slider and stars, and the hold-to-repeat upgrade
 // button. Each pond makes one from it.
 
+#include <string_view>
+
+#include "game/common/stored_keys.hpp"
+
 namespace eng {
 class World;
 }
 
 namespace game {
+
+inline constexpr std::string_view kStandPanelTemplate = "Prefabs/InventoryPanel";
+// The panel is named after its template, and the stand's stored keys start with that name.
+static_assert(kStandPanelTemplate.ends_with(keys::kStandPanelName));
 
 void RegisterStandPanelTemplate(eng::World& world);
 // The rising text of a pond's renovation ("Prefabs/FloatingText").

@@ -148,6 +148,40 @@ eng::Slider& ProgressBar(eng::GameObject& parent, const std::string& name, Ancho
   return slider;
 }
 
+eng::GameObject& Node(eng::GameObject& parent, const std::string& name, const Box& box) {
+  return Node(parent, name, box.anchor, box.position, box.size);
+}
+
+eng::Image& Panel(eng::GameObject& parent, const std::string& name, const Box& box, eng::Color fill,
+                  float cornerRadius) {
+  return Panel(parent, name, box.anchor, box.position, box.size, fill, cornerRadius);
+}
+
+eng::Image& Picture(eng::GameObject& parent, const std::string& name, const std::string& sprite,
+                    const Box& box) {
+  return Picture(parent, name, sprite, box.anchor, box.position, box.size);
+}
+
+eng::Text& Label(eng::GameObject& parent, const std::string& name, const std::string& text,
+                 const Box& box, float fontSize, eng::Color color) {
+  return Label(parent, name, text, box.anchor, box.position, box.size, fontSize, color);
+}
+
+eng::Text& NumberLabel(eng::GameObject& parent, const std::string& name, const std::string& text,
+                       const Box& box, float fontSize) {
+  return NumberLabel(parent, name, text, box.anchor, box.position, box.size, fontSize);
+}
+
+eng::Button& MakeButton(eng::GameObject& parent, const std::string& name, const std::string& label,
+                        const Box& box, eng::Color fill) {
+  return MakeButton(parent, name, label, box.anchor, box.position, box.size, fill);
+}
+
+eng::Slider& ProgressBar(eng::GameObject& parent, const std::string& name, const Box& box,
+                         eng::Color fill) {
+  return ProgressBar(parent, name, box.anchor, box.position, box.size, fill);
+}
+
 eng::GameObject& NotificationDot(eng::GameObject& button) {
   eng::Image& dot =
       Panel(button, "NotificationDot", Anchor::TopRight, {16, 16}, {44, 44}, palette::kAlert, 22);
@@ -157,9 +191,8 @@ eng::GameObject& NotificationDot(eng::GameObject& button) {
   return dot.gameObject();
 }
 
-Popup MakePopup(eng::GameObject& canvas, const std::string& name, const std::string& title,
-                eng::Vec2 panelSize, bool closeOnDim) {
-  eng::GameObject& root = Node(canvas, name, Anchor::Stretch, {0, 0}, {0, 0});
+PopupPanel FillPopup(eng::GameObject& root, const std::string& title, eng::Vec2 panelSize,
+                     bool closeOnDim) {
   eng::Image& dim = Panel(root, "Dim", Anchor::Stretch, {0, 0}, {0, 0}, palette::kDim, 0);
   dim.outlineWidth = 0;
   eng::Ref<eng::GameObject> rootRef(root);
@@ -177,11 +210,18 @@ Popup MakePopup(eng::GameObject& canvas, const std::string& name, const std::str
   close.AddClickAction(root, "Popup.Close", [rootRef] {
     if (rootRef) rootRef->SetActive(false);
   });
-  eng::GameObject& content = Node(panel.gameObject(), "Content", Anchor::Stretch, {0, -60}, {0, 0});
+  root.SetActive(false);
+  return PopupPanel{panel.gameObject(), heading, close};
+}
+
+Popup MakePopup(eng::GameObject& canvas, const std::string& name, const std::string& title,
+                eng::Vec2 panelSize, bool closeOnDim) {
+  eng::GameObject& root = Node(canvas, name, Anchor::Stretch, {0, 0}, {0, 0});
+  const PopupPanel inside = FillPopup(root, title, panelSize, closeOnDim);
+  eng::GameObject& content = Node(inside.panel, "Content", Anchor::Stretch, {0, -60}, {0, 0});
   eng::RectTransform& contentRect = eng::EnsureRectTransform(content);
   contentRect.setSizeDelta({-48, -168});  // inside the panel, below the title
-  root.SetActive(false);
-  return Popup{root, panel.gameObject(), heading, close, content};
+  return Popup{root, inside.panel, inside.title, inside.close, content};
 }
 
 eng::ParticleSystem& OverlayBurst(eng::GameObject& parent, const std::string& name,

@@ -38,6 +38,13 @@ enum class Anchor {
   Stretch,        // the whole parent, inset by nothing
 };
 
+// One rectangle of a layout table: where it hangs in its parent, its position and its size.
+struct Box {
+  Anchor anchor = Anchor::Center;
+  eng::Vec2 position{};
+  eng::Vec2 size{};
+};
+
 inline constexpr float kCornerRadius = 28;
 inline constexpr float kOutlineWidth = 6;
 inline constexpr float kBodyText = 44;
@@ -78,6 +85,21 @@ eng::Text& ButtonLabel(eng::Button& button);
 eng::Slider& ProgressBar(eng::GameObject& parent, const std::string& name, Anchor anchor,
                          eng::Vec2 position, eng::Vec2 size, eng::Color fill,
                          eng::Color back = {0.1f, 0.15f, 0.2f, 0.6f});
+// The same, placed by a layout table's box.
+eng::GameObject& Node(eng::GameObject& parent, const std::string& name, const Box& box);
+eng::Image& Panel(eng::GameObject& parent, const std::string& name, const Box& box, eng::Color fill,
+                  float cornerRadius = kCornerRadius);
+eng::Image& Picture(eng::GameObject& parent, const std::string& name, const std::string& sprite,
+                    const Box& box);
+eng::Text& Label(eng::GameObject& parent, const std::string& name, const std::string& text,
+                 const Box& box, float fontSize = kBodyText, eng::Color color = palette::kInk);
+eng::Text& NumberLabel(eng::GameObject& parent, const std::string& name, const std::string& text,
+                       const Box& box, float fontSize = kBodyText);
+eng::Button& MakeButton(eng::GameObject& parent, const std::string& name, const std::string& label,
+                        const Box& box, eng::Color fill);
+eng::Slider& ProgressBar(eng::GameObject& parent, const std::string& name, const Box& box,
+                         eng::Color fill);
+
 // A red dot on the top-right corner of a button, hidden at first.
 eng::GameObject& NotificationDot(eng::GameObject& button);
 
@@ -88,6 +110,16 @@ struct Popup {
   eng::Button& close;        // top right of the panel; hides the popup
   eng::GameObject& content;  // below the title, inside the panel
 };
+struct PopupPanel {
+  eng::GameObject& panel;
+  eng::Text& title;
+  eng::Button& close;
+};
+// The inside of a popup on `root`, which covers what the popup dims: the dim (a tap on it
+// closes the popup when `closeOnDim`), the centred panel with its title and its close button.
+// The root is hidden.
+PopupPanel FillPopup(eng::GameObject& root, const std::string& title, eng::Vec2 panelSize,
+                     bool closeOnDim = true);
 // A popup centred over a dimmed screen; a tap on the dimmed area closes it when `closeOnDim`.
 Popup MakePopup(eng::GameObject& canvas, const std::string& name, const std::string& title,
                 eng::Vec2 panelSize, bool closeOnDim = true);

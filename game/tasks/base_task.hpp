@@ -57,13 +57,13 @@ using BaseTaskRef = std::shared_ptr<BaseTask>;
 // A record's text in inspected fields: its name.
 std::string FieldTextOf(const BaseTaskRef& task);
 
-// Keeps the tasks of the ponds that are open ("FishingAreaI_" + pond id is 1), in list order,
-// leaving out those `excluded` names. A started game starts the filtered list afresh; before
-// that, the tasks add to what is there.
 // A stored progress fraction: 0 when absent; false (and `fraction` untouched) when the key holds
 // something that is not a finite fraction of 0 or more, which the reader then ignores.
 bool ReadStoredFraction(const eng::SettingsStore& store, std::string_view key, float& fraction);
 
+// Keeps the tasks of the ponds that are open (their open key is 1), in list order, leaving out
+// those `excluded` names. A started game starts the filtered list afresh; before that, the tasks
+// add to what is there.
 void FilterOpenPondTasks(const eng::SettingsStore& store, eng::Log& log,
                          const std::vector<BaseTaskRef>& tasks, std::vector<BaseTaskRef>& filtered,
                          const std::function<bool(const BaseTask&)>& excluded = {});

@@ -5,6 +5,7 @@
 
 #include "engine/core/world.hpp"
 #include "game/content/content_files.hpp"
+#include "game/content/kept_content.hpp"
 #include "game/ponds/pond_content.hpp"
 #include "game/tasks/coin_collection_task.hpp"
 #include "game/tasks/crystal_collection_task.hpp"
@@ -196,20 +197,15 @@ const TaskContent& LoadTaskContent(eng::World& world) {
                                                       (dir / kTaskRewardsFile).string());
   ReadTaskElements(ReadContentJson(world, kTaskElementsFile), (dir / kTaskElementsFile).string(),
                    art, content);
-  content.loaded = true;
-  TaskContent& kept = world.Service<TaskContent>();
-  kept = std::move(content);
-  return kept;
+  return KeepContent(world, std::move(content));
 }
 
 const TaskContent& TaskContentOf(eng::World& world) {
-  const TaskContent& kept = world.Service<TaskContent>();
-  return kept.loaded ? kept : LoadTaskContent(world);
+  return KeptContentOr<TaskContent>(world, LoadTaskContent);
 }
 
 void SetTaskContent(eng::World& world, TaskContent content) {
-  content.loaded = true;
-  world.Service<TaskContent>() = std::move(content);
+  KeepContent(world, std::move(content));
 }
 
 }  // namespace game

@@ -12,7 +12,9 @@ void UpgradeTask::InitializeTask(int /*taskNumber*/) {
   const int counter = world.store().GetInt(keys::StandCounter(pondId), 0);
   const int level = counter == 0 ? 1 : counter;
   taskName = "Upgrade";
-  requiredAmount = eng::BigAmount(level + world.random().Range(kFewestUpgrades, kMostUpgrades + 1));
+  // Added as amounts: a counter stored near the top of an int must not overflow.
+  requiredAmount = eng::BigAmount(level) +
+                   eng::BigAmount(world.random().Range(kFewestUpgrades, kMostUpgrades + 1));
   setCurrentProgress(level);
   setTargetProgress(requiredAmount);
   minValue = counter;

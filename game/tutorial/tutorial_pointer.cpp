@@ -82,9 +82,9 @@ bool TutorialPointer::FindOnBoard() {
   const GameController* board = GameController::instance();
   if (!board) return false;
   for (const eng::Ref<Slot>& track : board->slotsScroll) {
-    if (!track || track->currentItemIndex != 0) continue;
+    if (!track || track->currentItemIndex() != 0) continue;
     for (const eng::Ref<Slot>& slot : board->slots) {
-      if (!slot || slot->state != SlotState::Full || slot->currentItemIndex != 0 ||
+      if (!slot || slot->state != SlotState::Full || slot->currentItemIndex() != 0 ||
           slot->slotType != track->slotType)
         continue;
       if (dragTo_.get() != &track->gameObject() && track->gameResources) {
@@ -131,7 +131,7 @@ void TutorialPointer::LateUpdate() {
   const PointerStop* stop = nullptr;
   // While the player carries an item the hand keeps to the item it showed.
   const GameController* board = GameController::instance();
-  const bool carrying = board && board->carryingItem && target_;
+  const bool carrying = board && board->carryingItem() && target_;
   if (carrying) {
     for (const PointerStop& s : stops) {
       if (s.boardToTrack) stop = &s;

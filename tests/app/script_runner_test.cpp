@@ -18,18 +18,21 @@
 
 namespace {
 
-// Counts presses on its object (a world collider's or a button's).
+// Counts presses on its object (a world collider's or a button's); the count is private state,
+// read by the runner under its field name.
 class Presses : public eng::Component {
   LK_COMPONENT(Presses)
-  LK_FIELDS(count, label)
+  LK_FIELDS(count_, label)
  public:
-  int count = 0;
   eng::Ref<eng::Text> label;
   bool ReceivesPointer() const override { return true; }
   void OnPointerClick(eng::PointerEvent&) override {
-    ++count;
-    if (label) label->setText("pressed " + std::to_string(count));
+    ++count_;
+    if (label) label->setText("pressed " + std::to_string(count_));
   }
+
+ private:
+  int count_ = 0;
 };
 
 eng::RectTransform& Rect(eng::GameObject& o, eng::Vec2 position, eng::Vec2 size) {
@@ -145,6 +148,10 @@ TEST_F(ScriptRunnerTest, WhatItCannotDoExitsTwoAndSaysWhy) {
       {"start\nexpect Label colour red\n", "unknown property \"colour\""},
       {"set K int 1.5\n", "is not a 32-bit integer"},
       {"start\nclock -5\n", "the clock only moves forward"},
+      // Found by the fuzzer: times and floats too large to count in frames or to store.
+      {"start\nwait 4e121\n", "the seconds must be at most 1000000000"},
+      {"start\nrestart +1e300\n", "the seconds must be at most 1000000000"},
+      {"set K float 1e300\n", "is not a 32-bit float"},
       {"start\nup\n", "no finger is down"},
   };
   for (const auto& c : cases) {

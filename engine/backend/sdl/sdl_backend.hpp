@@ -23,7 +23,7 @@ class SdlBackend {
   struct Options {
     int width = 540;
     int height = 960;
-    std::string title = "Lakeside Tycoon";
+    std::string title;      // the window's; the app names its product
     bool hidden = false;    // no window on the desktop (screenshots, tests)
     bool fitScreen = true;  // a shown window's first size fits the screen's usable height
     bool vsync = true;

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
 #include <vector>
 
+#include "engine/audio/clip_synth.hpp"
 #include "engine/core/world.hpp"
 #include "tests/support/world_fixture.hpp"
 
@@ -22,6 +22,10 @@ class RecordingOutput : public AudioOutput {
 
 class SoundPlayerTest : public testing_support::WorldTest {
  protected:
+  SoundPlayerTest() {
+    for (const char* name : {"coin", "button", "win"})
+      sound().RegisterClip(name, ToneClip({{880, 880, 0.1f}}));
+  }
   SoundPlayer& sound() { return world().Service<SoundPlayer>(); }
   int InfoLinesAboutSilence() {
     int n = 0;
@@ -31,20 +35,6 @@ class SoundPlayerTest : public testing_support::WorldTest {
     return n;
   }
 };
-
-TEST_F(SoundPlayerTest, TheSynthesisedEffectsAreShortAndWithinRange) {
-  for (const char* name : {"button", "coin", "win", "pop", "merge", "crystal", "error", "whoosh"}) {
-    const SoundClip* clip = sound().FindClip(name);
-    ASSERT_NE(clip, nullptr) << name;
-    EXPECT_GT(clip->duration(), 0.05f) << name;
-    EXPECT_LT(clip->duration(), 1.0f) << name;
-    float peak = 0;
-    for (const float s : clip->samples) peak = std::max(peak, std::abs(s));
-    EXPECT_GT(peak, 0.1f) << name << " is audible";
-    EXPECT_LE(peak, 1.0f) << name << " does not clip";
-    EXPECT_LT(std::abs(clip->samples.back()), 0.01f) << name << " ends without a click";
-  }
-}
 
 TEST_F(SoundPlayerTest, WithoutAnOutputTheGamePlaysSilentlyAndSaysSoOnce) {
   sound().PlayOneShot("coin");

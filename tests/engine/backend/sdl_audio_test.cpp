@@ -11,6 +11,7 @@
 
 #include "engine/backend/sdl/sdl_audio_output.hpp"
 
+#include "engine/audio/clip_synth.hpp"
 #include "engine/audio/sound_player.hpp"
 #include "tests/engine/backend/sdl_fixture.hpp"
 
@@ -19,6 +20,13 @@ namespace {
 
 class SdlAudioTest : public SdlBackendTest {
  protected:
+  // The world's player with three short clips.
+  eng::SoundPlayer& Sounds() {
+    eng::SoundPlayer& sound = world().Service<eng::SoundPlayer>();
+    for (const char* name : {"coin", "button", "win"})
+      sound.RegisterClip(name, eng::ToneClip({{880, 880, 0.1f}}));
+    return sound;
+  }
   int SilenceLines(eng::LogLevel level) {
     int n = 0;
     for (const eng::LogLine& line : log().lines()) {
@@ -33,7 +41,7 @@ TEST_F(SdlAudioTest, PlaysOfOneClipOverlap) {
   eng::sdl::SdlBackend& b = Backend(true);
   ASSERT_TRUE(b.hasAudio());
   b.Attach(world());
-  eng::SoundPlayer& sound = world().Service<eng::SoundPlayer>();
+  eng::SoundPlayer& sound = Sounds();
   sound.PlayOneShot("coin");
   sound.PlayOneShot("coin");
   sound.PlayOneShot("win");
@@ -48,7 +56,7 @@ TEST_F(SdlAudioTest, WithoutADeviceTheGamePlaysSilentlyAndSaysSoOnce) {
   EXPECT_FALSE(b.hasAudio());
   b.RenderFrame(world());
   b.RenderFrame(world());
-  eng::SoundPlayer& sound = world().Service<eng::SoundPlayer>();
+  eng::SoundPlayer& sound = Sounds();
   sound.PlayOneShot("coin");
   sound.PlayOneShot("button");
   EXPECT_EQ(sound.totalPlays(), 2);

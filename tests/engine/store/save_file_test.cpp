@@ -7,6 +7,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -46,12 +47,14 @@ class SaveFileTest : public lk_test::TempFolderTest {
   const std::filesystem::path aside = temp / "save.db.unreadable-20261223-104500";
   Log log{LogLevel::Error};
   LogCapture capture{log};
+  std::optional<std::filesystem::path> keptAs;  // what the last open said it moved aside
 
   std::unique_ptr<SettingsStore> OpenCapturingStderr(std::string& err) {
     ::testing::internal::CaptureStderr();
-    auto store = OpenSaveStore(SavePath(), log, clock);
+    OpenedSave opened = OpenSave(SavePath(), "lakeside", log, clock);
     err = ::testing::internal::GetCapturedStderr();
-    return store;
+    keptAs = opened.movedAsideTo;
+    return std::move(opened.store);
   }
 
   // The store works and its file is a save again.
@@ -64,7 +67,7 @@ class SaveFileTest : public lk_test::TempFolderTest {
 };
 
 TEST_F(SaveFileTest, MemoryNameGivesAStoreWithoutAFile) {
-  auto store = OpenSaveStore(":memory:", log);
+  auto store = OpenSave(":memory:", "lakeside", log).store;
   ASSERT_NE(dynamic_cast<MemoryStore*>(store.get()), nullptr);
   store->SetInt("x", 1);
   store->Save();
@@ -78,8 +81,9 @@ TEST_F(SaveFileTest, OpensAnExistingSave) {
     store.SetInt("START_GAME", 1);
     store.Save();
   }
-  auto store = OpenSaveStore(SavePath(), log, clock);
-  EXPECT_EQ(store->GetInt("START_GAME"), 1);
+  OpenedSave opened = OpenSave(SavePath(), "lakeside", log, clock);
+  EXPECT_EQ(opened.store->GetInt("START_GAME"), 1);
+  EXPECT_FALSE(opened.movedAsideTo);
   EXPECT_TRUE(capture.lines().empty());
 }
 
@@ -92,6 +96,7 @@ TEST_F(SaveFileTest, GarbageFileIsMovedAsideIntactAndAFreshSaveStarts) {
   auto store = OpenCapturingStderr(err);
 
   EXPECT_TRUE(ReadFile(aside) == bytes) << "the unreadable file must keep its bytes";
+  EXPECT_EQ(keptAs, aside);
   EXPECT_EQ(ReadFile(temp / "save.db.unreadable-20261223-104500-wal"), "old log");
   // The -shm file is only SQLite's index of the log, rebuilt from it whenever it is opened.
   EXPECT_TRUE(std::filesystem::exists(temp / "save.db.unreadable-20261223-104500-shm"));
@@ -99,6 +104,8 @@ TEST_F(SaveFileTest, GarbageFileIsMovedAsideIntactAndAFreshSaveStarts) {
   const std::string& line = capture.lines()[0].text;
   EXPECT_NE(line.find(SavePath().string()), std::string::npos) << line;
   EXPECT_NE(line.find(aside.string()), std::string::npos) << line;
+  EXPECT_NE(err.find("\nlakeside: the save file"), std::string::npos)
+      << "the program's name leads: " << err;
   EXPECT_NE(err.find("\"" + SavePath().string() + "\""), std::string::npos) << err;
   EXPECT_NE(err.find("\"" + aside.string() + "\""), std::string::npos) << err;
   ExpectFreshWorkingSave(*store);
@@ -111,6 +118,7 @@ TEST_F(SaveFileTest, NeverReplacesAnEarlierUnreadableCopy) {
   auto store = OpenCapturingStderr(err);
   EXPECT_EQ(ReadFile(aside), "first copy");
   EXPECT_TRUE(ReadFile(temp / "save.db.unreadable-20261223-104500-2") == Garbage());
+  EXPECT_EQ(keptAs, temp / "save.db.unreadable-20261223-104500-2");
   ExpectFreshWorkingSave(*store);
 }
 
@@ -171,7 +179,7 @@ TEST_F(SaveFileTest, PathThatCannotBeCreatedIsAnErrorNamingIt) {
   WriteFile(temp / "blocker", "a file where a folder should be");
   const auto path = temp / "blocker" / "save.db";
   try {
-    OpenSaveStore(path, log, clock);
+    OpenSave(path, "lakeside", log, clock);
     FAIL() << "no error";
   } catch (const StoreError& error) {
     EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos) << error.what();
@@ -186,17 +194,19 @@ TEST_F(SaveFileTest, ReadOnlyFolderIsAnErrorNotAMove) {
   std::filesystem::create_directory(folder);
   std::filesystem::permissions(
       folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  EXPECT_THROW(OpenSaveStore(folder / "save.db", log, clock), StoreError);
+  EXPECT_THROW(OpenSave(folder / "save.db", "lakeside", log, clock), StoreError);
   std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
   EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
 TEST(DefaultSavePath, FollowsTheDataHomeRules) {
-  EXPECT_EQ(DefaultSavePath("/data", "/home/p"), "/data/lakeside/save.db");
-  EXPECT_EQ(DefaultSavePath("", "/home/p"), "/home/p/.local/share/lakeside/save.db");
-  EXPECT_EQ(DefaultSavePath("relative/dir", "/home/p"), "/home/p/.local/share/lakeside/save.db");
-  EXPECT_THROW(DefaultSavePath("", ""), StoreError);
-  EXPECT_EQ(DefaultSavePath().filename(), "save.db");
+  EXPECT_EQ(DefaultSavePath("lakeside", "/data", "/home/p"), "/data/lakeside/save.db");
+  EXPECT_EQ(DefaultSavePath("other", "/data", "/home/p"), "/data/other/save.db");
+  EXPECT_EQ(DefaultSavePath("lakeside", "", "/home/p"), "/home/p/.local/share/lakeside/save.db");
+  EXPECT_EQ(DefaultSavePath("lakeside", "relative/dir", "/home/p"),
+            "/home/p/.local/share/lakeside/save.db");
+  EXPECT_THROW(DefaultSavePath("lakeside", "", ""), StoreError);
+  EXPECT_EQ(DefaultSavePath("lakeside").filename(), "save.db");
 }
 
 }  // namespace

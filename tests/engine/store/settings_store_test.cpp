@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "engine/store/store_error.hpp"
 
 namespace eng {
 namespace {
@@ -18,13 +21,15 @@ class RecordingStore final : public SettingsStore {
     std::vector<Change> changes;
   };
   std::vector<Committed> commits;
-  bool failNext = false;
+  int failuresToCome = 0;
+  int attempts = 0;
 
  protected:
   void Commit(bool clearAll, const std::vector<Change>& changes) override {
-    if (failNext) {
-      failNext = false;
-      throw std::runtime_error("disk full");
+    ++attempts;
+    if (failuresToCome > 0) {
+      --failuresToCome;
+      throw SaveWriteError("cannot save to \"save.db\": database or disk is full", true);
     }
     commits.push_back({clearAll, changes});
   }
@@ -95,18 +100,35 @@ TEST(SettingsStore, SaveHandsOverOnlyTheLastStateOfEachChangedKey) {
   EXPECT_EQ(Describe(store.commits[1]), "clear;c=0.5;");
 }
 
-TEST(SettingsStore, FailedSaveKeepsTheWritesPendingForTheNextSave) {
+TEST(SettingsStore, FailedSavesKeepEveryWriteAndRetryAtEachSaveTellingOnlyTheChanges) {
   RecordingStore store;
+  std::vector<std::string> told;
+  store.SetSaveReporter([&told](const std::optional<SaveFailure>& failure) {
+    told.push_back(failure ? (failure->diskFull ? "full: " : "failed: ") + failure->reason
+                           : "saving");
+  });
   store.SetInt("coins", 10);
   store.DeleteAll();
   store.SetInt("gems", 3);
-  store.failNext = true;
-  EXPECT_THROW(store.Save(), std::runtime_error);
+  store.failuresToCome = 2;
+  EXPECT_FALSE(store.Save());
+  store.SetInt("more", 1);
+  EXPECT_FALSE(store.Save());
+  EXPECT_EQ(store.attempts, 2) << "every later save tries again";
+  ASSERT_TRUE(store.saveFailure());
+  EXPECT_TRUE(store.saveFailure()->diskFull);
   EXPECT_TRUE(store.HasPendingWrites());
-  EXPECT_EQ(store.GetInt("gems"), 3);
-  store.Save();
+  EXPECT_EQ(store.GetInt("gems"), 3) << "the game reads what it wrote";
+  EXPECT_FALSE(store.HasKey("coins"));
+
+  EXPECT_TRUE(store.Save());
   ASSERT_EQ(store.commits.size(), 1u);
-  EXPECT_EQ(Describe(store.commits[0]), "clear;gems=3;");
+  EXPECT_EQ(Describe(store.commits[0]), "clear;gems=3;more=1;");
+  EXPECT_FALSE(store.saveFailure());
+  EXPECT_EQ(told, (std::vector<std::string>{
+                      "full: cannot save to \"save.db\": database or disk is full", "saving"}));
+  EXPECT_TRUE(store.Save()) << "nothing pending on a healthy store";
+  EXPECT_EQ(store.attempts, 3);
 }
 
 TEST(SettingsStore, AllListsTheCurrentValuesSortedByKey) {

@@ -122,22 +122,23 @@ TEST_F(SqliteStoreTest, FailedCommitRollsBackEverythingAndKeepsTheWritesPending)
   store->SetInt("first", 2);
   store->DeleteKey("before");
   store->SetInt("poison", 3);
-  try {
-    store->Save();
-    FAIL() << "the commit should fail";
-  } catch (const StoreError& error) {
-    EXPECT_NE(std::string(error.what()).find("refused"), std::string::npos) << error.what();
-    EXPECT_NE(std::string(error.what()).find(SavePath().string()), std::string::npos);
-  }
+  EXPECT_FALSE(store->Save()) << "the commit should fail";
+  ASSERT_TRUE(store->saveFailure());
+  const std::string& reason = store->saveFailure()->reason;
+  EXPECT_NE(reason.find("refused"), std::string::npos) << reason;
+  EXPECT_NE(reason.find(SavePath().string()), std::string::npos) << reason;
+  EXPECT_FALSE(store->saveFailure()->diskFull);
   EXPECT_TRUE(store->HasPendingWrites());
+  EXPECT_EQ(store->GetInt("first"), 2) << "the game plays on with what it wrote";
   {
     auto fromFile = Open();
     EXPECT_EQ(fromFile->GetInt("before"), 1) << "the delete must have been rolled back";
     EXPECT_FALSE(fromFile->HasKey("first"));
   }
   Outside().Execute("DROP TRIGGER refuse");
-  store->Save();
+  EXPECT_TRUE(store->Save());
   EXPECT_FALSE(store->HasPendingWrites());
+  EXPECT_FALSE(store->saveFailure());
   auto fromFile = Open();
   EXPECT_FALSE(fromFile->HasKey("before"));
   EXPECT_EQ(fromFile->GetInt("first"), 2);

@@ -210,7 +210,7 @@ TEST_F(CanvasDrawTest, ACanvasUnderAnotherIsPartOfItsTree) {
   EXPECT_FALSE(inner.isRootCanvas());
   EXPECT_EQ(events().UiHitAt({320, 480}), &card.gameObject());
   std::vector<eng::UiHit> hits;
-  events().RaycastAll({320, 480}, hits);
+  canvases().Raycast({320, 480}, hits);
   EXPECT_EQ(hits.size(), 1u);
 }
 

@@ -25,7 +25,7 @@ class HitTest : public ui_testing::UiTest {
 
   std::vector<GameObject*> All(Vec2 point) {
     std::vector<UiHit> hits;
-    events().RaycastAll(point, hits);
+    canvases().Raycast(point, hits);
     std::vector<GameObject*> objects;
     for (const UiHit& h : hits) objects.push_back(h.gameObject);
     return objects;

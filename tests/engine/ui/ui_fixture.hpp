@@ -11,6 +11,7 @@
 #include "engine/render/render_pipeline.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_registry.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "tests/support/world_fixture.hpp"
@@ -23,6 +24,7 @@ class UiTest : public testing_support::WorldTest {
 
   eng::Input& input() { return world().Service<eng::Input>(); }
   eng::EventSystem& events() { return world().Service<eng::EventSystem>(); }
+  eng::CanvasRegistry& canvases() { return world().Service<eng::CanvasRegistry>(); }
 
   eng::Canvas& MakeCanvas(const std::string& name = "Canvas", int order = 0) {
     eng::GameObject& object = world().CreateObject(name);

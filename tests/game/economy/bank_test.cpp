@@ -105,7 +105,7 @@ TEST_F(EconomyTest, UtilsTimerWritesTheSortableFormAndReadsItStrictly) {
   EXPECT_EQ(world().store().GetString("When"), "2026-12-18 01:13:01Z");
   EXPECT_EQ(game::UtilsTimer::GetDateTime("When", fallback), t);
   world().store().SetString("When", "2026-12-18 01:13:01");
-  EXPECT_THROW(game::UtilsTimer::GetDateTime("When", fallback), eng::TimeParseError);
+  EXPECT_THROW(game::UtilsTimer::GetDateTime("When", fallback), game::StoredValueError);
 }
 
 }  // namespace

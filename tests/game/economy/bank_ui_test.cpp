@@ -14,9 +14,12 @@
 #include "game/economy/global_event_manager.hpp"
 #include "game/restaurant/restaurant_content.hpp"
 #include "game/restaurant/restaurant_open_slider.hpp"
+#include "tests/support/field_reader.hpp"
 #include "tests/support/world_fixture.hpp"
 
 namespace {
+
+using testing_support::FieldValue;
 
 using eng::BigAmount;
 using game::BankData;
@@ -140,11 +143,11 @@ TEST_F(BankUITest, DynamicNumberDisplayRunsUpAMillionASecondAndStopsAtTheTop) {
   auto& display = o.AddComponent<game::DynamicNumberDisplay>();
   display.coinText = &o.AddComponent<eng::Text>();
   Frames(1, 0.5f);
-  EXPECT_EQ(display.score, 500000);
+  EXPECT_EQ(FieldValue(display, "score"), "500000");
   EXPECT_EQ(display.coinText->text(), "500K");
-  display.score = 2147000000;
-  Frames(1, 1.0f);
-  EXPECT_EQ(display.score, 2147483647);
+  // 2147 more seconds would pass the largest 32-bit value.
+  Frames(2147, 1.0f);
+  EXPECT_EQ(FieldValue(display, "score"), "2147483647");
   EXPECT_EQ(display.coinText->text(), "2.15B");
 }
 

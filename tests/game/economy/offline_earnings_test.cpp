@@ -15,101 +15,80 @@
 #include "game/economy/metagame_event_manager.hpp"
 #include "game/scenes/offline_panel.hpp"
 #include "game/scenes/scene_common.hpp"
+#include "tests/support/kept_save_fixture.hpp"
 
 namespace {
 
 using eng::BigAmount;
 using game::OfflineEarnings;
 
-constexpr const char* kNow = "2026-12-18 10:00:00";
-
 // The game's offline panel in a world on a store and a hand-moved clock that outlive it, so a
 // test can close the game and open it again.
-class OfflineEarningsTest : public ::testing::Test {
+class OfflineEarningsTest : public testing_support::KeptSaveTest {
  protected:
-  OfflineEarningsTest()
-      : store_(std::make_shared<eng::MemoryStore>()),
-        clock_(std::make_shared<eng::ManualClock>(eng::ParseTime(kNow))) {}
   ~OfflineEarningsTest() override { End(); }
 
   // Opens the game: first-run defaults, the panel, and its first frame.
   OfflineEarnings& Open() {
-    eng::World::Options options;
-    options.store = store_;
-    options.clock = clock_;
-    world_ = std::make_unique<eng::World>(options);
-    log_ = std::make_unique<eng::LogCapture>(world_->log());
-    world_->Service<eng::Screen>().SetSize(540, 960);
+    eng::World& w = OpenWorld();
     game::MetagameEventManager::OnOfflineEarnings().AddListener([this] { ++offlineSent; });
     game::GlobalEventManager::OnCoinsUpdated().AddListener([this] { ++coinsSent; });
     {
-      eng::World::BuildScope scope(*world_);
-      game::BuildGameSystems(*world_);
-      offline_ = &game::BuildOfflineEarningsPanel(*world_);
+      eng::World::BuildScope scope(w);
+      game::BuildGameSystems(w);
+      offline_ = &game::BuildOfflineEarningsPanel(w);
     }
     Frames(1);
     return *offline_;
   }
   // Quits (the quit hooks run) and ends the world.
   void Quit() {
-    world_->SendApplicationQuit();
+    QuitWorld();
     End();
   }
   // Ends the world without its quit hooks, as when the process dies.
   void End() {
-    log_.reset();
-    world_.reset();
+    EndWorld();
     offlineSent = coinsSent = 0;
   }
-  void AwayFor(double minutes) { clock_->AdvanceSeconds(minutes * 60); }
+  void AwayFor(double minutes) { clock().AdvanceSeconds(minutes * 60); }
   void ExitedMinutesAgo(double minutes) {
-    store_->SetString(
+    store().SetString(
         "LastExitTime",
-        eng::FormatTime(clock_->UtcNow() -
+        eng::FormatTime(clock().UtcNow() -
                         std::chrono::microseconds(static_cast<long long>(minutes * 6e7))));
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) world_->Step(1.0f / 60);
   }
   // Where the collect button is on the screen, once the layout has placed the panel shown at
   // start.
   eng::Vec2 CollectPoint() {
     Frames(1);
-    eng::GameObject* button = world_->Find("CollectButton");
+    eng::GameObject* button = world().Find("CollectButton");
     EXPECT_NE(button, nullptr);
     return button ? eng::EnsureRectTransform(*button).ScreenRect().center() : eng::Vec2{};
   }
   void TapCollect() {
     const eng::Vec2 at = CollectPoint();
-    auto& input = world_->Service<eng::Input>();
+    auto& input = world().Service<eng::Input>();
     input.QueuePointerDown(at);
     input.QueuePointerUp(at);
     Frames(3);
   }
 
-  eng::SettingsStore& store() { return *store_; }
-  eng::ManualClock& clock() { return *clock_; }
-  eng::World& world() { return *world_; }
-  eng::LogCapture& log() { return *log_; }
   bool PanelShown() const { return offline_->panelOfflineEarnings->activeSelf(); }
-  std::string Coins() const { return store_->GetString("COIN"); }
+  std::string Coins() { return store().GetString("COIN"); }
   std::string Shown() const { return offline_->earningsText->text(); }
 
   int offlineSent = 0;
   int coinsSent = 0;
 
  private:
-  std::shared_ptr<eng::MemoryStore> store_;
-  std::shared_ptr<eng::ManualClock> clock_;
-  std::unique_ptr<eng::World> world_;
-  std::unique_ptr<eng::LogCapture> log_;
   OfflineEarnings* offline_ = nullptr;
 };
 
 TEST_F(OfflineEarningsTest, TheFirstStartOffersAndPaysNothing) {
   OfflineEarnings& offline = Open();
   EXPECT_FALSE(PanelShown());
-  EXPECT_EQ(offline.earningsCaunt, 0);
+  EXPECT_EQ(offline.earningsCaunt(), 0);
   EXPECT_EQ(Shown(), "0");
   EXPECT_TRUE(log().Contains("Игра запускается впервые или данные о выходе отсутствуют."));
   EXPECT_EQ(Coins(), "13");
@@ -121,7 +100,7 @@ TEST_F(OfflineEarningsTest, UnderTenMinutesPaysZeroAndSaysSo) {
   ExitedMinutesAgo(9.9);
   OfflineEarnings& offline = Open();
   EXPECT_FALSE(PanelShown());
-  EXPECT_NEAR(offline.minutesPassed, 9.9, 1.0 / 60);
+  EXPECT_NEAR(offline.minutesPassed(), 9.9, 1.0 / 60);
   EXPECT_TRUE(log().ContainsSubstring("Пользователь был вне игры 9.9"));
   EXPECT_TRUE(log().Contains("Недостаточно времени для начисления награды."));
   EXPECT_EQ(Coins(), "13");
@@ -152,8 +131,8 @@ TEST_P(OfferTest, OffersTheStandsAndHalfTheRestaurantForEachWholeMinute) {
   OfflineEarnings& offline = Open();
   EXPECT_TRUE(PanelShown());
   EXPECT_TRUE(offline.offerOpen());
-  EXPECT_EQ(offline.earningsCaunt, c.offered);
-  EXPECT_EQ(offline.profitRestaurantLong, c.restaurantShare);
+  EXPECT_EQ(offline.earningsCaunt(), c.offered);
+  EXPECT_EQ(offline.profitRestaurantLong(), c.restaurantShare);
   EXPECT_EQ(Shown(), c.shown);
   EXPECT_EQ(Coins(), "13") << "offered, not paid";
 }
@@ -195,7 +174,7 @@ TEST_F(OfflineEarningsTest, ATimeInTheFutureOrAClockThatWentBackPaysNothing) {
   ExitedMinutesAgo(-90);
   OfflineEarnings& offline = Open();
   EXPECT_FALSE(PanelShown());
-  EXPECT_LT(offline.minutesPassed, 0);
+  EXPECT_LT(offline.minutesPassed(), 0);
   EXPECT_EQ(Coins(), "13");
   Quit();
 
@@ -217,7 +196,7 @@ TEST_F(OfflineEarningsTest, CollectingPaysOnceClosesThePanelAndShowsTheSum) {
   EXPECT_EQ(Coins(), "913");
   EXPECT_FALSE(PanelShown());
   EXPECT_FALSE(offline.offerOpen());
-  EXPECT_EQ(offline.earningsCaunt, 0);
+  EXPECT_EQ(offline.earningsCaunt(), 0);
   EXPECT_EQ(store().GetInt("RewardGiven"), 1);
   EXPECT_EQ(store().GetString("LastExitTime"), "2026-12-18 10:00:05");
   EXPECT_EQ(offlineSent, 1);
@@ -252,7 +231,8 @@ TEST_F(OfflineEarningsTest, ADoubleTapOnCollectPaysOnce) {
 TEST_F(OfflineEarningsTest, AnExitTimeThatDoesNotParseEndsTheStartAndPaysNothing) {
   store().SetString("LastExitTime", "yesterday at noon");
   OfflineEarnings& offline = Open();
-  EXPECT_TRUE(log().ContainsSubstring("yesterday at noon"));
+  EXPECT_TRUE(
+      log().ContainsSubstring("malformed time under \"LastExitTime\": \"yesterday at noon\""));
   EXPECT_EQ(log().Count(eng::LogLevel::Error), 1);
   EXPECT_FALSE(PanelShown());
   EXPECT_FALSE(offline.offerOpen());
@@ -315,7 +295,7 @@ TEST_F(OfflineEarningsTest, AnOfferLeftOnTheScreenIsKeptAndOnlyTheNewAbsenceIsAd
   ExitedMinutesAgo(15);
   OfflineEarnings& first = Open();
   ASSERT_TRUE(PanelShown());
-  EXPECT_EQ(first.earningsCaunt, 450);
+  EXPECT_EQ(first.earningsCaunt(), 450);
   AwayFor(10);  // ten minutes in the game with the panel open
   world().SendApplicationPause(true);
   EXPECT_EQ(store().GetString("LastExitTime"), "2026-12-18 10:10:00");
@@ -325,13 +305,13 @@ TEST_F(OfflineEarningsTest, AnOfferLeftOnTheScreenIsKeptAndOnlyTheNewAbsenceIsAd
   // Back at once: the kept offer is shown although the new absence is too short.
   OfflineEarnings& again = Open();
   EXPECT_TRUE(PanelShown());
-  EXPECT_EQ(again.earningsCaunt, 450) << "not 750: the ten minutes in the game are not paid";
+  EXPECT_EQ(again.earningsCaunt(), 450) << "not 750: the ten minutes in the game are not paid";
   Quit();
 
   // A quarter of an hour later the new absence joins it; collecting pays it once.
   AwayFor(15);
   OfflineEarnings& later = Open();
-  EXPECT_EQ(later.earningsCaunt, 900);
+  EXPECT_EQ(later.earningsCaunt(), 900);
   TapCollect();
   EXPECT_EQ(Coins(), "913");
   EXPECT_FALSE(store().HasKey("OFFLINE_OPEN_OFFER"));

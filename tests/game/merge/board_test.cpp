@@ -51,7 +51,7 @@ TEST_F(BoardTest, AnEmptyStoreGivesAnEmptyBoardAndSlotsAreNumbered) {
     EXPECT_EQ(slot(n).id, n);
     EXPECT_EQ(controller().GetSlotById(n), &slot(n));
   }
-  EXPECT_TRUE(controller().itemDataList.empty());
+  EXPECT_TRUE(controller().itemDataList().empty());
   EXPECT_FALSE(controller().AllSlotsOccupied());
 }
 
@@ -69,7 +69,7 @@ TEST_F(BoardTest, DragMergesMovesOrReturns) {
   EXPECT_EQ(Holds(1), "Table 4") << "two level-3 tables merge on the slot dropped on";
   EXPECT_EQ(store().GetInt("Slot_1_itemId"), 4) << "the merge is saved at once";
   EXPECT_EQ(store().GetInt("Slot_0_itemId"), -1);
-  EXPECT_FALSE(controller().carryingItem);
+  EXPECT_FALSE(controller().carryingItem());
   EXPECT_EQ(sent.scroll, std::vector<float>{0.f}) << "the pick-up scrolls to the table's slot";
 
   Drag(slot(1), slot(2));
@@ -102,18 +102,18 @@ TEST_F(BoardTest, TheCarriedCopyFollowsThePointerAtTheBoardSpeed) {
   world().Service<eng::Input>().QueuePointerDown(
       eng::Camera::Main(world())->WorldToScreenPoint(from).xy());
   Frames(1);
-  ASSERT_TRUE(controller().carryingItem);
-  EXPECT_EQ(controller().carryingItem->transform().localScale(), eng::Vec3(1.5f, 1.5f, 1.5f));
+  ASSERT_TRUE(controller().carryingItem());
+  EXPECT_EQ(controller().carryingItem()->transform().localScale(), eng::Vec3(1.5f, 1.5f, 1.5f));
   const eng::Vec3 target{3, -6, 0};
   world().Service<eng::Input>().QueuePointerMove(
       eng::Camera::Main(world())->WorldToScreenPoint(target).xy());
   Frames(1, 0.01f);
   // step = dt x 10 x distance(board controller, target): 0.01 x 10 x |(3, -6)|
   const float step = 0.1f * target.Length();
-  const eng::Vec3 now = controller().carryingItem->transform().position();
+  const eng::Vec3 now = controller().carryingItem()->transform().position();
   EXPECT_NEAR((now - from).Length(), step, 1e-3);
   Frames(200);
-  EXPECT_NEAR((controller().carryingItem->transform().position() - target).Length(), 0, 1e-4);
+  EXPECT_NEAR((controller().carryingItem()->transform().position() - target).Length(), 0, 1e-4);
 }
 
 TEST_F(BoardTest, TheTrackRaisesItsFamilyAndSendsOneNotification) {
@@ -200,12 +200,12 @@ TEST_F(BoardTest, TheGreenArrowFollowsTheRestaurantObjectsLevel) {
   store().SetInt("Sideboard_RESTAURANT_LEVEL", 3);
   StoreItem(0, ItemType::Sideboard, 2);
   Build();
-  game::Item& item = *slot(0).currentItem;
+  game::Item& item = *slot(0).currentItem();
   EXPECT_TRUE(item.arrowBtn->activeSelf()) << "2 + 1 >= 3";
   store().SetInt("Sideboard_RESTAURANT_LEVEL", 4);
   game::MetagameEventManager::SendItemArrowGreen();
   EXPECT_FALSE(item.arrowBtn->activeSelf());
-  EXPECT_EQ(item.levelRestaurantObjects, 4);
+  EXPECT_EQ(item.levelRestaurantObjects(), 4);
 }
 
 TEST_F(BoardTest, EqualPairsPulseEveryTenSeconds) {
@@ -222,9 +222,9 @@ TEST_F(BoardTest, EqualPairsPulseEveryTenSeconds) {
   EXPECT_EQ(log().CountText(hint), 1);
   Seconds(0.5);
   for (const int n : {0, 5, 1, 9}) {
-    EXPECT_GT(slot(n).currentItem->transform().localScale().x, 1.02f) << n;
+    EXPECT_GT(slot(n).currentItem()->transform().localScale().x, 1.02f) << n;
   }
-  EXPECT_FLOAT_EQ(slot(2).currentItem->transform().localScale().x, 1.f);
+  EXPECT_FLOAT_EQ(slot(2).currentItem()->transform().localScale().x, 1.f);
   Seconds(10);
   EXPECT_EQ(log().CountText(hint), 2) << "touches do not reset the hint";
   // Each hint restarts the pulse from the rest scale, so the items never grow past it, also
@@ -232,7 +232,7 @@ TEST_F(BoardTest, EqualPairsPulseEveryTenSeconds) {
   float largest = 0;
   for (int frame = 0; frame < 1000; ++frame) {
     Frames(1, 0.3f);
-    largest = std::max(largest, slot(0).currentItem->transform().localScale().x);
+    largest = std::max(largest, slot(0).currentItem()->transform().localScale().x);
   }
   EXPECT_GE(log().CountText(hint), 30);
   EXPECT_LE(largest, 1.03f + 1e-5f);
@@ -248,9 +248,9 @@ TEST_F(BoardTest, TheBoardSurvivesARestartAndPauseReturnsACarriedItem) {
   world().Service<eng::Input>().QueuePointerDown(
       eng::Camera::Main(world())->WorldToScreenPoint(slot(0).transform().position()).xy());
   Frames(1);
-  ASSERT_TRUE(controller().carryingItem);
+  ASSERT_TRUE(controller().carryingItem());
   world().SendApplicationPause(true);
-  EXPECT_FALSE(controller().carryingItem);
+  EXPECT_FALSE(controller().carryingItem());
   EXPECT_EQ(store().GetInt("Slot_0_itemId"), 4);
   EXPECT_FALSE(store().HasPendingWrites());
 
@@ -258,8 +258,8 @@ TEST_F(BoardTest, TheBoardSurvivesARestartAndPauseReturnsACarriedItem) {
   EXPECT_EQ(Holds(0), "Flowerpot 4");
   EXPECT_EQ(Holds(1), "Empty");
   EXPECT_EQ(Holds(12), "Extractor 6");
-  EXPECT_EQ(controller().itemDataList.size(), 2u);
-  EXPECT_EQ(slot(12).currentItem->visualRenderer->sprite(), "item_extractor_06");
+  EXPECT_EQ(controller().itemDataList().size(), 2u);
+  EXPECT_EQ(slot(12).currentItem()->visualRenderer->sprite(), "item_extractor_06");
 }
 
 TEST_F(BoardTest, ASavedSlotOutsideTheContentIsSkippedAndTheRestLoads) {

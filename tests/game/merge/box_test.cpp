@@ -33,7 +33,7 @@ TEST_F(BoxTest, OpeningABoxDropsItemsAndTheOpenedBoxClosesAgain) {
   Seconds(0.2);
   EXPECT_FALSE(boxOpen().activeSelf());
   EXPECT_TRUE(boxClosed().activeSelf()) << "the stock is not empty";
-  EXPECT_EQ(controller().itemDataList.size(), 6u);
+  EXPECT_EQ(controller().itemDataList().size(), 6u);
   EXPECT_TRUE(steps.empty());
 }
 
@@ -41,17 +41,17 @@ TEST_F(BoxTest, TheLastBoxLeavesTheEmptyBoxAndAFullStockRestartsTheClock) {
   store().SetInt("CaunterBoxMerge", 3);
   Build(true);
   EXPECT_TRUE(timerBox().maxBG->activeSelf());
-  EXPECT_FALSE(timerBox().isRunning);
+  EXPECT_FALSE(timerBox().isRunning());
   for (int i = 0; i < 3; ++i) {
     boxController().OpenBox();
     Seconds(2.5);
     if (i == 0) {
       EXPECT_EQ(timerBox().caunterBoxText->text(), "2/3");
-      EXPECT_TRUE(timerBox().isRunning) << "opening a box restarts the stopped clock";
+      EXPECT_TRUE(timerBox().isRunning()) << "opening a box restarts the stopped clock";
       EXPECT_FALSE(timerBox().maxBG->activeSelf());
     }
   }
-  EXPECT_EQ(timerBox().caunterBoxMerge, 0);
+  EXPECT_EQ(timerBox().caunterBoxMerge(), 0);
   EXPECT_FALSE(boxClosed().activeSelf());
   EXPECT_TRUE(boxInactive().activeSelf());
 }
@@ -90,12 +90,12 @@ TEST_F(BoxTest, ABounceWhileBouncingIsSkipped) {
   Build();
   game::BounceAnimation& bounce = *controller().bounceAnimation;
   bounce.BounceBox();
-  EXPECT_TRUE(bounce.isBouncing);
+  EXPECT_TRUE(bounce.isBouncing());
   bounce.StartBounceC();
   EXPECT_TRUE(log().ContainsSubstring("because it's already bouncing."));
   EXPECT_TRUE(log().ContainsSubstring("Bounce started at "));
   Seconds(0.35);
-  EXPECT_FALSE(bounce.isBouncing);
+  EXPECT_FALSE(bounce.isBouncing());
   EXPECT_TRUE(log().ContainsSubstring("Bounce completed at "));
   EXPECT_EQ(bounce.transform().position(), eng::Vec3(0, 0, 0)) << "it lands where it was";
 }

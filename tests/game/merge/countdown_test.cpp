@@ -6,7 +6,7 @@
 #include "engine/data/time_text.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/ui/text.hpp"
-#include "game/merge/countdown_keys.hpp"
+#include "game/merge/box_countdown.hpp"
 #include "game/merge/timer_box.hpp"
 #include "game/merge/timer_box_duplicate.hpp"
 #include "tests/game/merge/merge_board_fixture.hpp"
@@ -31,9 +31,9 @@ class CountdownTest : public MergeBoardTest {
 TEST_F(CountdownTest, ANewGameShowsTwoOfThreeAndARunningClockFromThreeMinutes) {
   Build(true);  // its first frame has run
   EXPECT_EQ(Stock(), "2/3");
-  EXPECT_FLOAT_EQ(timerBox().currentTime, 180 - 1.f / 60);
+  EXPECT_FLOAT_EQ(timerBox().currentTime(), 180 - 1.f / 60);
   EXPECT_EQ(Clock(), "02:59");
-  EXPECT_TRUE(timerBox().isRunning);
+  EXPECT_TRUE(timerBox().isRunning());
   EXPECT_EQ(game::TimerBox::Instance(), &timerBox());
   Seconds(1.5);
   EXPECT_EQ(Clock(), "02:58");
@@ -43,15 +43,15 @@ TEST_F(CountdownTest, AFinishedCountdownAddsABoxUntilTheStockIsFull) {
   Build(true);
   // Half-second frames land exactly on zero: that must count as finished.
   Seconds(180, 0.5f);
-  EXPECT_EQ(timerBox().caunterBoxMerge, 3);
+  EXPECT_EQ(timerBox().caunterBoxMerge(), 3);
   EXPECT_EQ(store().GetInt("CaunterBoxMerge"), 3);
   EXPECT_FALSE(store().HasPendingWrites());
-  EXPECT_FALSE(timerBox().isRunning) << "a full stock stops the clock";
+  EXPECT_FALSE(timerBox().isRunning()) << "a full stock stops the clock";
   EXPECT_TRUE(timerBox().maxBG->activeSelf());
   EXPECT_FALSE(timerBox().timerBG->activeSelf());
   EXPECT_TRUE(timerBox().particleSystemBox->IsPlaying());
   Seconds(200, 0.5f);
-  EXPECT_EQ(timerBox().caunterBoxMerge, 3);
+  EXPECT_EQ(timerBox().caunterBoxMerge(), 3);
 }
 
 TEST_F(CountdownTest, BoxesStopComingFromRestaurantLevelFour) {
@@ -66,7 +66,7 @@ TEST_F(CountdownTest, BoxesStopComingFromRestaurantLevelFour) {
   Build(true);
   store().SetInt("RESTAURANT_LEVEL", 4);
   Seconds(180);
-  EXPECT_EQ(timerBox().caunterBoxMerge, 1);
+  EXPECT_EQ(timerBox().caunterBoxMerge(), 1);
   EXPECT_FALSE(timerBox().gameObject().activeSelf()) << "the countdown removes itself";
 }
 
@@ -74,9 +74,9 @@ TEST_F(CountdownTest, TimeAwayOnlyShortensTheBoardsCountdown) {
   SavedAgo(100, true, 1000);
   store().SetInt("CaunterBoxMerge", 1);
   Build(true);
-  EXPECT_EQ(timerBox().caunterBoxMerge, 1) << "no box for time away";
-  EXPECT_FLOAT_EQ(timerBox().currentTime, 180 - 1.f / 60) << "loaded at 0, then restarted";
-  EXPECT_TRUE(timerBox().isRunning);
+  EXPECT_EQ(timerBox().caunterBoxMerge(), 1) << "no box for time away";
+  EXPECT_FLOAT_EQ(timerBox().currentTime(), 180 - 1.f / 60) << "loaded at 0, then restarted";
+  EXPECT_TRUE(timerBox().isRunning());
 
   Close();
   store().DeleteAll();
@@ -89,7 +89,7 @@ TEST_F(CountdownTest, TimeAwayOnlyShortensTheBoardsCountdown) {
   SavedAgo(100, true, 30);
   store().SetString("LastTimeMerge", "yesterday, probably");
   Build(true);
-  EXPECT_FLOAT_EQ(timerBox().currentTime, 100 - 1.f / 60)
+  EXPECT_FLOAT_EQ(timerBox().currentTime(), 100 - 1.f / 60)
       << "a time that does not parse is ignored";
 }
 
@@ -97,7 +97,7 @@ TEST_F(CountdownTest, TheSceneSwitchSaveWritesTheCountdownAndLocalTime) {
   Build(true);
   Seconds(10);
   timerBox().SaveTimer();
-  EXPECT_FLOAT_EQ(store().GetFloat("TimerValueMerge"), timerBox().currentTime);
+  EXPECT_FLOAT_EQ(store().GetFloat("TimerValueMerge"), timerBox().currentTime());
   EXPECT_EQ(store().GetInt("TimerStateMerge"), 1);
   EXPECT_EQ(store().GetString("LastTimeMerge"), eng::FormatTime(clock().LocalNow()));
   EXPECT_FALSE(store().HasPendingWrites());
@@ -151,10 +151,10 @@ TEST_F(DuplicateTest, TimeAwayAddsOneBoxPerCountdownUpToThree) {
     Away(c.away);
     Build();
     game::TimerBoxDuplicate& d = Make();
-    EXPECT_EQ(d.caunterBoxMerge, c.expected) << c.stock << " + " << c.away << " s";
+    EXPECT_EQ(d.caunterBoxMerge(), c.expected) << c.stock << " + " << c.away << " s";
     EXPECT_EQ(store().GetInt("CaunterBoxMerge"), c.expected);
     EXPECT_EQ(d.buttonUpgrade->activeSelf(), c.expected > 0);
-    EXPECT_EQ(d.isRunning, c.expected <= 2);
+    EXPECT_EQ(d.isRunning(), c.expected <= 2);
   }
 }
 
@@ -162,19 +162,19 @@ TEST_F(DuplicateTest, ItCountsOnlyWhileTheRestaurantIsOpenAndSavesOnPause) {
   store().SetInt("CaunterBoxMerge", 0);
   Build();
   game::TimerBoxDuplicate& closed = Make();
-  EXPECT_FALSE(closed.isRunning) << "closed restaurant: nothing loads";
+  EXPECT_FALSE(closed.isRunning()) << "closed restaurant: nothing loads";
 
   Close();
   store().SetInt("RESTAURANT_OPEN", 1);
   store().SetInt("RESTAURANT_LEVEL", 1);
   Build();
   game::TimerBoxDuplicate& d = Make();
-  EXPECT_TRUE(d.isRunning);
+  EXPECT_TRUE(d.isRunning());
   EXPECT_FALSE(d.buttonUpgrade->activeSelf());
   Seconds(180, 0.5f);
-  EXPECT_EQ(d.caunterBoxMerge, 1);
+  EXPECT_EQ(d.caunterBoxMerge(), 1);
   EXPECT_TRUE(d.buttonUpgrade->activeSelf());
-  EXPECT_TRUE(d.isRunning) << "below three it starts again";
+  EXPECT_TRUE(d.isRunning()) << "below three it starts again";
   Seconds(20, 0.5f);
   world().SendApplicationPause(true);
   EXPECT_FLOAT_EQ(store().GetFloat("TimerValueMerge"), 160);

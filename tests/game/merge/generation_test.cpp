@@ -20,10 +20,10 @@ class GenerationTest : public MergeBoardTest {
  protected:
   std::vector<ItemType> FamiliesOnBoard() {
     std::vector<ItemType> out;
-    for (const auto& data : controller().itemDataList) out.push_back(data.itemType);
+    for (const auto& data : controller().itemDataList()) out.push_back(data.itemType);
     return out;
   }
-  int ItemsOnBoard() { return static_cast<int>(controller().itemDataList.size()); }
+  int ItemsOnBoard() { return static_cast<int>(controller().itemDataList().size()); }
   int FullSlots() {
     int full = 0;
     for (int n = 0; n < 20; ++n) full += slot(n).state == game::SlotState::Full ? 1 : 0;
@@ -51,9 +51,9 @@ TEST_F(GenerationTest, ABoxDropsByRestaurantLevelAndTutorialStep) {
     store().SetInt("TutorialStep", c.tutorialStep);
     Build();
     controller().GenerateFiveRandomItems();
-    EXPECT_TRUE(controller().isGeneratingItems);
+    EXPECT_TRUE(controller().isGeneratingItems());
     Seconds(3);
-    EXPECT_FALSE(controller().isGeneratingItems);
+    EXPECT_FALSE(controller().isGeneratingItems());
     EXPECT_EQ(ItemsOnBoard(), c.items) << c.restaurantLevel << "/" << c.tutorialStep;
     const std::vector<ItemType> families = FamiliesOnBoard();
     EXPECT_EQ(std::set<ItemType>(families.begin(), families.end()).size(), families.size())
@@ -70,7 +70,7 @@ TEST_F(GenerationTest, ABoxDropsByRestaurantLevelAndTutorialStep) {
     if (c.restaurantLevel == 0 && c.tutorialStep == 2) {
       EXPECT_EQ(Holds(7), "Table 0") << "the tutorial's item lands on slot 7";
     }
-    for (const auto& data : controller().itemDataList) EXPECT_EQ(data.itemIndex, 0);
+    for (const auto& data : controller().itemDataList()) EXPECT_EQ(data.itemIndex, 0);
   }
 }
 
@@ -83,14 +83,14 @@ TEST_F(GenerationTest, ItemsArriveOneEveryQuarterSecondAndFlyOntoTheirSlots) {
     if (slot(n).state == game::SlotState::Full) first = &slot(n);
   }
   ASSERT_NE(first, nullptr);
-  EXPECT_NE(first->currentItem->transform().position(), first->transform().position());
+  EXPECT_NE(first->currentItem()->transform().position(), first->transform().position());
   Seconds(0.2);
   EXPECT_EQ(FullSlots(), 1);
   Seconds(0.1);
   EXPECT_EQ(FullSlots(), 2);
   Seconds(0.5);
-  EXPECT_EQ(first->currentItem->transform().position(), first->transform().position());
-  EXPECT_EQ(first->currentItem->transform().localScale().x, 1.f);
+  EXPECT_EQ(first->currentItem()->transform().position(), first->transform().position());
+  EXPECT_EQ(first->currentItem()->transform().localScale().x, 1.f);
   Seconds(2);
   EXPECT_EQ(ItemsOnBoard(), 6);
   for (int n = 0; n < 20; ++n) {
@@ -107,7 +107,7 @@ TEST_F(GenerationTest, TouchesAreIgnoredWhileABoxDrops) {
   world().Service<eng::Input>().QueuePointerDown(
       eng::Camera::Main(world())->WorldToScreenPoint(slot(19).transform().position()).xy());
   Frames(1);
-  EXPECT_FALSE(controller().carryingItem);
+  EXPECT_FALSE(controller().carryingItem());
   EXPECT_EQ(Holds(19), "Door 1");
 }
 
@@ -172,8 +172,8 @@ TEST_F(GenerationTest, TheTestGeneratorWalksTheFamiliesAndRemembersItsStep) {
   EXPECT_TRUE(log().Contains("Generated 1 items from resource set 0"));
   EXPECT_EQ(store().GetInt("generationIndex"), 1);
   Restart();
-  EXPECT_EQ(controller().generationIndex, 1);
-  EXPECT_EQ(Holds(controller().slotReferences.at(0)->id), "Table 0");
+  EXPECT_EQ(controller().generationIndex(), 1);
+  EXPECT_EQ(Holds(controller().slotReferences().at(0)->id), "Table 0");
   Close();
   store().SetInt("generationIndex", 8);
   Build();

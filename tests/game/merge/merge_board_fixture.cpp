@@ -34,20 +34,8 @@ eng::Vec3 TrackPoint(int i) {
 
 }  // namespace
 
-MergeBoardTest::MergeBoardTest()
-    : store_(std::make_shared<eng::MemoryStore>()),
-      // Whole seconds, so stored times (kept to the second) read back exactly.
-      clock_(std::make_shared<eng::ManualClock>(eng::ParseTime("2026-12-18 10:00:00"))) {}
-
-MergeBoardTest::~MergeBoardTest() {
-  log_.reset();
-  world_.reset();
-}
-
 void MergeBoardTest::Close() {
-  if (world_) world_->SendApplicationQuit();
-  log_.reset();
-  world_.reset();
+  QuitWorld();
 }
 
 void MergeBoardTest::Restart(bool withBox) {
@@ -56,13 +44,7 @@ void MergeBoardTest::Restart(bool withBox) {
 }
 
 void MergeBoardTest::Build(bool withBox) {
-  eng::World::Options options;
-  options.store = store_;
-  options.clock = clock_;
-  options.seed = 7;
-  world_ = std::make_unique<eng::World>(options);
-  log_ = std::make_unique<eng::LogCapture>(world_->log());
-  eng::World& w = *world_;
+  eng::World& w = OpenWorld(7);
   game::RegisterMergeTemplates(w);
   const game::MergeContent& content = game::LoadMergeContent(w);
   slots_.clear();
@@ -160,9 +142,9 @@ game::Slot& MergeBoardTest::track(game::ItemType type) const {
 
 void MergeBoardTest::StoreItem(int n, game::ItemType type, int level) {
   const std::string prefix = "Slot_" + std::to_string(n) + "_";
-  store_->SetInt(prefix + "itemId", level);
-  store_->SetInt(prefix + "itemIndex", static_cast<int>(type));
-  store_->SetInt(prefix + "itemType", static_cast<int>(type));
+  store().SetInt(prefix + "itemId", level);
+  store().SetInt(prefix + "itemIndex", static_cast<int>(type));
+  store().SetInt(prefix + "itemType", static_cast<int>(type));
 }
 
 std::string MergeBoardTest::Holds(int n) const {
@@ -171,30 +153,30 @@ std::string MergeBoardTest::Holds(int n) const {
 
 void MergeBoardTest::Frames(int n, float dt) {
   for (int i = 0; i < n; ++i) {
-    clock_->AdvanceSeconds(dt);
-    world_->Step(dt);
+    clock().AdvanceSeconds(dt);
+    world().Step(dt);
   }
 }
 
 void MergeBoardTest::Seconds(double seconds, float dt) {
-  const double end = world_->time() + seconds - 1e-9;
-  while (world_->time() < end) Frames(1, dt);
+  const double end = world().time() + seconds - 1e-9;
+  while (world().time() < end) Frames(1, dt);
 }
 
-eng::Vec2 MergeBoardTest::ScreenPoint(eng::Vec3 worldPoint) const {
-  return eng::Camera::Main(*world_)->WorldToScreenPoint(worldPoint).xy();
+eng::Vec2 MergeBoardTest::ScreenPoint(eng::Vec3 worldPoint) {
+  return eng::Camera::Main(world())->WorldToScreenPoint(worldPoint).xy();
 }
 
 void MergeBoardTest::PressAt(eng::Vec3 p) {
-  world_->Service<eng::Input>().QueuePointerDown(ScreenPoint(p));
+  world().Service<eng::Input>().QueuePointerDown(ScreenPoint(p));
   Frames(1);
 }
 void MergeBoardTest::MoveTo(eng::Vec3 p) {
-  world_->Service<eng::Input>().QueuePointerMove(ScreenPoint(p));
+  world().Service<eng::Input>().QueuePointerMove(ScreenPoint(p));
   Frames(1);
 }
 void MergeBoardTest::ReleaseAt(eng::Vec3 p) {
-  world_->Service<eng::Input>().QueuePointerUp(ScreenPoint(p));
+  world().Service<eng::Input>().QueuePointerUp(ScreenPoint(p));
   Frames(1);
 }
 

@@ -5,15 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/world.hpp"
-#include "engine/data/clock.hpp"
-#include "engine/data/log.hpp"
-#include "engine/store/settings_store.hpp"
 #include "game/merge/item_type.hpp"
+#include "tests/support/kept_save_fixture.hpp"
 
 namespace game {
 class BoxMergeController;
@@ -24,15 +21,9 @@ class TimerBox;
 
 namespace merge_test {
 
-class MergeBoardTest : public ::testing::Test {
+class MergeBoardTest : public testing_support::KeptSaveTest {
  protected:
-  MergeBoardTest();
-  ~MergeBoardTest() override;
-
-  eng::World& world() { return *world_; }
-  eng::LogCapture& log() { return *log_; }
-  eng::SettingsStore& store() { return *store_; }
-  eng::ManualClock& clock() { return *clock_; }
+  ~MergeBoardTest() override { EndWorld(); }  // before the pointers below go
 
   // Builds the board (and, with `withBox`, the countdown and the box) and runs one frame.
   void Build(bool withBox = false);
@@ -55,6 +46,7 @@ class MergeBoardTest : public ::testing::Test {
   // "Table 3", "Empty": what a slot holds.
   std::string Holds(int n) const;
 
+  // Frames and game time with the wall clock moving along.
   void Frames(int n, float dt = 1.0f / 60.0f);
   void Seconds(double seconds, float dt = 1.0f / 60.0f);
   // Presses on `from`, moves to `to` over a few frames and releases there.
@@ -65,12 +57,8 @@ class MergeBoardTest : public ::testing::Test {
   void PressAt(eng::Vec3 worldPoint);
   void MoveTo(eng::Vec3 worldPoint);
   void ReleaseAt(eng::Vec3 worldPoint);
-  eng::Vec2 ScreenPoint(eng::Vec3 worldPoint) const;
+  eng::Vec2 ScreenPoint(eng::Vec3 worldPoint);
 
-  std::shared_ptr<eng::SettingsStore> store_;
-  std::shared_ptr<eng::ManualClock> clock_;
-  std::unique_ptr<eng::World> world_;
-  std::unique_ptr<eng::LogCapture> log_;
   game::GameController* controller_ = nullptr;
   std::vector<game::Slot*> slots_;
   std::vector<game::Slot*> tracks_;

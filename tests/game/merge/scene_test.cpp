@@ -22,34 +22,25 @@
 #include "game/merge/timer_box.hpp"
 #include "game/scenes/game_scenes.hpp"
 #include "game/scenes/scene_names.hpp"
+#include "tests/support/kept_save_fixture.hpp"
 
 namespace {
 
 // The restaurant scene as the game builds it.
-class RestaurantSceneTest : public ::testing::Test {
+class RestaurantSceneTest : public testing_support::KeptSaveTest {
  protected:
   void Open() {
-    world_ = std::make_unique<eng::World>(eng::World::Options{store_, nullptr, 3});
-    log_ = std::make_unique<eng::LogCapture>(world_->log());
-    game::RegisterGameScenes(*world_);
-    world_->LoadScene(game::kRestaurantScene);
+    eng::World& w = OpenWorld(3);
+    game::RegisterGameScenes(w);
+    w.LoadScene(game::kRestaurantScene);
     Seconds(1.0 / 60);
-  }
-  void Seconds(double s) {
-    const double end = world_->time() + s - 1e-9;
-    while (world_->time() < end) world_->Step(1.0f / 60.0f);
   }
   template <class T>
   T& Find() {
-    T* found = world_->FindObjectOfType<T>(true);
+    T* found = world().FindObjectOfType<T>(true);
     if (!found) throw std::runtime_error("missing component");
     return *found;
   }
-  eng::World& world() { return *world_; }
-
-  std::shared_ptr<eng::SettingsStore> store_ = std::make_shared<eng::MemoryStore>();
-  std::unique_ptr<eng::World> world_;
-  std::unique_ptr<eng::LogCapture> log_;
 };
 
 TEST_F(RestaurantSceneTest, TheBoardIsWiredByItsNames) {
@@ -68,7 +59,7 @@ TEST_F(RestaurantSceneTest, TheBoardIsWiredByItsNames) {
     EXPECT_TRUE(track->tileBase->activeSelf());
   }
   EXPECT_EQ(game::TimerBox::Instance()->caunterBoxText->text(), "2/3");
-  EXPECT_EQ(log_->Count(eng::LogLevel::Error), 0);
+  EXPECT_EQ(log().Count(eng::LogLevel::Error), 0);
 }
 
 // Each burst plays in the step that hides a box; the player must see it all the same.
@@ -101,10 +92,10 @@ TEST_F(RestaurantSceneTest, APickUpScrollsTheTrackToTheFamilyInOneSecond) {
 }
 
 TEST_F(RestaurantSceneTest, TheLevelBarFillsAndFiresItsStarFromTheNextLevel) {
-  store_->SetInt("RESTAURANT_LEVEL", 2);
+  store().SetInt("RESTAURANT_LEVEL", 2);
   Open();
   game::SliderLevelMerge& bar = Find<game::SliderLevelMerge>();
-  EXPECT_EQ(bar.maxLevel, 5);
+  EXPECT_EQ(bar.maxLevel(), 5);
   EXPECT_FLOAT_EQ(bar.slider->maxValue(), 5);
   Seconds(1);
   EXPECT_FLOAT_EQ(bar.slider->value(), 2);
@@ -120,12 +111,12 @@ TEST_F(RestaurantSceneTest, TheLevelBarFillsAndFiresItsStarFromTheNextLevel) {
   EXPECT_NEAR(at.x, bar.images[3]->transform().position().x, 0.5f) << "at the next level";
   EXPECT_NEAR(at.y, bar.images[3]->transform().position().y, 0.5f);
   EXPECT_TRUE(star.blackBack->gameObject().activeSelf());
-  ASSERT_EQ(star._particles.size(), 10u);
-  for (const auto& spark : star._particles) EXPECT_TRUE(spark->activeSelf());
+  ASSERT_EQ(star.particles().size(), 10u);
+  for (const auto& spark : star.particles()) EXPECT_TRUE(spark->activeSelf());
   Seconds(1.5);
   EXPECT_FALSE(star.star->activeSelf()) << "hidden after its flight";
   EXPECT_FALSE(star.blackBack->gameObject().activeSelf());
-  for (const auto& spark : star._particles) EXPECT_FALSE(spark->activeSelf());
+  for (const auto& spark : star.particles()) EXPECT_FALSE(spark->activeSelf());
 }
 
 TEST_F(RestaurantSceneTest, ASecondStarRestartsFromTheSecondPosition) {
@@ -136,7 +127,7 @@ TEST_F(RestaurantSceneTest, ASecondStarRestartsFromTheSecondPosition) {
   star.FireStar({300, -400});
   EXPECT_EQ(star.star->transform().localPosition(), eng::Vec3(300, -400, 0));
   EXPECT_EQ(star.star->transform().localScale(), eng::Vec3(0, 0, 0));
-  for (const auto& spark : star._particles) {
+  for (const auto& spark : star.particles()) {
     EXPECT_EQ(spark->transform().localPosition(), eng::Vec3(300, -400, 0));
   }
   Seconds(1.5);
@@ -144,7 +135,7 @@ TEST_F(RestaurantSceneTest, ASecondStarRestartsFromTheSecondPosition) {
 }
 
 TEST_F(RestaurantSceneTest, AtTheLastLevelNoStarIsFired) {
-  store_->SetInt("RESTAURANT_LEVEL", 5);
+  store().SetInt("RESTAURANT_LEVEL", 5);
   Open();
   Seconds(1);
   game::SliderLevelMerge& bar = Find<game::SliderLevelMerge>();
@@ -167,7 +158,7 @@ TEST(PulsingAnimationTest, ATriangleWaveBetweenOneAndOnePlusTheAmount) {
   EXPECT_NEAR(object.transform().localScale().x, 2 * 1.02f, 1e-4);
   pulse.StopPulsing();
   EXPECT_FALSE(object.activeSelf());
-  EXPECT_FALSE(pulse.isPulsing);
+  EXPECT_FALSE(pulse.isPulsing());
 }
 
 }  // namespace

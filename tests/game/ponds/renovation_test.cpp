@@ -110,7 +110,7 @@ TEST_F(RenovationTest, ABuyableStepNeedsABoughtPondAndBothPrices) {
   EXPECT_FALSE(RenovationEntry(2).gameObject().activeSelf());
   EXPECT_TRUE(Manager().bgFonPond[1]->activeSelf());
   EXPECT_FALSE(Manager().bgFonPond[0]->activeSelf());
-  EXPECT_EQ(Manager().buttonStatesPond.size(), 1u);
+  EXPECT_EQ(Manager().buttonStatesPond().size(), 1u);
 }
 
 TEST_F(RenovationTest, BuyingTheFirstStepAutomatesThePond) {
@@ -139,7 +139,7 @@ TEST_F(RenovationTest, BuyingTheFirstStepAutomatesThePond) {
   EXPECT_TRUE(pond.fisherMan[1]->activeSelf());
   EXPECT_FALSE(pond.fisherMan[0]->activeSelf());
   Seconds(0.2);
-  EXPECT_EQ(Timer(1).levelTimer, 1);
+  EXPECT_EQ(Timer(1).levelTimer(), 1);
   Seconds(4.1);
   EXPECT_EQ(Coins(), BigAmount(10)) << "paid without a tap";
 }
@@ -174,7 +174,7 @@ TEST_F(RenovationTest, StoredLevelsOutsideTheTablesShowTheFallbacks) {
   for (const eng::Ref<eng::GameObject>& man : Pond(1).fisherMan)
     EXPECT_FALSE(man->activeSelf()) << "no figure for a level past the figures";
   // The stand takes the nearest level of its tables and says so.
-  EXPECT_FLOAT_EQ(Stand(1).inventoryDelayTimer, 1);
+  EXPECT_FLOAT_EQ(Stand(1).inventoryDelayTimer(), 1);
   EXPECT_TRUE(log().ContainsSubstring("outside the content tables"));
   world().store().SetInt("FishingAreaI_1_LEVEL", -2);
   Manager().ActivePondRenovation();
@@ -204,7 +204,7 @@ TEST_F(RenovationTest, FishLevelsCostCrystalsAndLeaveTheStandAlone) {
   EXPECT_TRUE(FishManager().notifyPoint->activeSelf());
 
   const std::string rpm = world().store().GetString("INVENTORY_1_RPM");
-  const BigAmount perCycle = Stand(1).currentResultUpdate;
+  const BigAmount perCycle = Stand(1).currentResultUpdate();
   RecordEvents();
   fish.RenovationFish();
   const std::vector<std::string> expected = {"CrystalsUpdated", "IdFishRenovation(1,2)",
@@ -214,7 +214,7 @@ TEST_F(RenovationTest, FishLevelsCostCrystalsAndLeaveTheStandAlone) {
   EXPECT_EQ(world().store().GetInt("FishRenovation_1"), 2);
   EXPECT_EQ(fish.levelFishText->text(), "lv.2");
   EXPECT_EQ(fish.profitFishTextPopup->text(), "x1.1");
-  EXPECT_EQ(Stand(1).currentResultUpdate, perCycle);
+  EXPECT_EQ(Stand(1).currentResultUpdate(), perCycle);
   EXPECT_EQ(world().store().GetString("INVENTORY_1_RPM"), rpm);
 }
 

@@ -142,7 +142,7 @@ TEST_F(StandTest, UpgradesFollowThePriceTableAndTheBonusStepPaysCrystalsAndStars
   // The third upgrade fills the bar of entry 1 (3 upgrades): entry 1's x2 applies and entry 2's
   // 7 crystals are paid; one star lights.
   stand.UpdateInventory();
-  EXPECT_EQ(stand.n, 2);
+  EXPECT_EQ(stand.bonusStep(), 2);
   EXPECT_EQ(Crystals(), BigAmount(7));
   EXPECT_TRUE(stand.bonusPopup->activeSelf());
   EXPECT_EQ(stand.bonusText->text(), "x2");
@@ -170,15 +170,15 @@ TEST_F(StandTest, TheLastBonusStepPaysItsCrystalsAndLeavesTheStandAtItsMaximum) 
   game::GlobalEventManager::SendCoinsUpdated();
   SetCrystals(0);
   stand.UpdateInventory();
-  EXPECT_EQ(stand.n, 4);
+  EXPECT_EQ(stand.bonusStep(), 4);
   EXPECT_EQ(Crystals(), BigAmount(11)) << "the last entry's crystals are paid";
   // Entry 4 of 5 is the last but one: the stand is at its maximum for good, and the last
   // entry's multiplier never applies (x1 x2 x3 x2 = x12).
   EXPECT_TRUE(stand.statusMax->activeSelf());
   EXPECT_FALSE(stand.statusCoinN->activeSelf());
   EXPECT_FALSE(stand.updatePurchase->IsInteractable());
-  EXPECT_FALSE(stand.autoClickButton->isButtonActive);
-  EXPECT_EQ(stand.currentResultUpdate, BigAmount(31 * 10 * 12));  // trunc(21 x 1.5) = 31
+  EXPECT_FALSE(stand.autoClickButton->isButtonActive());
+  EXPECT_EQ(stand.currentResultUpdate(), BigAmount(31 * 10 * 12));  // trunc(21 x 1.5) = 31
   game::MetagameEventManager::SendUpdatePurchaseInventory();
   EXPECT_FALSE(stand.updatePurchase->IsInteractable());
 }
@@ -191,12 +191,12 @@ TEST_F(StandTest, UpgradeButtonFollowsTheBalanceAtEachRefresh) {
   game::MetagameEventManager::SendUpdatePurchaseInventory();
   EXPECT_FALSE(stand.updatePurchase->IsInteractable());
   EXPECT_EQ(stand.updateInventoryText->color(), eng::Color::Red());
-  EXPECT_FALSE(stand.autoClickButton->isButtonActive);
+  EXPECT_FALSE(stand.autoClickButton->isButtonActive());
   SetCoins(100);
   game::MetagameEventManager::SendUpdatePurchaseInventory();
   EXPECT_TRUE(stand.updatePurchase->IsInteractable());
   EXPECT_EQ(stand.updateInventoryText->color(), eng::Color::White());
-  EXPECT_TRUE(stand.autoClickButton->isButtonActive);
+  EXPECT_TRUE(stand.autoClickButton->isButtonActive());
   // The marker beside the product follows the balance while the detail popup is closed.
   game::MetagameEventManager::SendUpdateButtonInventory();
   EXPECT_TRUE(stand.updateButton->activeSelf());
@@ -214,8 +214,8 @@ TEST_F(StandTest, StarsWrapIntoTheNextColourAndSurviveARestart) {
   EXPECT_TRUE(stand.bonusStar[4]->gameObject().activeSelf());
   SetCoins(BigAmount::Parse("1000000000"));
   stand.UpdateInventory();  // the sixth star of the row: one star in the next colour
-  EXPECT_EQ(stand.counterStar, 1);
-  EXPECT_EQ(stand.counterColorStar, 0) << "after the last colour the colours start again";
+  EXPECT_EQ(stand.counterStar(), 1);
+  EXPECT_EQ(stand.counterColorStar(), 0) << "after the last colour the colours start again";
   EXPECT_EQ(world().store().GetInt("InventoryPanel1_STAR_COLOR"), 0);
   EXPECT_TRUE(stand.bonusStar[0]->gameObject().activeSelf());
   EXPECT_FALSE(stand.bonusStar[1]->gameObject().activeSelf());

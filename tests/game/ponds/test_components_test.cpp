@@ -25,16 +25,16 @@ TEST_F(StandAloneComponents, PriceCalculatorCountsTapsAndAddsFiveToNineteen) {
   Frames(1);
   EXPECT_EQ(calculator.priceText->text(), "Price: 10");
   EXPECT_EQ(calculator.counterText->text(), "Count: 1");
-  int previous = calculator.currentPrice;
+  int previous = calculator.currentPrice();
   for (int tap = 0; tap < 50; ++tap) {
     calculator.priceButton->onClick.Send();
-    const int added = calculator.currentPrice - previous;
+    const int added = calculator.currentPrice() - previous;
     EXPECT_GE(added, 5);
     EXPECT_LE(added, 19);
-    previous = calculator.currentPrice;
+    previous = calculator.currentPrice();
   }
   EXPECT_EQ(calculator.counterText->text(), "Count: 51");
-  EXPECT_EQ(calculator.priceText->text(), "Price: " + std::to_string(calculator.currentPrice));
+  EXPECT_EQ(calculator.priceText->text(), "Price: " + std::to_string(calculator.currentPrice()));
 }
 
 TEST_F(StandAloneComponents, BonusMultiplierLogsEightProductsThenStops) {
@@ -55,14 +55,14 @@ TEST_F(StandAloneComponents, SliderControllerFillsThroughThreeRanges) {
   Frames(1, 0.1f);
   EXPECT_FLOAT_EQ(filler.slider->maxValue(), 10);
   Seconds(1.05, 0.1f);
-  EXPECT_EQ(filler.currentStage, 1);
+  EXPECT_EQ(filler.currentStage(), 1);
   EXPECT_FLOAT_EQ(filler.slider->minValue(), 11);
   EXPECT_FLOAT_EQ(filler.slider->maxValue(), 25);
   Seconds(1.5, 0.1f);
-  EXPECT_EQ(filler.currentStage, 2);
+  EXPECT_EQ(filler.currentStage(), 2);
   EXPECT_FLOAT_EQ(filler.slider->maxValue(), 50);
   Seconds(10, 0.1f);
-  EXPECT_EQ(filler.currentStage, 2) << "the last stage stays";
+  EXPECT_EQ(filler.currentStage(), 2) << "the last stage stays";
   EXPECT_FLOAT_EQ(filler.slider->value(), 50);
 }
 

@@ -41,14 +41,14 @@ TEST_F(TimerTest, ByHandTheCycleWaitsForTheCollectButton) {
   SetCoins(0);
   Seconds(5.1);
   EXPECT_TRUE(timer.coinButton->activeSelf());
-  EXPECT_FALSE(timer.isTimerRunning);
+  EXPECT_FALSE(timer.isTimerRunning());
   EXPECT_FLOAT_EQ(timer.sliderInventory->value(), 5);
   Seconds(20);
   EXPECT_EQ(Coins(), BigAmount(0)) << "nothing is paid until the player collects";
   timer.CollectCoin();
   EXPECT_EQ(Coins(), BigAmount(10));
   EXPECT_FALSE(timer.coinButton->activeSelf());
-  EXPECT_TRUE(timer.isTimerRunning);
+  EXPECT_TRUE(timer.isTimerRunning());
   EXPECT_TRUE(timer.profitText->gameObject().activeSelf());
   EXPECT_EQ(timer.profitText->text(), "+10");
 }
@@ -58,7 +58,7 @@ TEST_F(TimerTest, AutomatedPondPaysEveryCycleWithoutInput) {
   game::TimerAction& timer = Timer(1);
   EXPECT_EQ(timer.timeInventoryText->text(), "4s");
   SetCoins(0);
-  const BigAmount perCycle = Stand(1).currentResultUpdate;
+  const BigAmount perCycle = Stand(1).currentResultUpdate();
   ASSERT_EQ(perCycle, BigAmount(10));
   Seconds(4.05);
   EXPECT_EQ(Coins(), perCycle);
@@ -83,8 +83,8 @@ TEST_F(TimerTest, AutomatingWhileTheCollectButtonShowsHidesItWithoutPaying) {
   EXPECT_TRUE(Stand(1).inventoryFinish->activeSelf());
   EXPECT_FALSE(timer.coinButton->activeSelf());
   EXPECT_EQ(Coins(), BigAmount(0));
-  EXPECT_EQ(timer.levelTimer, 1);
-  EXPECT_FLOAT_EQ(timer.delay, 4);
+  EXPECT_EQ(timer.levelTimer(), 1);
+  EXPECT_FLOAT_EQ(timer.delay(), 4);
   Seconds(4.05);
   EXPECT_EQ(Coins(), BigAmount(10)) << "the first automated cycle ran from 0";
 }
@@ -93,12 +93,12 @@ TEST_F(TimerTest, RenovationDuringACycleKeepsTheElapsedTime) {
   OpenWithPondOne(1);
   game::TimerAction& timer = Timer(1);
   Seconds(1);
-  const float elapsed = timer.timer;
+  const float elapsed = timer.timer();
   game::MetagameEventManager::SendIdPondRenovation(1, 2, 2);
   Seconds(1.02);
-  EXPECT_FLOAT_EQ(timer.delay, 2.5f);
+  EXPECT_FLOAT_EQ(timer.delay(), 2.5f);
   EXPECT_FLOAT_EQ(timer.sliderInventory->maxValue(), 2.5f);
-  EXPECT_GT(timer.timer, elapsed) << "the running cycle went on";
+  EXPECT_GT(timer.timer(), elapsed) << "the running cycle went on";
   EXPECT_EQ(timer.timeInventoryText->text(), "2.5s");
   game::MetagameEventManager::SendIdPondRenovation(3, 1, 1);  // another pond: nothing here
   EXPECT_TRUE(Stand(1).inventoryFinish->activeSelf());
@@ -111,7 +111,7 @@ TEST_F(TimerTest, TheCycleRunsOnlyWhileTheWorkingPartIsShown) {
   Seconds(2);
   Buy(1);
   game::TimerAction& timer = Timer(1);
-  EXPECT_LT(timer.timer, 0.05f) << "the cycle starts at the purchase";
+  EXPECT_LT(timer.timer(), 0.05f) << "the cycle starts at the purchase";
   Seconds(4.9);
   EXPECT_FALSE(timer.coinButton->activeSelf());
   Seconds(0.15);
@@ -123,12 +123,12 @@ TEST_F(TimerTest, ACycleDoesNotEndWhileTheWorkingPartIsHiddenForARenovation) {
   game::TimerAction& timer = Timer(1);
   SetCoins(0);
   Seconds(3.5);
-  const float elapsed = timer.timer;
+  const float elapsed = timer.timer();
   game::MetagameEventManager::SendIdPondRenovation(1, 2, 2);  // 2.5 s cycles from now
   Seconds(0.95);
   ASSERT_FALSE(Stand(1).inventoryFinish->activeSelf());
   EXPECT_EQ(Coins(), BigAmount(0)) << "nothing is paid while the part is hidden";
-  EXPECT_FLOAT_EQ(timer.timer, elapsed) << "the cycle is frozen";
+  EXPECT_FLOAT_EQ(timer.timer(), elapsed) << "the cycle is frozen";
   Seconds(0.1);
   ASSERT_TRUE(Stand(1).inventoryFinish->activeSelf());
   EXPECT_EQ(Coins(), BigAmount(10)) << "shown again, the cycle past its new time ends at once";
@@ -136,7 +136,7 @@ TEST_F(TimerTest, ACycleDoesNotEndWhileTheWorkingPartIsHiddenForARenovation) {
   Seconds(2.4);
   EXPECT_EQ(Coins(), BigAmount(10));
   Seconds(0.2);
-  EXPECT_EQ(Coins(), 10 + Stand(1).currentResultUpdate);
+  EXPECT_EQ(Coins(), 10 + Stand(1).currentResultUpdate());
 }
 
 TEST_F(TimerTest, APressOnThePopupKeepsItOpenATapOnTheDimmedCoverClosesIt) {
@@ -194,7 +194,7 @@ TEST_F(TimerTest, APopupsCoverTakesTheTapsMeantForTheBarsAndTheOtherPanels) {
 
 class HoldTest : public TimerTest {
  protected:
-  int Upgrades() { return Stand(1).counter - 1; }
+  int Upgrades() { return Stand(1).counter() - 1; }
   void Press() {
     eng::PointerEvent event;
     Stand(1).autoClickButton->OnPointerDown(event);
@@ -257,7 +257,7 @@ TEST_F(HoldTest, HoldingStopsWhenTheCoinsRunOut) {
   Frames(200, 0.01f);
   EXPECT_EQ(Upgrades(), 3);
   EXPECT_EQ(Coins(), BigAmount(0));
-  EXPECT_FALSE(Stand(1).autoClickButton->isButtonActive);
+  EXPECT_FALSE(Stand(1).autoClickButton->isButtonActive());
   Release();
 }
 

@@ -209,9 +209,8 @@ TEST_F(SliderControllerTTest, ItSaysSoWhenSomethingIsNotSet) {
 TEST_F(FeedbackTest, TheCubicKeepsOneWholeValuePerPointEachAboveTheLast) {
   auto& cubic = world().CreateObject("Cubic").AddComponent<game::UniqueCubicApproximation>();
   Frames(1);
-  EXPECT_EQ(cubic.uniqueYValues(),
-            (std::set<int>{6, 7, 8, 9, 10, 11, 12, 13, 15, 17, 20, 24, 28, 29, 38, 45, 52, 58, 64,
-                           69, 71, 72, 74, 92}));
+  EXPECT_EQ(cubic.uniqueYValues(), (std::set<int>{6,  7,  8,  9,  10, 11, 12, 13, 15, 17, 20, 24,
+                                                  28, 29, 38, 45, 52, 58, 64, 69, 71, 72, 74, 92}));
 
   // Halves go to the even neighbour, and a value taken already moves up to the next free one.
   auto& flat = world().CreateObject("Flat").AddComponent<game::UniqueCubicApproximation>();

@@ -18,36 +18,27 @@
 #include "game/presentation/screen_scroll.hpp"
 #include "game/scenes/game_scenes.hpp"
 #include "game/scenes/scene_names.hpp"
+#include "tests/support/kept_save_fixture.hpp"
 
 namespace {
 
-class GameScenesTest : public ::testing::Test {
+class GameScenesTest : public testing_support::KeptSaveTest {
  protected:
-  GameScenesTest()
-      : store_(std::make_shared<eng::MemoryStore>()),
-        clock_(std::make_shared<eng::ManualClock>(eng::ParseTime("2026-12-18 10:00:00"))) {
-    OpenWorld();
-  }
-  ~GameScenesTest() override {
-    log_.reset();
-    world_.reset();
-  }
+  GameScenesTest() { OpenGame(); }
 
-  eng::World& world() { return *world_; }
-  eng::SettingsStore& store() { return *store_; }
-  eng::ManualClock& clock() { return *clock_; }
+  // Frames with the wall clock moving along.
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {
-      clock_->AdvanceSeconds(1.0 / 60);
-      world_->Step(1.0f / 60);
+      clock().AdvanceSeconds(1.0 / 60);
+      world().Step(1.0f / 60);
     }
   }
   void Load(const char* scene) {
-    world_->LoadScene(scene);
+    world().LoadScene(scene);
     Frames(2);
   }
   void Tap(const std::string& name) {
-    eng::GameObject* target = world_->Find(name);
+    eng::GameObject* target = world().Find(name);
     ASSERT_NE(target, nullptr) << name;
     ASSERT_TRUE(target->activeInHierarchy()) << name;
     const eng::Vec2 at = eng::EnsureRectTransform(*target).ScreenRect().center();
@@ -57,40 +48,24 @@ class GameScenesTest : public ::testing::Test {
   }
   // Quits, and opens the game again `minutes` later in `scene`.
   void Reopen(const char* scene, double minutes) {
-    world_->SendApplicationQuit();
-    log_.reset();
-    world_.reset();
-    clock_->AdvanceSeconds(minutes * 60);
-    OpenWorld();
+    QuitWorld();
+    clock().AdvanceSeconds(minutes * 60);
+    OpenGame();
     Load(scene);
   }
   // A new world on the same store and clock, with the game's scenes.
-  void OpenWorld() {
-    eng::World::Options options;
-    options.store = store_;
-    options.clock = clock_;
-    world_ = std::make_unique<eng::World>(options);
-    log_ = std::make_unique<eng::LogCapture>(world_->log());
-    world_->Service<eng::Screen>().SetSize(540, 960);
-    game::RegisterGameScenes(*world_);
-  }
-  eng::Input& input() { return world_->Service<eng::Input>(); }
+  void OpenGame() { game::RegisterGameScenes(OpenWorld()); }
+  eng::Input& input() { return world().Service<eng::Input>(); }
   game::OfflineEarnings& offline() {
-    const auto all = world_->FindObjectsOfType<game::OfflineEarnings>();
+    const auto all = world().FindObjectsOfType<game::OfflineEarnings>();
     EXPECT_EQ(all.size(), 1u) << "one per scene";
     return *all.front();
   }
   game::ScreenScroll& scroll() {
-    const auto all = world_->FindObjectsOfType<game::ScreenScroll>();
+    const auto all = world().FindObjectsOfType<game::ScreenScroll>();
     EXPECT_EQ(all.size(), 1u);
     return *all.front();
   }
-
- private:
-  std::shared_ptr<eng::MemoryStore> store_;
-  std::shared_ptr<eng::ManualClock> clock_;
-  std::unique_ptr<eng::World> world_;
-  std::unique_ptr<eng::LogCapture> log_;
 };
 
 // Both switches are shown: the player is past the tutorial, whose first steps keep the restaurant
@@ -128,7 +103,7 @@ TEST_F(GameScenesTest, EitherSceneOffersTheTimeAwayAndASwitchStampsTheTime) {
   // Closed in the restaurant, reopened there an hour later.
   Reopen(game::kRestaurantScene, 60);
   ASSERT_TRUE(offline().offerOpen());
-  EXPECT_EQ(offline().earningsCaunt, 60 * 30);
+  EXPECT_EQ(offline().earningsCaunt(), 60 * 30);
   Tap("CollectButton");
   EXPECT_EQ(store().GetString("COIN"), "5413");
 }
@@ -146,7 +121,7 @@ TEST_F(GameScenesTest, DraggingAMergeItemLeavesTheCameraWhereItIs) {
   const eng::Vec3 at = camera.camera->WorldToScreenPoint(item);
   input().QueuePointerDown({at.x, at.y});
   Frames(1);
-  ASSERT_TRUE(board->carryingItem) << "the board picked the item up";
+  ASSERT_TRUE(board->carryingItem()) << "the board picked the item up";
   for (int i = 1; i <= 10; ++i) {
     input().QueuePointerMove({at.x, at.y - 20.0f * static_cast<float>(i)});
     Frames(1);

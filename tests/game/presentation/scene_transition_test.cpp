@@ -20,28 +20,20 @@
 #include "game/scenes/scene_common.hpp"
 #include "game/scenes/scene_switch.hpp"
 #include "game/scenes/ui_kit.hpp"
+#include "tests/support/kept_save_fixture.hpp"
 
 namespace {
 
 using game::SceneTransition;
 
-constexpr const char* kStart = "2026-12-18 10:00:00";
-
 // Two scenes, each with the game's scene switch and offline panel, on a shared store and clock.
-class SceneTransitionTest : public ::testing::Test {
+class SceneTransitionTest : public testing_support::KeptSaveTest {
  protected:
-  SceneTransitionTest()
-      : store_(std::make_shared<eng::MemoryStore>()),
-        clock_(std::make_shared<eng::ManualClock>(eng::ParseTime(kStart))) {
-    eng::World::Options options;
-    options.store = store_;
-    options.clock = clock_;
-    world_ = std::make_unique<eng::World>(options);
-    log_ = std::make_unique<eng::LogCapture>(world_->log());
-    world_->Service<eng::Screen>().SetSize(540, 960);
+  SceneTransitionTest() {
+    eng::World& world = OpenWorld();
     for (const char* name : {"First", "Second"}) {
       const std::string other = std::string(name) == "First" ? "Second" : "First";
-      world_->RegisterScene(name, [other](eng::World& w) {
+      world.RegisterScene(name, [other](eng::World& w) {
         game::BuildGameSystems(w);
         eng::Canvas& canvas = game::ui::MakeCanvas(w, "Canvas");
         game::BuildSceneSwitchButton(canvas.gameObject(), other, other);
@@ -49,34 +41,16 @@ class SceneTransitionTest : public ::testing::Test {
       });
     }
   }
-  ~SceneTransitionTest() override {
-    log_.reset();
-    world_.reset();
-  }
-
-  eng::World& world() { return *world_; }
-  eng::SettingsStore& store() { return *store_; }
-  eng::ManualClock& clock() { return *clock_; }
-  eng::LogCapture& log() { return *log_; }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) world_->Step(1.0f / 60);
-  }
-  SceneTransition& transition() { return *world_->FindObjectOfType<SceneTransition>(); }
+  SceneTransition& transition() { return *world().FindObjectOfType<SceneTransition>(); }
   void Tap(const std::string& name) {
-    eng::GameObject* target = world_->Find(name);
+    eng::GameObject* target = world().Find(name);
     ASSERT_NE(target, nullptr) << name;
     const eng::Vec2 at = eng::EnsureRectTransform(*target).ScreenRect().center();
-    auto& input = world_->Service<eng::Input>();
+    auto& input = world().Service<eng::Input>();
     input.QueuePointerDown(at);
     input.QueuePointerUp(at);
     Frames(3);
   }
-
- private:
-  std::shared_ptr<eng::MemoryStore> store_;
-  std::shared_ptr<eng::ManualClock> clock_;
-  std::unique_ptr<eng::World> world_;
-  std::unique_ptr<eng::LogCapture> log_;
 };
 
 TEST_F(SceneTransitionTest, TheButtonsSwitchBothWaysThroughOneTransitionPerScene) {
@@ -96,7 +70,7 @@ TEST_F(SceneTransitionTest, ASwitchMarksAnUncollectedOfferAsGivenAndTheNextScene
   Frames(1);
   const auto* offline = world().FindObjectOfType<game::OfflineEarnings>();
   ASSERT_TRUE(offline->offerOpen());
-  EXPECT_EQ(offline->earningsCaunt, 3600);
+  EXPECT_EQ(offline->earningsCaunt(), 3600);
   // A pause keeps the open offer for the next start; the switch marks it as given all the same.
   world().SendApplicationPause(true);
   world().SendApplicationPause(false);
@@ -130,8 +104,14 @@ TEST_F(SceneTransitionTest, TheBoxCountdownIsSavedWhenOneExists) {
   }
   game::TimerBox* timer = game::TimerBox::Instance();
   ASSERT_NE(timer, nullptr);
-  timer->currentTime = 42.5f;
-  timer->isRunning = true;
+  // A countdown at 42.5 s and running, read from the store, which then forgets it.
+  store().SetFloat("TimerValueMerge", 42.5f);
+  store().SetInt("TimerStateMerge", 1);
+  timer->LoadTimer();
+  store().DeleteKey("TimerValueMerge");
+  store().DeleteKey("TimerStateMerge");
+  ASSERT_FLOAT_EQ(timer->currentTime(), 42.5f);
+  ASSERT_TRUE(timer->isRunning());
   transition().LoadSceneAsync("First");
   EXPECT_FLOAT_EQ(store().GetFloat("TimerValueMerge"), 42.5f);
   EXPECT_EQ(store().GetInt("TimerStateMerge"), 1);

@@ -57,8 +57,8 @@ constexpr game::CameraBounds kWide{-100, 100, -100, 100};
 TEST_F(ScreenScrollTest, TheGrabbedPointStaysUnderTheFinger) {
   ScreenScroll& scroll = Build(kWide);
   Press(kCentre);
-  EXPECT_FLOAT_EQ(scroll.dragOrigin.x, 0);
-  EXPECT_FLOAT_EQ(scroll.dragOrigin.y, 0);
+  EXPECT_FLOAT_EQ(scroll.dragOrigin().x, 0);
+  EXPECT_FLOAT_EQ(scroll.dragOrigin().y, 0);
   MoveTo(Offset(1, -3));
   // The finger went right and down: the world follows it, so the camera goes left and up.
   EXPECT_NEAR(CameraAt(scroll).x, -1, 1e-4);
@@ -66,7 +66,7 @@ TEST_F(ScreenScrollTest, TheGrabbedPointStaysUnderTheFinger) {
   EXPECT_FLOAT_EQ(CameraAt(scroll).z, -10) << "depth is not dragged";
   Frames(3);  // the finger rests: the camera rests
   EXPECT_NEAR(CameraAt(scroll).y, 3, 1e-4);
-  const Vec3 under = scroll.camera->WorldToScreenPoint(scroll.dragOrigin);
+  const Vec3 under = scroll.camera->WorldToScreenPoint(scroll.dragOrigin());
   EXPECT_NEAR(under.x, Offset(1, -3).x, 1e-2);
   EXPECT_NEAR(under.y, Offset(1, -3).y, 1e-2);
 }

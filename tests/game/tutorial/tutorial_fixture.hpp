@@ -1,16 +1,16 @@
 #pragma once
 // A scene with only what the tutorial manager works with: its pointers, the three navigation
 // buttons, the tap hint, a scrolling camera and the exit's offline earnings (which end the
-// tutorial on quit), on a store that outlives the world so a test can quit and start again.
+// tutorial on quit), on a kept save so that a test can quit and start again.
 
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <vector>
 
-#include "engine/core/world.hpp"
-#include "engine/data/log.hpp"
-#include "engine/store/settings_store.hpp"
+#include "engine/core/object.hpp"
+#include "tests/support/kept_save_fixture.hpp"
+
+namespace eng {
+class GameObject;
+}
 
 namespace game {
 class ScreenScroll;
@@ -19,23 +19,16 @@ class TutorialManager;
 
 namespace tutorial_testing {
 
-class TutorialTest : public ::testing::Test {
+class TutorialTest : public testing_support::KeptSaveTest {
  protected:
-  TutorialTest();
-  ~TutorialTest() override;
-
-  // Builds the scene with `pointerCount` pointers and runs its first frame.
+  // Builds the scene with `pointerCount` pointers (ending the world before, without its quit
+  // hooks, as a scene switch does) and runs its first frame.
   void Open(int pointerCount = 10);
-  // Quits (the quit hooks run) and opens the scene again on the same store.
+  // Quits (the quit hooks run) and opens the scene again.
   void Reopen(int pointerCount = 10);
-  void Frames(int n);
-  void Seconds(double seconds);
 
-  eng::World& world() { return *world_; }
-  eng::SettingsStore& store() { return *store_; }
-  eng::LogCapture& log() { return *log_; }
   game::TutorialManager& manager() { return *manager_; }
-  game::ScreenScroll& scroll() { return *scroll_; }
+  bool cameraLocked() const;
 
   // The index of the one pointer shown, or -1 when none is.
   int ShownPointer() const;
@@ -43,11 +36,6 @@ class TutorialTest : public ::testing::Test {
   bool TapHintAlive() const { return static_cast<bool>(tapHint_); }
 
  private:
-  void MakeWorld();
-
-  std::shared_ptr<eng::MemoryStore> store_;
-  std::unique_ptr<eng::World> world_;
-  std::unique_ptr<eng::LogCapture> log_;
   eng::Ref<game::TutorialManager> manager_;
   eng::Ref<game::ScreenScroll> scroll_;
   std::vector<eng::Ref<eng::GameObject>> pointers_;

@@ -27,7 +27,7 @@ TEST_F(TutorialTest, ANewGameShowsPointerZeroHidesTheNavigationAndTheTapHintFor2
   EXPECT_TRUE(TapHintAlive());
   Seconds(0.2);
   EXPECT_FALSE(TapHintAlive()) << "gone after 2.5 s";
-  EXPECT_FALSE(scroll().isScrollLocked) << "nothing is locked before a step is stored";
+  EXPECT_FALSE(cameraLocked()) << "nothing is locked before a step is stored";
 }
 
 TEST_F(TutorialTest, AStartedGameShowsNoTapHint) {
@@ -48,7 +48,7 @@ TEST_F(TutorialTest, TheFirstStepIsStored1_5SecondsAfterItsNotificationAndGivesT
   Seconds(0.1);
   EXPECT_EQ(store().GetInt(kStep, 0), 1);
   EXPECT_EQ(ShownPointer(), 1);
-  EXPECT_TRUE(scroll().isScrollLocked);
+  EXPECT_TRUE(cameraLocked());
 
   // Later steps are stored in the next frame.
   store().SetInt("RewardGiven", 0);
@@ -98,7 +98,7 @@ TEST_F(TutorialTest, OnlyStepTenUnlocksTheCamera) {
     Open();
     MetagameEventManager::SendTutorialStep(c.step);
     Frames(1);
-    EXPECT_EQ(scroll().isScrollLocked, c.locked) << c.step;
+    EXPECT_EQ(cameraLocked(), c.locked) << c.step;
   }
 }
 
@@ -121,7 +121,7 @@ TEST_F(TutorialTest, QuittingAfterStepThreeEndsTheTutorialForGood) {
   EXPECT_EQ(store().GetInt(kStep, 0), 100);
   EXPECT_EQ(ShownPointer(), -1);
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(NavigationShown(i)) << i;
-  EXPECT_FALSE(scroll().isScrollLocked);
+  EXPECT_FALSE(cameraLocked());
 }
 
 TEST_F(TutorialTest, AStepAnnouncedJustBeforeTheSceneGoesIsStoredAllTheSame) {
@@ -139,7 +139,7 @@ TEST_F(TutorialTest, StoredStepsThatAreNoStepsShowNoPointerAndLeaveTheWayOut) {
     Open();
     EXPECT_EQ(ShownPointer(), -1) << stored;
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(NavigationShown(i)) << stored << " " << i;
-    EXPECT_FALSE(scroll().isScrollLocked) << stored;
+    EXPECT_FALSE(cameraLocked()) << stored;
   }
 }
 
@@ -173,7 +173,8 @@ TEST_F(TutorialTest, ATutorialButtonAnnouncesItsStepOnlyWhileTheStoredStepIsBelo
     int button;
     bool sends;
   };
-  for (const Case c : {Case{5, 3, false}, Case{3, 3, false}, Case{2, 3, true}, Case{100, 10, false}}) {
+  for (const Case c :
+       {Case{5, 3, false}, Case{3, 3, false}, Case{2, 3, true}, Case{100, 10, false}}) {
     store().SetInt(kStep, c.stored);
     Open();
     int heard = -1;

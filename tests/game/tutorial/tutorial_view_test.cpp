@@ -73,8 +73,7 @@ TEST_F(TutorialViewTest, TheDimmingCoversAllButTheHoleAndTakesNoTap) {
 
 TEST_F(TutorialViewTest, WithoutAMaskNothingIsDimmedAndItIsSaidOnce) {
   eng::GameObject& layer = game::ui::MakeCanvas(world(), "Tutorial", 40).gameObject();
-  game::ui::Node(layer, "Dim", Anchor::Stretch, {0, 0}, {0, 0})
-      .AddComponent<game::CartoonMaskUI>();
+  game::ui::Node(layer, "Dim", Anchor::Stretch, {0, 0}, {0, 0}).AddComponent<game::CartoonMaskUI>();
   Frames(1);
   EXPECT_TRUE(Rectangles().empty());
   EXPECT_TRUE(Rectangles().empty());
@@ -93,9 +92,9 @@ class TutorialPointerTest : public TutorialViewTest {
     eng::GameObject& pond = world().CreateObject("Pond");
     pond.transform().setPosition({0, 4, 0});
     pond.AddComponent<eng::BoxCollider2D>().size = {2, 2};
-    popup = &game::ui::Panel(*canvas, "Popup", Anchor::Stretch, {0, 0}, {0, 0},
-                             game::palette::kDim, 0)
-                 .gameObject();
+    popup =
+        &game::ui::Panel(*canvas, "Popup", Anchor::Stretch, {0, 0}, {0, 0}, game::palette::kDim, 0)
+             .gameObject();
     popup->SetActive(false);
     eng::GameObject& layer = game::BuildTutorialLayer(world());
     pointer = &game::BuildPointer(layer, 0,

@@ -1,5 +1,6 @@
 #pragma once
-// The stored state shared by both box countdowns, and the reading of the time away.
+// The stored state shared by both box countdowns (its keys are in the key index), and the
+// reading of the time away.
 
 #include <optional>
 #include <string>
@@ -10,11 +11,7 @@ class World;
 
 namespace game {
 
-inline constexpr const char* kTimerValueKey = "TimerValueMerge";
-inline constexpr const char* kTimerStateKey = "TimerStateMerge";
-inline constexpr const char* kLastTimeKey = "LastTimeMerge";
-inline constexpr const char* kBoxStockKey = "CaunterBoxMerge";
-inline constexpr int kDefaultBoxStock = 2;
+inline constexpr int kDefaultBoxStock = 2;  // boxes in stock on a first start
 
 // Seconds from the stored "LastTimeMerge" (local time) to now; none when the key is absent or
 // its text does not parse.

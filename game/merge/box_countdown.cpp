@@ -1,4 +1,4 @@
-#include "game/merge/countdown_keys.hpp"
+#include "game/merge/box_countdown.hpp"
 
 #include <fmt/format.h>
 
@@ -8,13 +8,15 @@
 
 #include "engine/core/world.hpp"
 #include "engine/data/time_text.hpp"
+#include "game/common/stored_keys.hpp"
 
 namespace game {
 
 std::optional<double> SecondsSinceLastTimeMerge(eng::World& world) {
   const eng::SettingsStore& store = world.store();
-  if (!store.HasKey(kLastTimeKey)) return std::nullopt;
-  const std::optional<eng::TimePoint> saved = eng::TryParseTime(store.GetString(kLastTimeKey));
+  if (!store.HasKey(keys::kLastTimeMerge)) return std::nullopt;
+  const std::optional<eng::TimePoint> saved =
+      eng::TryParseTime(store.GetString(keys::kLastTimeMerge));
   if (!saved) return std::nullopt;
   const auto away = world.clock().LocalNow() - *saved;
   return std::chrono::duration<double>(away).count();
@@ -22,10 +24,11 @@ std::optional<double> SecondsSinceLastTimeMerge(eng::World& world) {
 
 void LoadCountdown(eng::World& world, float startTime, float& currentTime, bool& isRunning) {
   const eng::SettingsStore& store = world.store();
-  currentTime = store.HasKey(kTimerValueKey) ? store.GetFloat(kTimerValueKey) : startTime;
+  currentTime =
+      store.HasKey(keys::kTimerValueMerge) ? store.GetFloat(keys::kTimerValueMerge) : startTime;
   // Kept to the countdown's own range, so that the clock text never converts a huge number.
   currentTime = std::isfinite(currentTime) ? std::clamp(currentTime, 0.f, startTime) : startTime;
-  isRunning = store.GetInt(kTimerStateKey, 0) == 1;
+  isRunning = store.GetInt(keys::kTimerStateMerge, 0) == 1;
   if (const auto away = SecondsSinceLastTimeMerge(world)) {
     currentTime -= static_cast<float>(*away);
     if (currentTime < 0) {
@@ -37,9 +40,9 @@ void LoadCountdown(eng::World& world, float startTime, float& currentTime, bool&
 
 void SaveCountdown(eng::World& world, float currentTime, bool isRunning) {
   eng::SettingsStore& store = world.store();
-  store.SetFloat(kTimerValueKey, currentTime);
-  store.SetInt(kTimerStateKey, isRunning ? 1 : 0);
-  store.SetString(kLastTimeKey, eng::FormatTime(world.clock().LocalNow()));
+  store.SetFloat(keys::kTimerValueMerge, currentTime);
+  store.SetInt(keys::kTimerStateMerge, isRunning ? 1 : 0);
+  store.SetString(keys::kLastTimeMerge, eng::FormatTime(world.clock().LocalNow()));
   store.Save();
 }
 

@@ -1,0 +1,25 @@
+#include "game/economy/stored_value_error.hpp"
+
+namespace game {
+namespace {
+
+// Enough to recognise a value; a 5,000-digit one would drown the log.
+constexpr std::size_t kShownText = 80;
+
+std::string Message(std::string_view kind, std::string_view key, std::string_view text,
+                    std::string_view detail) {
+  std::string shown(text.substr(0, kShownText));
+  if (text.size() > kShownText) shown += "... (" + std::to_string(text.size()) + " bytes)";
+  std::string message =
+      "malformed " + std::string(kind) + " under \"" + std::string(key) + "\": \"" + shown + "\"";
+  if (!detail.empty()) message += ": " + std::string(detail);
+  return message;
+}
+
+}  // namespace
+
+StoredValueError::StoredValueError(std::string_view kind, std::string_view key,
+                                   std::string_view text, std::string_view detail)
+    : std::runtime_error(Message(kind, key, text, detail)), key_(key) {}
+
+}  // namespace game
