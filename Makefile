@@ -52,10 +52,19 @@ fuzz:
 	  fuzz_script_parser
 	tests/reliability/fuzz/run.sh $(FUZZ) $(FUZZ_SECONDS)
 
+# Every benchmark (offscreen rows on the software renderer, or on the one SDL_RENDER_DRIVER
+# names), the late-game offscreen rows again on OpenGL (for longer: a software OpenGL compiles
+# its shaders while it draws the first frames), then the whole-process figures.
 bench: deps
 	cmake -S . -B $(BUILD) $(GEN) -DCMAKE_BUILD_TYPE=Release -DLK_BENCH=ON
 	cmake --build $(BUILD) -j $(JOBS)
-	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
+	@set -e; for s in bench/*.cpp; do b=$(BUILD)/bench/bench_$$(basename $$s .cpp); \
+	  echo "== $$b"; $$b --benchmark_min_time=0.2; done
+	@if [ -z "$$SDL_RENDER_DRIVER" ]; then echo "== $(BUILD)/bench/bench_late_game, OpenGL"; \
+	  SDL_RENDER_DRIVER=opengl $(BUILD)/bench/bench_late_game --benchmark_filter=Offscreen \
+	    --benchmark_min_time=1; fi
+	@echo "== bench/process_figures.py"; bench/process_figures.py $(BUILD)
+	@echo "== bench/idle_cpu.py"; bench/idle_cpu.py $(BUILD)
 
 # Installing for one player (~/.local) or, with PREFIX=/usr/local and sudo, for everyone.
 .PHONY: install uninstall package

@@ -1,4 +1,5 @@
-// Formatting amounts from 10^3 to 10^3000: the digit cut against repeated division by 1000.
+// Formatting amounts of 4, 30, 300 and 3001 digits (about 10^3, 10^29, 10^299 and 10^3000): the
+// formatter's one division against dividing by 1000 until below 1000.
 
 #include <benchmark/benchmark.h>
 
@@ -35,7 +36,7 @@ void FormatBigNumber(benchmark::State& state) {
   const eng::BigAmount amount = Amount(static_cast<int>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(game::NumberFormatter::FormatBigNumber(amount));
 }
-BENCHMARK(FormatBigNumber)->Arg(4)->Arg(30)->Arg(300)->Arg(3001);
+BENCHMARK(FormatBigNumber)->ArgName("digits")->Arg(4)->Arg(30)->Arg(300)->Arg(3001);
 
 void FormatByRepeatedDivision(benchmark::State& state) {
   const eng::BigAmount amount = Amount(static_cast<int>(state.range(0)));
@@ -45,6 +46,6 @@ void FormatByRepeatedDivision(benchmark::State& state) {
   }
   for (auto _ : state) benchmark::DoNotOptimize(RepeatedDivision(amount));
 }
-BENCHMARK(FormatByRepeatedDivision)->Arg(4)->Arg(30)->Arg(300)->Arg(3001);
+BENCHMARK(FormatByRepeatedDivision)->ArgName("digits")->Arg(4)->Arg(30)->Arg(300)->Arg(3001);
 
 }  // namespace

@@ -1,5 +1,8 @@
-// What one Save() costs: the SQLite store (WAL, synchronous=NORMAL) against a store that
-// rewrites one whole key-value file per save, as simple key-value stores do.
+// What one Save() costs: the SQLite store against stores of the same durability. The store's
+// WAL with synchronous=NORMAL survives a crash of the game but not a power loss; its fair
+// partner is a store that rewrites one whole key-value file per save, as simple key-value
+// stores do, without fsync. The rewrite with fsync survives a power loss; its partner is the
+// same SQLite transaction with synchronous=FULL.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -12,9 +15,11 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <variant>
 #include <vector>
 
 #include "engine/store/settings_store.hpp"
+#include "engine/store/sqlite_database.hpp"
 #include "engine/store/sqlite_store.hpp"
 
 namespace {
@@ -92,6 +97,59 @@ class WholeFileStore final : public eng::SettingsStore {
   bool sync_;
 };
 
+// The store's own transaction of upserts, on a connection with synchronous=FULL: every
+// commit waits for the disk.
+class SqliteFullStore final : public eng::SettingsStore {
+ public:
+  explicit SqliteFullStore(const std::filesystem::path& path)
+      : database_(path.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE),
+        schema_(Schema(database_)),
+        begin_(database_.Prepare("BEGIN IMMEDIATE")),
+        commit_(database_.Prepare("COMMIT")),
+        upsert_(database_.Prepare(
+            "INSERT INTO settings(key, kind, ivalue, fvalue, tvalue) VALUES(?1, ?2, ?3, ?4, ?5) "
+            "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, ivalue = excluded.ivalue, "
+            "fvalue = excluded.fvalue, tvalue = excluded.tvalue")) {}
+
+ protected:
+  void Commit(bool, const std::vector<Change>& changes) override {
+    begin_.Run();
+    for (const Change& change : changes) {
+      upsert_.Reset();
+      upsert_.BindText(1, change.key);
+      const eng::StoredValue& value = *change.value;
+      if (const auto* integer = std::get_if<std::int32_t>(&value)) {
+        upsert_.BindInt(2, 0);
+        upsert_.BindInt(3, *integer);
+      } else if (const auto* number = std::get_if<float>(&value)) {
+        upsert_.BindInt(2, 1);
+        upsert_.BindDouble(4, static_cast<double>(*number));
+      } else {
+        upsert_.BindInt(2, 2);
+        upsert_.BindText(5, std::get<std::string>(value));
+      }
+      upsert_.Run();
+    }
+    commit_.Run();
+  }
+
+ private:
+  static bool Schema(eng::SqliteDatabase& database) {
+    database.Execute("PRAGMA journal_mode=WAL");
+    database.Execute("PRAGMA synchronous=FULL");
+    database.Execute(
+        "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT "
+        "NULL, ivalue INTEGER, fvalue REAL, tvalue TEXT) WITHOUT ROWID");
+    return true;
+  }
+
+  eng::SqliteDatabase database_;
+  bool schema_;  // made before the statements are prepared, which need the table
+  eng::SqliteStatement begin_;
+  eng::SqliteStatement commit_;
+  eng::SqliteStatement upsert_;
+};
+
 std::vector<std::string> Keys() {
   std::vector<std::string> keys;
   for (int i = 0; i < kKeys; ++i) keys.push_back("FishingAreaI_" + std::to_string(i) + "_LEVEL");
@@ -138,6 +196,12 @@ void BM_SqliteStoreSave(benchmark::State& state) {
   RunSaves(state, store);
 }
 
+void BM_SqliteFullSyncSave(benchmark::State& state) {
+  const TempDir temp;
+  SqliteFullStore store(temp.path() / "save.db");
+  RunSaves(state, store);
+}
+
 void BM_WholeFileFsyncSave(benchmark::State& state) {
   const TempDir temp;
   WholeFileStore store(temp.path() / "save.txt", /*sync=*/true);
@@ -150,8 +214,10 @@ void BM_WholeFileNoSyncSave(benchmark::State& state) {
   RunSaves(state, store);
 }
 
-BENCHMARK(BM_SqliteStoreSave)->Arg(1)->Arg(50)->UseRealTime();
-BENCHMARK(BM_WholeFileFsyncSave)->Arg(1)->Arg(50)->UseRealTime();
-BENCHMARK(BM_WholeFileNoSyncSave)->Arg(1)->Arg(50)->UseRealTime();
+// Without a sync: the store and a rewrite. With one: SQLite and a rewrite.
+BENCHMARK(BM_SqliteStoreSave)->ArgName("writes")->Arg(1)->Arg(50)->UseRealTime();
+BENCHMARK(BM_WholeFileNoSyncSave)->ArgName("writes")->Arg(1)->Arg(50)->UseRealTime();
+BENCHMARK(BM_SqliteFullSyncSave)->ArgName("writes")->Arg(1)->Arg(50)->UseRealTime();
+BENCHMARK(BM_WholeFileFsyncSave)->ArgName("writes")->Arg(1)->Arg(50)->UseRealTime();
 
 }  // namespace

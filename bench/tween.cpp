@@ -1,5 +1,6 @@
 // A frame with 2,000 tweens playing (moves, and colour tweens on a small component), against a
-// frame of the same objects without tweens and against the same writes done by hand. Each run
+// frame of the same objects without tweens and against the same writes done by hand (moves by
+// hand for the moves, fades by hand for the colour tweens). Each run
 // also reports the heap allocations per frame: a frame must allocate nothing per tween.
 
 #include <benchmark/benchmark.h>
@@ -103,6 +104,28 @@ void FrameOfHandWrittenMoves(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(FrameOfHandWrittenMoves)->Arg(2000);
+
+// The floor of the colour tweens: the same components faded by hand, with no tween bookkeeping.
+void FrameOfHandWrittenColourFades(benchmark::State& state) {
+  eng::World world;
+  std::vector<Tinted*> tinted;
+  for (eng::GameObject* o : MakeObjects(world, static_cast<int>(state.range(0)))) {
+    tinted.push_back(&o->AddComponent<Tinted>());
+  }
+  double elapsed = 0;
+  world.Step(kFrame);
+  const long long before = Allocations().load();
+  for (auto _ : state) {
+    world.Step(kFrame);
+    elapsed += kFrame;
+    const float t = eng::Evaluate(eng::Ease::OutQuad, static_cast<float>(std::fmod(elapsed, 1.0)));
+    for (Tinted* c : tinted) c->setColor(eng::Lerp(eng::Color::White(), eng::Color::Black(), t));
+  }
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(Allocations().load() - before) / static_cast<double>(state.iterations());
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(FrameOfHandWrittenColourFades)->Arg(2000);
 
 // Making a tween in a reused slot and ending it: the cost of a short-lived tween.
 void MakeAndKillMove(benchmark::State& state) {

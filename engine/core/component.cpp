@@ -12,10 +12,6 @@ World& Component::world() const {
   return owner_->world();
 }
 
-bool Component::isActiveAndEnabled() const {
-  return enabled_ && awoken_ && !dying_ && owner_->activeInHierarchy();
-}
-
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;

@@ -54,14 +54,20 @@ class Component : public Object {
   virtual std::optional<std::string> InspectValue() const { return std::nullopt; }
 
   // --- lifecycle, called by the world ---
+  // The world stops calling a frame hook (Update, FixedUpdate, LateUpdate) that a class does
+  // not override: these base versions note that they ran. An override never calls them.
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
-  virtual void LateUpdate() {}
+  virtual void Update() { unusedFrameHooks_ |= kUpdateHook; }
+  virtual void FixedUpdate() { unusedFrameHooks_ |= kFixedUpdateHook; }
+  virtual void LateUpdate() { unusedFrameHooks_ |= kLateUpdateHook; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  // This object was moved under another parent; a child of this object was moved in, moved
+  // out or given another place among its siblings.
+  virtual void OnTransformParentChanged() {}
+  virtual void OnTransformChildrenChanged() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
   // Pointer on this object's collider or user-interface element.
@@ -74,7 +80,10 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class World;
-  GameObject* owner_ = nullptr;  // the object that owns this component
+  enum FrameHook : unsigned { kUpdateHook = 1, kFixedUpdateHook = 2, kLateUpdateHook = 4 };
+
+  GameObject* owner_ = nullptr;    // the object that owns this component
+  unsigned unusedFrameHooks_ = 0;  // FrameHook bits of the hooks found not overridden
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
@@ -88,6 +97,10 @@ class Component : public Object {
 #include "engine/core/game_object.hpp"
 
 namespace eng {
+inline bool Component::isActiveAndEnabled() const {
+  return enabled_ && awoken_ && !dying_ && owner_->activeInHierarchy();
+}
+
 template <class T>
 T* Component::GetComponent() const {
   return owner_->GetComponent<T>();

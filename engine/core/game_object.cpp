@@ -7,7 +7,8 @@
 
 namespace eng {
 
-GameObject::GameObject(World& world, std::string name) : world_(world), name_(std::move(name)) {}
+GameObject::GameObject(World& world, std::string name)
+    : world_(world), name_(std::move(name)), componentStamp_(world.nextComponentStamp_++) {}
 
 GameObject::~GameObject() {
   // Children and components go first, while this object still answers their questions.
@@ -31,7 +32,16 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   c.owner_ = this;
   c.order_ = world_.nextOrder_++;
   components_.push_back(std::move(component));
+  componentStamp_ = world_.nextComponentStamp_++;
+  ++world_.hierarchyVersion_;
   world_.OnComponentAttached(c);
+}
+
+void GameObject::NotifyComponents(void (Component::*hook)(), std::string_view name) {
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    Component& c = *components_[i];
+    if (c.awoken_ && !c.dying_) world_.Guard(c, name, [&c, hook] { (c.*hook)(); });
+  }
 }
 
 void GameObject::SetActive(bool active) {
@@ -47,6 +57,7 @@ void GameObject::RefreshActiveInHierarchy() {
 
 void GameObject::PropagateActive(bool active) {
   activeInHierarchy_ = active;
+  ++world_.hierarchyVersion_;
   // Hooks may add components or children, or flip this object back: re-check as we go.
   for (std::size_t i = 0; i < components_.size() && activeInHierarchy_ == active; ++i) {
     Component& c = *components_[i];
@@ -92,6 +103,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   const Vec3 worldScale = transform_.lossyScale();
   Scene* const homeScene = &scene();
 
+  GameObject* const oldParent = parent_;
+  ++world_.hierarchyVersion_;
   std::unique_ptr<GameObject> self = DetachFromOwner();
   if (parent) {
     parent_ = parent;
@@ -114,6 +127,12 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
                               ps.z != 0 ? worldScale.z / ps.z : worldScale.z});
   }
   RefreshActiveInHierarchy();
+  NotifyComponents(&Component::OnTransformParentChanged, "OnTransformParentChanged");
+  if (oldParent)
+    oldParent->NotifyComponents(&Component::OnTransformChildrenChanged,
+                                "OnTransformChildrenChanged");
+  if (parent)
+    parent->NotifyComponents(&Component::OnTransformChildrenChanged, "OnTransformChildrenChanged");
 }
 
 int GameObject::siblingIndex() const {
@@ -133,6 +152,10 @@ void GameObject::SetSiblingIndex(int index) {
   auto self = std::move(list[static_cast<std::size_t>(current)]);
   list.erase(list.begin() + current);
   list.insert(list.begin() + target, std::move(self));
+  ++world_.hierarchyVersion_;
+  if (parent_) {
+    parent_->NotifyComponents(&Component::OnTransformChildrenChanged, "OnTransformChildrenChanged");
+  }
 }
 
 void GameObject::SetAsLastSibling() {

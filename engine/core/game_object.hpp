@@ -2,6 +2,7 @@
 // A node of a scene: name, tag, active flag, parent and ordered children, a transform and the
 // components it owns.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -71,12 +72,18 @@ class GameObject final : public Object {
   T* GetComponentInParent() const;
   std::size_t componentCount() const { return components_.size(); }
   Component& component(std::size_t index) const { return *components_.at(index); }
+  // A stamp that changes whenever a component is added or removed; no two objects of a world
+  // ever show the same one, so that a lookup cached with it stays right even when another
+  // object takes this one's place in memory.
+  std::uint64_t componentStamp() const { return componentStamp_; }
 
  private:
   friend class World;
   friend class Scene;
 
   void Attach(std::unique_ptr<Component> component);
+  // Runs a hierarchy hook on every component of this object.
+  void NotifyComponents(void (Component::*hook)(), std::string_view name);
   void RefreshActiveInHierarchy();
   void PropagateActive(bool active);
   std::unique_ptr<GameObject> DetachFromOwner();
@@ -90,7 +97,8 @@ class GameObject final : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyRequested_ = false;
-  bool dying_ = false;            // its destruction is being carried out
+  bool dying_ = false;  // its destruction is being carried out
+  std::uint64_t componentStamp_ = 0;
   GameObject* parent_ = nullptr;  // the parent owns this object
   Scene* scene_ = nullptr;        // set on roots: the scene that owns this object
   Transform transform_{*this};

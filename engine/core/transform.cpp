@@ -7,18 +7,6 @@
 
 namespace eng {
 
-Affine Affine::operator*(const Affine& o) const {
-  Affine r;
-  r.a = a * o.a + c * o.b;
-  r.b = b * o.a + d * o.b;
-  r.c = a * o.c + c * o.d;
-  r.d = b * o.c + d * o.d;
-  r.tx = a * o.tx + c * o.ty + tx;
-  r.ty = b * o.tx + d * o.ty + ty;
-  r.tz = o.tz + tz;
-  return r;
-}
-
 Affine Affine::Inverse() const {
   const float det = a * d - b * c;
   Affine r;
@@ -40,23 +28,11 @@ Affine Affine::Inverse() const {
   return r;
 }
 
-Affine Affine::Trs(Vec3 position, float rotationZDegrees, Vec3 scale) {
-  Affine m;
-  if (rotationZDegrees == 0) {
-    m.a = scale.x;
-    m.d = scale.y;
-  } else {
-    const float rad = rotationZDegrees * std::numbers::pi_v<float> / 180.0f;
-    const float cs = std::cos(rad), sn = std::sin(rad);
-    m.a = cs * scale.x;
-    m.b = sn * scale.x;
-    m.c = -sn * scale.y;
-    m.d = cs * scale.y;
-  }
-  m.tx = position.x;
-  m.ty = position.y;
-  m.tz = position.z;
-  return m;
+Affine Affine::TurnedTrs(Vec3 position, float rotationZDegrees, Vec3 scale) {
+  const float rad = rotationZDegrees * std::numbers::pi_v<float> / 180.0f;
+  const float cs = std::cos(rad), sn = std::sin(rad);
+  return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y,
+          position.x,   position.y,   position.z};
 }
 
 Transform* Transform::parent() const {
@@ -65,9 +41,9 @@ Transform* Transform::parent() const {
 }
 
 Affine Transform::WorldMatrix() const {
-  const Affine local = LocalMatrix();
-  const Transform* p = parent();
-  return p ? p->WorldMatrix() * local : local;
+  Affine world = LocalMatrix();
+  for (const Transform* p = parent(); p; p = p->parent()) world = p->LocalMatrix() * world;
+  return world;
 }
 
 Vec3 Transform::position() const {

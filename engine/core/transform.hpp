@@ -12,9 +12,18 @@ struct Affine {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, tz = 0;
   Vec3 Apply(Vec3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, p.z + tz}; }
   Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
-  Affine operator*(const Affine& o) const;  // this after o
+  // This after o.
+  Affine operator*(const Affine& o) const {
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty,
+            o.tz + tz};
+  }
   Affine Inverse() const;
-  static Affine Trs(Vec3 position, float rotationZDegrees, Vec3 scale);
+  static Affine Trs(Vec3 position, float rotationZDegrees, Vec3 scale) {
+    if (rotationZDegrees != 0) return TurnedTrs(position, rotationZDegrees, scale);
+    return {scale.x, 0, 0, scale.y, position.x, position.y, position.z};
+  }
+  static Affine TurnedTrs(Vec3 position, float rotationZDegrees, Vec3 scale);
 };
 
 class Transform {

@@ -99,6 +99,7 @@ void World::ReportException(std::string_view context, const std::exception_ptr& 
 GameObject& World::CreateObject(std::string name, GameObject* parent) {
   auto object = std::make_unique<GameObject>(*this, std::move(name));
   GameObject& ref = *object;
+  ++hierarchyVersion_;
   if (parent) {
     ref.parent_ = parent;
     ref.activeInHierarchy_ = parent->activeInHierarchy_;
@@ -291,6 +292,9 @@ void World::WakeComponent(Component& component) {
 void World::CallAwake(Component& component) {
   component.awoken_ = true;
   behaviours_.push_back(&component);
+  fixedUpdaters_.push_back(&component);
+  updaters_.push_back(&component);
+  lateUpdaters_.push_back(&component);
   pendingStart_.push_back(&component);
   Guard(component, "Awake", [&] { component.Awake(); });
 }
@@ -339,9 +343,11 @@ void World::RunHooks(FramePhase phase) {
 
 void World::StartPending() {
   if (pendingStart_.empty()) return;
-  std::vector<Component*> batch = std::move(pendingStart_);
+  // Both lists keep their storage, so that the components that wait every frame (those on
+  // inactive objects) cost no allocation.
+  startBatch_.swap(pendingStart_);
   pendingStart_.clear();
-  for (Component* c : batch) {
+  for (Component* c : startBatch_) {
     if (c->dying_ || c->started_) continue;
     if (!c->isActiveAndEnabled()) {
       pendingStart_.push_back(c);  // starts when first enabled
@@ -350,6 +356,7 @@ void World::StartPending() {
     c->started_ = true;
     Guard(*c, "Start", [c] { c->Start(); });
   }
+  startBatch_.clear();
 }
 
 void World::Step(float dt) {
@@ -364,30 +371,14 @@ void World::Step(float dt) {
   fixedAccumulator_ += dt;
   while (fixedAccumulator_ + 1e-9 >= fixedDeltaTime_) {
     fixedAccumulator_ -= fixedDeltaTime_;
-    const std::size_t n = behaviours_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      Component* c = behaviours_[i];
-      if (c->started_ && c->isActiveAndEnabled())
-        Guard(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
-    }
+    CallFrameHook(fixedUpdaters_, Component::kFixedUpdateHook, "FixedUpdate",
+                  [](Component& c) { c.FixedUpdate(); });
   }
-
-  {
-    const std::size_t n = behaviours_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      Component* c = behaviours_[i];
-      if (c->started_ && c->isActiveAndEnabled()) Guard(*c, "Update", [c] { c->Update(); });
-    }
-  }
+  CallFrameHook(updaters_, Component::kUpdateHook, "Update", [](Component& c) { c.Update(); });
   routines_.Tick();
   RunHooks(FramePhase::Tweens);
-  {
-    const std::size_t n = behaviours_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      Component* c = behaviours_[i];
-      if (c->started_ && c->isActiveAndEnabled()) Guard(*c, "LateUpdate", [c] { c->LateUpdate(); });
-    }
-  }
+  CallFrameHook(lateUpdaters_, Component::kLateUpdateHook, "LateUpdate",
+                [](Component& c) { c.LateUpdate(); });
   RunHooks(FramePhase::LateFrame);
   ProcessDestroys();
   if (!pendingScene_.empty()) {
@@ -396,6 +387,22 @@ void World::Step(float dt) {
     GuardContext("loading scene " + name, [&] { ReplaceScene(name); });
   }
   inFrame_ = false;
+}
+
+template <class Hook>
+void World::CallFrameHook(std::vector<Component*>& list, unsigned bit, std::string_view name,
+                          Hook hook) {
+  // Components woken during the walk wait for the next frame.
+  const std::size_t n = list.size();
+  bool unused = false;
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = list[i];
+    if (!c->started_ || !c->isActiveAndEnabled()) continue;
+    Guard(*c, name, [c, &hook] { hook(*c); });
+    unused = unused || (c->unusedFrameHooks_ & bit) != 0;
+  }
+  if (unused)
+    std::erase_if(list, [bit](const Component* c) { return (c->unusedFrameHooks_ & bit) != 0; });
 }
 
 void World::SendApplicationPause(bool paused) {
@@ -455,6 +462,7 @@ void World::PrepareDestroyObject(GameObject& object) {
 }
 
 void World::PrepareDestroy(Object& target) {
+  ++hierarchyVersion_;
   if (auto* object = dynamic_cast<GameObject*>(&target)) {
     if (object->dying_) return;
     PrepareDestroyObject(*object);
@@ -471,6 +479,7 @@ void World::PrepareDestroy(Object& target) {
     if (it != list.end()) {
       componentGraveyard_.push_back(std::move(*it));
       list.erase(it);
+      component->owner_->componentStamp_ = nextComponentStamp_++;
     }
   }
 }
@@ -479,6 +488,9 @@ void World::Bury() {
   if (graveyard_.empty() && componentGraveyard_.empty()) return;
   const auto dead = [](const Component* c) { return c->dying_; };
   std::erase_if(behaviours_, dead);
+  std::erase_if(fixedUpdaters_, dead);
+  std::erase_if(updaters_, dead);
+  std::erase_if(lateUpdaters_, dead);
   std::erase_if(pendingStart_, dead);
   std::erase_if(wakeQueue_, dead);
   componentGraveyard_.clear();

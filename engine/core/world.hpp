@@ -97,6 +97,9 @@ class World {
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
   // Roots in hierarchy order: the active scene's, then those kept across loads.
   std::vector<GameObject*> Roots() const;
+  // Changes whenever an object is made, destroyed, moved, reordered, activated or deactivated,
+  // or gains or loses a component: what was gathered from the hierarchy is good until then.
+  std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
   // --- templates ---
   void RegisterTemplate(std::string path, TemplateBuilder builder);
@@ -179,6 +182,10 @@ class World {
   void CallOnDisable(Component& component);
 
   void RunHooks(FramePhase phase);
+  // Calls `hook` on the started, active components of `list` and forgets those whose class
+  // turned out not to override it.
+  template <class Hook>
+  void CallFrameHook(std::vector<Component*>& list, unsigned bit, std::string_view name, Hook hook);
   void StartPending();
   void ProcessDestroys();
   // Runs the destruction hooks and moves the target to the graveyard, freed by Bury().
@@ -223,10 +230,17 @@ class World {
   std::unique_ptr<Scene> staging_;  // the scene being built while a load runs
 
   int building_ = 0;
-  std::vector<Component*> wakeQueue_;     // made inside a build scope, not yet woken
-  std::vector<Component*> behaviours_;    // woken components, in wake order
+  std::vector<Component*> wakeQueue_;   // made inside a build scope, not yet woken
+  std::vector<Component*> behaviours_;  // woken components, in wake order
+  // The woken components whose classes may override each frame hook, in wake order.
+  std::vector<Component*> fixedUpdaters_;
+  std::vector<Component*> updaters_;
+  std::vector<Component*> lateUpdaters_;
   std::vector<Component*> pendingStart_;  // woken, not started yet
+  std::vector<Component*> startBatch_;    // the ones being started now
   long long nextOrder_ = 1;
+  std::uint64_t nextComponentStamp_ = 1;  // see GameObject::componentStamp
+  std::uint64_t hierarchyVersion_ = 0;
 
   std::vector<std::shared_ptr<detail::Anchor>> pendingDestroy_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;

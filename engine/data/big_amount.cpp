@@ -5,11 +5,13 @@
 #include <cmath>
 #include <cstddef>
 #include <functional>
+#include <unordered_map>
 
 namespace eng {
 namespace {
 
 static_assert(sizeof(long) == sizeof(std::int64_t), "GMP's signed long must hold an int64");
+static_assert(sizeof(mp_limb_t) >= sizeof(std::uint64_t), "18 digits must fit in one limb");
 
 bool IsSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
@@ -35,13 +37,27 @@ bool ParseDigits(std::string_view text, mpz_class& out) {
     if (!IsDigit(text[i])) return false;
   }
   // mpz_set_str wants a terminated string and would also skip inner blanks, which the
-  // check above already rules out.
-  const std::string digits(text.substr(begin, end - begin));
+  // check above already rules out. The buffer is kept, so that reading amounts allocates only
+  // the number itself.
+  thread_local std::string digits;
+  digits.assign(text.substr(begin, end - begin));
   mpz_class value;
   if (mpz_set_str(value.get_mpz_t(), digits.c_str(), 10) != 0) return false;
   if (negative) value = -value;
   out = std::move(value);
   return true;
+}
+
+// 10^exponent, kept once computed: formatting divides by the same few powers again and again.
+// The table only grows with the sizes of the amounts shown, and is dropped when it grows large.
+const mpz_class& PowerOfTen(std::size_t exponent) {
+  constexpr std::size_t kMaxKept = 256;
+  thread_local std::unordered_map<std::size_t, mpz_class> powers;
+  if (const auto found = powers.find(exponent); found != powers.end()) return found->second;
+  if (powers.size() >= kMaxKept) powers.clear();
+  mpz_class power;
+  mpz_ui_pow_ui(power.get_mpz_t(), 10, exponent);
+  return powers.emplace(exponent, std::move(power)).first->second;
 }
 
 }  // namespace
@@ -69,6 +85,24 @@ bool BigAmount::TryParse(std::string_view text, BigAmount& out) {
 
 std::string BigAmount::ToString() const {
   return value_.get_str(10);
+}
+
+std::size_t BigAmount::DigitCount() const {
+  const mpz_srcptr raw = value_.get_mpz_t();
+  // GMP's count is exact or one too many; the power of ten below it tells which.
+  const std::size_t estimate = mpz_sizeinbase(raw, 10);
+  if (estimate <= 1) return 1;
+  return mpz_cmpabs(raw, PowerOfTen(estimate - 1).get_mpz_t()) < 0 ? estimate - 1 : estimate;
+}
+
+std::uint64_t BigAmount::LeadingDigits(std::size_t count) const {
+  if (count == 0 || count > 18) throw std::invalid_argument("leading digits: 1 to 18 of them");
+  const std::size_t digits = DigitCount();
+  const mpz_srcptr raw = value_.get_mpz_t();
+  if (digits <= count) return mpz_getlimbn(raw, 0);  // at most 18 digits: one limb
+  mpz_class leading;
+  mpz_tdiv_q(leading.get_mpz_t(), raw, PowerOfTen(digits - count).get_mpz_t());
+  return mpz_getlimbn(leading.get_mpz_t(), 0);
 }
 
 BigAmount BigAmount::Abs() const {

@@ -39,6 +39,12 @@ class BigAmount {
   static bool TryParse(std::string_view text, BigAmount& out);  // false leaves out unchanged
 
   std::string ToString() const;  // decimal digits, leading '-' when negative, "0" for zero
+  // Decimal digits of the absolute value (1 for zero), without converting it to text.
+  std::size_t DigitCount() const;
+  // The first `count` (1 to 18) decimal digits of the absolute value as a number, truncated:
+  // 1234567 gives 123 for a count of 3. One division by a cached power of ten. A value with
+  // fewer digits is returned whole.
+  std::uint64_t LeadingDigits(std::size_t count) const;
   int Sign() const { return sgn(value_); }
   bool IsZero() const { return Sign() == 0; }
   BigAmount Abs() const;

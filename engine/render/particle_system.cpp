@@ -98,9 +98,15 @@ void ParticleSystem::DrawParticle(DrawContext& context, const Particle& p, Vec2 
   const Screen& screen = world().Service<Screen>();
   if (!dest.Overlaps(Rect{0, 0, float(screen.width()), float(screen.height())})) return;
   if (sprite.empty()) {
-    context.list.Rectangle(RectCommand{dest, tint, size / 2});
+    RectCommand& dot = context.list.Add<RectCommand>();
+    dot.dest = dest;
+    dot.fill = tint;
+    dot.cornerRadius = size / 2;
   } else {
-    context.list.Sprite(SpriteCommand{sprite, dest, 0, tint});
+    SpriteCommand& picture = context.list.Add<SpriteCommand>();
+    picture.sprite = sprite;
+    picture.dest = dest;
+    picture.tint = tint;
   }
 }
 

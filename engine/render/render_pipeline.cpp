@@ -23,32 +23,33 @@ void RenderPipeline::BuildFrame(World& world, DrawList& list) {
   DrawContext context{list, camera, world};
 
   scratch_.clear();
-  for (Entry& e : sources_) {
-    if (e.source->drawSpace() == DrawSpace::World && camera) scratch_.push_back(&e);
+  for (const Entry& e : sources_) {
+    DrawSource& source = *e.source;
+    if (source.drawSpace() != DrawSpace::World || !camera) continue;
+    scratch_.push_back(Sorted{&source, source.sortingLayer(), source.sortingOrder(),
+                              source.sortingDepth(), e.sequence});
   }
   // The registration sequence breaks ties, so a plain sort keeps the order stable without the
   // buffer a stable sort allocates every frame.
-  std::sort(scratch_.begin(), scratch_.end(), [](const Entry* a, const Entry* b) {
-    const DrawSource& x = *a->source;
-    const DrawSource& y = *b->source;
-    if (x.sortingLayer() != y.sortingLayer()) return x.sortingLayer() < y.sortingLayer();
-    if (x.sortingOrder() != y.sortingOrder()) return x.sortingOrder() < y.sortingOrder();
-    if (x.sortingDepth() != y.sortingDepth()) return x.sortingDepth() > y.sortingDepth();
-    return a->sequence < b->sequence;
+  std::sort(scratch_.begin(), scratch_.end(), [](const Sorted& a, const Sorted& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    if (a.depth != b.depth) return a.depth > b.depth;
+    return a.sequence < b.sequence;
   });
-  for (Entry* e : scratch_) e->source->Draw(context);
+  for (const Sorted& s : scratch_) s.source->Draw(context);
 
   scratch_.clear();
-  for (Entry& e : sources_) {
-    if (e.source->drawSpace() == DrawSpace::Overlay) scratch_.push_back(&e);
+  for (const Entry& e : sources_) {
+    DrawSource& source = *e.source;
+    if (source.drawSpace() != DrawSpace::Overlay) continue;
+    scratch_.push_back(Sorted{&source, 0, source.sortingOrder(), 0, e.sequence});
   }
-  std::sort(scratch_.begin(), scratch_.end(), [](const Entry* a, const Entry* b) {
-    if (a->source->sortingOrder() != b->source->sortingOrder()) {
-      return a->source->sortingOrder() < b->source->sortingOrder();
-    }
-    return a->sequence < b->sequence;
+  std::sort(scratch_.begin(), scratch_.end(), [](const Sorted& a, const Sorted& b) {
+    if (a.order != b.order) return a.order < b.order;
+    return a.sequence < b.sequence;
   });
-  for (Entry* e : scratch_) e->source->Draw(context);
+  for (const Sorted& s : scratch_) s.source->Draw(context);
 }
 
 }  // namespace eng

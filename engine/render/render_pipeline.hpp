@@ -64,8 +64,16 @@ class RenderPipeline {
     DrawSource* source;  // valid while owner lives
     unsigned long long sequence;
   };
+  // A source with its sorting keys, read once a frame (a depth walks the transform chain).
+  struct Sorted {
+    DrawSource* source;
+    int layer;
+    int order;
+    float depth;
+    unsigned long long sequence;
+  };
   std::vector<Entry> sources_;
-  std::vector<Entry*> scratch_;
+  std::vector<Sorted> scratch_;
   unsigned long long nextSequence_ = 0;
 };
 

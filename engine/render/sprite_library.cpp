@@ -26,6 +26,7 @@ SpriteLibrary::SpriteLibrary(World& world) : world_(world) {}
 void SpriteLibrary::SetArtFolder(std::filesystem::path folder) {
   folder_ = std::move(folder);
   entries_.clear();
+  ++generation_;
 }
 
 bool SpriteLibrary::IsValidName(std::string_view name) {
@@ -42,6 +43,7 @@ SpriteInfo& SpriteLibrary::Unavailable(std::string name, const std::string& reas
   world_.log().Warning("Sprite '" + name + "': " + reason + "; drawing a placeholder");
   SpriteInfo& info = entries_[std::move(name)];
   info = SpriteInfo{false, kPlaceholderSize, {}};
+  ++generation_;
   return info;
 }
 

@@ -48,12 +48,17 @@ class SpriteLibrary {
   // A backend could not rasterise the file: from now on it draws the placeholder.
   void MarkBroken(std::string_view name, std::string_view reason);
 
+  // Changes whenever a sprite known before changes (another folder, a sprite found broken),
+  // so that what was read from an entry can be kept until then.
+  unsigned generation() const { return generation_; }
+
  private:
   SpriteInfo& Unavailable(std::string name, const std::string& reason);
 
   World& world_;
   std::filesystem::path folder_ = "content/art";
   std::map<std::string, SpriteInfo, std::less<>> entries_;
+  unsigned generation_ = 0;
 };
 
 }  // namespace eng

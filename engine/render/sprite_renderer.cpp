@@ -35,8 +35,13 @@ void SpriteRenderer::Draw(DrawContext& context) {
   const ScreenQuad quad = ProjectQuad(*context.camera, transform().WorldMatrix(), size(), pivot_);
   if (!quad.visible) return;
   // A mirroring matrix keeps its x axis, so the picture turns upside down about it.
-  context.list.Sprite(
-      SpriteCommand{sprite_, quad.dest, quad.rotation, color_, flipX_, flipY_ != quad.mirrored});
+  SpriteCommand& command = context.list.Add<SpriteCommand>();
+  command.sprite = sprite_;
+  command.dest = quad.dest;
+  command.rotation = quad.rotation;
+  command.tint = color_;
+  command.flipX = flipX_;
+  command.flipY = flipY_ != quad.mirrored;
 }
 
 void SpriteRenderer::InspectFields(Inspector& inspector) const {

@@ -55,6 +55,7 @@ void Canvas::OnEnable() {
   w.Service<CanvasRegistry>().Add(*this);  // the registry brings the pointer routing
   w.Service<RenderPipeline>().Add(*this, *this);
   FitToScreen();
+  rectTransform().MarkLayoutDirty();
 }
 
 void Canvas::OnDisable() {
@@ -90,53 +91,18 @@ void Canvas::LayoutNow() {
   LayoutTree(gameObject(), &rect, rect.ParentRect(), LayoutStateAbove(rect), false);
 }
 
-void Canvas::Draw(DrawContext& context) {
-  if (!isRootCanvas()) return;  // drawn with the canvas above
+void Canvas::LayoutChanges() {
+  if (!isRootCanvas()) return;
   FitToScreen();
   RectTransform& rect = rectTransform();
-  Paint paint{context.list, LayoutStateAbove(rect), 1.0f, nullptr};
-  DrawTree(gameObject(), &rect, ParentMatrix(), rect.ParentRect(), paint);
+  eng::LayoutChanges(gameObject(), &rect, rect.ParentRect(), LayoutStateAbove(rect));
 }
 
-// Lays out and draws in one walk: an object is placed, and its layout hooks arrange what lies
-// below it, before it is drawn and before its children are visited.
-void Canvas::DrawTree(GameObject& object, RectTransform* rectTransform, const Affine& parentMatrix,
-                      const Rect& parentRect, Paint paint) {
-  if (!object.activeInHierarchy()) return;
-  static const std::vector<UiBehaviour*> kNoParts;
-  const std::vector<UiBehaviour*>& parts = rectTransform ? rectTransform->Parts() : kNoParts;
-  if (rectTransform) LayOutObject(*rectTransform, parts, parentRect, paint.state);
-  float alpha = paint.alpha;
-  const Rect* clip = paint.clip;
-  DrawList& list = paint.list;
-  bool masks = false;
-  for (const UiBehaviour* part : parts) {
-    if (!part->isActiveAndEnabled()) continue;
-    if (part->uiRoles() & kUiGroup) alpha *= static_cast<const CanvasGroup*>(part)->alpha();
-    if (part->uiRoles() & kUiMask) masks = true;
-  }
-  if (alpha <= 0) return;
-
-  const Affine matrix = parentMatrix * object.transform().LocalMatrix();
-  const Rect rect = rectTransform ? rectTransform->RectIn(parentRect) : Rect{};
-  Rect clipRect;
-  if (masks) {
-    clipRect = BoundsThrough(matrix, rect);
-    if (clip) clipRect = Intersection(clipRect, *clip);
-    if (clipRect.width <= 0 || clipRect.height <= 0) return;  // nothing below can show
-    list.PushClip(clipRect);
-    clip = &clipRect;
-  }
-  for (const UiBehaviour* part : parts) {
-    if ((part->uiRoles() & kUiGraphic) && part->isActiveAndEnabled()) {
-      static_cast<const Graphic*>(part)->Paint(UiPaint{list, matrix, rect, alpha, clip});
-    }
-  }
-  const Paint below{list, paint.state, alpha, clip};
-  for (std::size_t i = 0; i < object.childCount(); ++i) {
-    DrawTree(object.child(i), RectOfChild(object, rectTransform, i), matrix, rect, below);
-  }
-  if (masks) list.PopClip();
+void Canvas::Draw(DrawContext& context) {
+  if (!isRootCanvas()) return;  // drawn with the canvas above
+  LayoutChanges();
+  const RectTransform& rect = rectTransform();
+  painter_.Draw(gameObject(), rect, ParentMatrix(), rect.ParentRect(), context.list);
 }
 
 bool Canvas::Raycast(Vec2 screenPoint, std::vector<UiHit>& hits, bool topmostOnly) const {

@@ -11,6 +11,7 @@
 #include "engine/core/math.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/render/render_pipeline.hpp"
+#include "engine/ui/canvas_painter.hpp"
 #include "engine/ui/ui_behaviour.hpp"
 #include "engine/ui/ui_hit.hpp"
 
@@ -39,8 +40,11 @@ class Canvas : public UiBehaviour, public DrawSource {
   // Whether no canvas lies above this one (only such a canvas fits the screen and draws).
   bool isRootCanvas() const;
 
-  // Fits the canvas to the screen and lays out its tree now.
+  // Fits the canvas to the screen and lays out its whole tree now.
   void LayoutNow();
+  // Fits the canvas to the screen and lays out what changed in its tree since the last pass
+  // (the frame does this before the pointer is routed and again before drawing).
+  void LayoutChanges();
   // The elements under a screen point, topmost first; appended to `hits`. Returns whether
   // anything was hit.
   bool Raycast(Vec2 screenPoint, std::vector<UiHit>& hits, bool topmostOnly) const;
@@ -53,20 +57,12 @@ class Canvas : public UiBehaviour, public DrawSource {
  private:
   void FitToScreen();
   Affine ParentMatrix() const;
-  // What the draw walk carries down the tree.
-  struct Paint {
-    DrawList& list;
-    UiLayoutState state;
-    float alpha;
-    const Rect* clip;  // the clip in force, or null
-  };
-  void DrawTree(GameObject& object, RectTransform* rectTransform, const Affine& parentMatrix,
-                const Rect& parentRect, Paint paint);
   bool HitTree(const GameObject& object, const RectTransform* rectTransform,
                const Affine& parentMatrix, const Rect& parentRect, Vec2 point,
                std::vector<UiHit>& hits, bool topmostOnly) const;
 
   int sortingOrder_ = 0;
+  CanvasPainter painter_;
 };
 
 }  // namespace eng

@@ -9,7 +9,6 @@ namespace eng {
 class CanvasGroup : public UiBehaviour {
   LK_COMPONENT(CanvasGroup)
  public:
-  bool interactable = true;
   bool blocksRaycasts = true;
 
   unsigned uiRoles() const override { return kUiGroup; }
@@ -17,9 +16,17 @@ class CanvasGroup : public UiBehaviour {
 
   float alpha() const { return alpha_; }
   void setAlpha(float alpha) { alpha_ = Clamp01(alpha); }
+  // Whether the widgets below it can be used (and look it).
+  bool interactable() const { return interactable_; }
+  void setInteractable(bool interactable);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   float alpha_ = 1;
+  bool interactable_ = true;
 };
 
 class RectTransform;

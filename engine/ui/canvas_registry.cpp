@@ -30,7 +30,7 @@ void CanvasRegistry::Remove(const Canvas& canvas) {
 
 void CanvasRegistry::LayoutAll() {
   for (std::size_t i = 0; i < canvases_.size(); ++i) {
-    if (Canvas* canvas = canvases_[i].get()) canvas->LayoutNow();
+    if (Canvas* canvas = canvases_[i].get()) canvas->LayoutChanges();
   }
 }
 

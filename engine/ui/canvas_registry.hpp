@@ -27,7 +27,7 @@ class CanvasRegistry final : public UiHitTest {
   void Remove(const Canvas& canvas);
   std::size_t canvasCount() const { return canvases_.size(); }
 
-  // Fits every canvas to the screen and lays its tree out.
+  // Fits every canvas to the screen and lays out what changed in its tree.
   void LayoutAll();
   // The elements under a screen point, topmost first across canvases (the canvas drawn last
   // comes first); appended to `hits`. Returns whether anything was hit.

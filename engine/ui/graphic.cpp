@@ -7,11 +7,6 @@ void Graphic::InspectGraphicFields(Inspector& inspector) const {
   inspector.Field("raycastTarget", raycastTarget);
 }
 
-Color Graphic::PaintColor(Color base, float alpha) const {
-  const Color c = disabledLook_ ? GreyedColor(base) : base;
-  return c.WithAlpha(c.a * alpha);
-}
-
 Color GreyedColor(Color color) {
   const float luminance = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
   const Color grey(luminance, luminance, luminance, color.a);

@@ -19,6 +19,9 @@ struct UiPaint {
   const Rect* clip;      // the clip in force (screen pixels), or null
 };
 
+// `color` drained of most of its hue and a little darker, as a disabled control looks.
+Color GreyedColor(Color color);
+
 class Graphic : public UiBehaviour {
  public:
   bool raycastTarget = true;
@@ -37,14 +40,14 @@ class Graphic : public UiBehaviour {
   explicit Graphic(Color color) : color_(color) {}
   void InspectGraphicFields(Inspector& inspector) const;
   // The colour to draw `base` with: greyed when disabled, faded by the groups above.
-  Color PaintColor(Color base, float alpha) const;
+  Color PaintColor(Color base, float alpha) const {
+    const Color c = disabledLook_ ? GreyedColor(base) : base;
+    return c.WithAlpha(c.a * alpha);
+  }
 
  private:
   Color color_;
   bool disabledLook_ = false;
 };
-
-// `color` drained of most of its hue and a little darker, as a disabled control looks.
-Color GreyedColor(Color color);
 
 }  // namespace eng

@@ -60,9 +60,8 @@ void HorizontalLayoutGroup::Arrange() {
   items.clear();
   Rect ownRect = own.rect();
   for (std::size_t i = 0; i < object.childCount(); ++i) {
-    GameObject& child = object.child(i);
-    if (!child.activeSelf()) continue;
-    if (auto* rect = child.GetComponent<RectTransform>()) {
+    if (!object.child(i).activeSelf()) continue;
+    if (RectTransform* rect = own.ChildRect(i)) {
       const Rect current = rect->RectIn(ownRect);
       items.push_back({rect, current.width, current.height});
     }

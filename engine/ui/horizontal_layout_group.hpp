@@ -2,7 +2,9 @@
 // Places the active children of its object left to right in sibling order, inside its
 // rectangle less the padding, `spacing` apart and aligned by `childAlignment`. It can give the
 // children the full inner height or an equal share of the width, spread them out, and make its
-// own rectangle as wide as the row (for the content of a scroll view).
+// own rectangle as wide as the row (for the content of a scroll view). The row is arranged
+// again when a child is added, shown, hidden, moved or resized; settings changed afterwards
+// show at the next such change or at LayoutNow().
 
 #include <string>
 #include <string_view>
@@ -48,7 +50,7 @@ class HorizontalLayoutGroup : public UiBehaviour {
   bool childForceExpandHeight = false;  // a controlled height fills the inner height
   bool fitWidth = false;                // own width follows the row
 
-  unsigned uiRoles() const override { return kUiLayout; }
+  unsigned uiRoles() const override { return kUiLayout | kUiArranges; }
   void OnCanvasLayout(const UiLayoutState& state) override;
   // Arranges the children now rather than at the next layout pass.
   void LayoutNow();

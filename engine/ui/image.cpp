@@ -35,11 +35,22 @@ void Image::Paint(const UiPaint& paint) const {
   }
 }
 
+float Image::SpriteRatio() const {
+  if (!library_) library_ = &world().Service<SpriteLibrary>();
+  SpriteLibrary& library = *library_;
+  if (ratioGeneration_ != library.generation() || ratioOf_ != sprite) {
+    const SpriteInfo& info = library.Find(sprite);
+    const bool usable = info.available && info.nativeSize.x > 0 && info.nativeSize.y > 0;
+    ratio_ = usable ? info.nativeSize.x / info.nativeSize.y : 0;
+    ratioOf_ = sprite;
+    ratioGeneration_ = library.generation();  // after Find, which may have warned
+  }
+  return ratio_;
+}
+
 Rect Image::AspectFitted(const Rect& rect) const {
-  const SpriteInfo& info = world().Service<SpriteLibrary>().Find(sprite);
-  if (!info.available || info.nativeSize.x <= 0 || info.nativeSize.y <= 0) return rect;
-  if (rect.width <= 0 || rect.height <= 0) return rect;
-  const float ratio = info.nativeSize.x / info.nativeSize.y;
+  const float ratio = SpriteRatio();
+  if (ratio <= 0 || rect.width <= 0 || rect.height <= 0) return rect;
   // Shrinks along one axis and keeps the pivot where it was, as the anchoring expects.
   const Vec2 pivot{-rect.x / rect.width, -rect.y / rect.height};
   Rect fitted = rect;
@@ -63,29 +74,35 @@ void Image::PaintSprite(const UiPaint& paint, const Rect& local, float fill) con
   if (tint.a <= 0) return;
 
   const Affine& m = paint.matrix;
-  const float rotation = RotationOf(m);
-  const float scaleX = std::sqrt(m.a * m.a + m.b * m.b);
-  const float determinant = m.a * m.d - m.b * m.c;
-  const float scaleY = scaleX > 0 ? determinant / scaleX : 0.0f;  // negative when mirrored
+  float rotation = 0;
+  float scaleX = m.a;
+  float scaleY = m.d;
+  if (m.b != 0 || m.c != 0 || m.a <= 0) {  // turned or mirrored
+    rotation = RotationOf(m);
+    scaleX = std::sqrt(m.a * m.a + m.b * m.b);
+    const float determinant = m.a * m.d - m.b * m.c;
+    scaleY = scaleX > 0 ? determinant / scaleX : 0.0f;  // negative when mirrored
+  }
   const Vec2 centre = m.Apply(local.center()).xy();
   const float width = local.width * scaleX;
   const float height = local.height * std::abs(scaleY);
   const Rect dest{centre.x - width / 2, centre.y - height / 2, width, height};
-  const Rect bounds = BoundsThrough(m, local);
-  if (paint.clip && !bounds.Overlaps(*paint.clip)) return;
+  if (paint.clip && !BoundsThrough(m, local).Overlaps(*paint.clip)) return;
 
-  SpriteCommand command{sprite, dest,  std::abs(rotation) < 1e-3f ? 0.0f : rotation,
-                        tint,   false, scaleY < 0};
-  if (fill >= 1) {
-    paint.list.Sprite(std::move(command));
-    return;
+  const bool partly = fill < 1;
+  if (partly) {
+    // A partly filled sprite is the whole sprite seen through the filled part.
+    Rect shown = BoundsThrough(m, {local.x, local.y, local.width * fill, local.height});
+    if (paint.clip) shown = Intersection(shown, *paint.clip);
+    paint.list.PushClip(shown);
   }
-  // A partly filled sprite is the whole sprite seen through the filled part.
-  Rect shown = BoundsThrough(m, {local.x, local.y, local.width * fill, local.height});
-  if (paint.clip) shown = Intersection(shown, *paint.clip);
-  paint.list.PushClip(shown);
-  paint.list.Sprite(std::move(command));
-  paint.list.PopClip();
+  SpriteCommand& command = paint.list.Add<SpriteCommand>();
+  command.sprite = sprite;
+  command.dest = dest;
+  command.rotation = std::abs(rotation) < 1e-3f ? 0.0f : rotation;
+  command.tint = tint;
+  command.flipY = scaleY < 0;
+  if (partly) paint.list.PopClip();
 }
 
 void Image::PaintRectangle(const UiPaint& paint, const Rect& local, float fill) const {
@@ -99,8 +116,12 @@ void Image::PaintRectangle(const UiPaint& paint, const Rect& local, float fill) 
   if (paint.clip && !dest.Overlaps(*paint.clip)) return;
   const float scale = VerticalScale(paint.matrix);
   const float radius = std::min({cornerRadius * scale, dest.width / 2, dest.height / 2});
-  paint.list.Rectangle(RectCommand{dest, fillColor, std::max(0.0f, radius), outline,
-                                   showsOutline ? outlineWidth * scale : 0.0f});
+  RectCommand& command = paint.list.Add<RectCommand>();
+  command.dest = dest;
+  command.fill = fillColor;
+  command.cornerRadius = std::max(0.0f, radius);
+  command.outline = outline;
+  command.outlineWidth = showsOutline ? outlineWidth * scale : 0.0f;
 }
 
 }  // namespace eng

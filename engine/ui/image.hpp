@@ -10,6 +10,8 @@
 
 namespace eng {
 
+class SpriteLibrary;
+
 enum class ImageType { Simple, Filled };
 
 inline std::string_view EnumName(ImageType type) {
@@ -34,8 +36,16 @@ class Image : public Graphic {
 
  private:
   Rect AspectFitted(const Rect& rect) const;
+  // The sprite's width over its height, read from the library once per sprite name; 0 when
+  // it has no usable shape.
+  float SpriteRatio() const;
   void PaintSprite(const UiPaint& paint, const Rect& local, float fill) const;
   void PaintRectangle(const UiPaint& paint, const Rect& local, float fill) const;
+
+  mutable SpriteLibrary* library_ = nullptr;  // the world's, found on first use
+  mutable std::string ratioOf_;               // the sprite the ratio was read for
+  mutable unsigned ratioGeneration_ = ~0u;
+  mutable float ratio_ = 0;
 };
 
 }  // namespace eng

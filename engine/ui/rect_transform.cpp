@@ -14,46 +14,105 @@ void RectTransform::InspectFields(Inspector& inspector) const {
   inspector.Field("sizeDelta", sizeDelta_);
 }
 
-const std::vector<UiBehaviour*>& RectTransform::Parts() const {
+void RectTransform::GatherParts() const {
   const GameObject& object = gameObject();
-  const std::size_t count = object.componentCount();
-  bool same = seenComponents_.size() == count;
-  for (std::size_t i = 0; same && i < count; ++i) {
-    same = seenComponents_[i].get() == object.component(i).anchor().get();
-  }
-  if (!same) {
-    seenComponents_.clear();
-    parts_.clear();
-    for (std::size_t i = 0; i < count; ++i) {
-      Component& c = object.component(i);
-      seenComponents_.push_back(c.anchor());
-      if (auto* part = dynamic_cast<UiBehaviour*>(&c)) parts_.push_back(part);
+  partsStamp_ = object.componentStamp();
+  parts_.clear();
+  partRoles_ = 0;
+  for (std::size_t i = 0; i < object.componentCount(); ++i) {
+    if (auto* part = dynamic_cast<UiBehaviour*>(&object.component(i))) {
+      parts_.push_back(part);
+      partRoles_ |= part->uiRoles();
     }
   }
+}
+
+const std::vector<UiBehaviour*>& RectTransform::Parts() const {
+  if (partsStamp_ != gameObject().componentStamp()) GatherParts();
   return parts_;
+}
+
+unsigned RectTransform::PartRoles() const {
+  if (partsStamp_ != gameObject().componentStamp()) GatherParts();
+  return partRoles_;
+}
+
+RectTransform* RectTransform::Lookup(const GameObject& object, Found& found) {
+  if (found.object != &object || found.stamp != object.componentStamp()) {
+    found = Found{&object, object.componentStamp(), object.GetComponent<RectTransform>()};
+  }
+  return found.rect;
 }
 
 RectTransform* RectTransform::ParentRectTransform() const {
   const GameObject* parent = gameObject().parent();
-  if (!parent) return nullptr;
-  // A component never changes owner: alive and on the parent means still the parent's.
-  if (RectTransform* cached = parentRect_.get(); cached && &cached->gameObject() == parent) {
-    return cached;
-  }
-  RectTransform* found = parent->GetComponent<RectTransform>();
-  parentRect_ = found;
-  return found;
+  return parent ? Lookup(*parent, parentRect_) : nullptr;
 }
 
 RectTransform* RectTransform::ChildRect(std::size_t index) const {
-  const GameObject& child = gameObject().child(index);
-  if (childRects_.size() < gameObject().childCount()) childRects_.resize(gameObject().childCount());
-  if (RectTransform* cached = childRects_[index].get(); cached && &cached->gameObject() == &child) {
-    return cached;
+  const GameObject& object = gameObject();
+  if (childRects_.size() < object.childCount()) childRects_.resize(object.childCount());
+  return Lookup(object.child(index), childRects_[index]);
+}
+
+namespace {
+bool ArrangesChildren(const RectTransform& rect) {
+  return (rect.PartRoles() & kUiArranges) != 0;
+}
+}  // namespace
+
+void RectTransform::Mark(unsigned work) {
+  layoutWork_ |= static_cast<unsigned char>(work);
+  // Every rectangle above learns that it has work below; one that knew already has told the
+  // ones above it.
+  const GameObject* object = &gameObject();
+  const RectTransform* below = this;
+  while (const GameObject* parent = object->parent()) {
+    RectTransform* above =
+        below ? below->ParentRectTransform() : parent->GetComponent<RectTransform>();
+    object = parent;
+    below = above;
+    if (!above) continue;
+    if (above->layoutWork_ & kLookBelow) return;
+    above->layoutWork_ |= kLookBelow;
   }
-  RectTransform* found = child.GetComponent<RectTransform>();
-  childRects_[index] = found;
-  return found;
+}
+
+void RectTransform::MarkLayoutDirty() {
+  Mark(kLayOutSelf);
+}
+
+void RectTransform::MarkHooksDirty() {
+  Mark(kRunHooks);
+}
+
+void RectTransform::OnEnable() {
+  // Laid out while inactive or not at all: laid out again now, and a row it is in re-arranged.
+  MarkLayoutDirty();
+  if (RectTransform* parent = ParentRectTransform(); parent && ArrangesChildren(*parent)) {
+    parent->MarkHooksDirty();
+  }
+}
+
+void RectTransform::OnDisable() {
+  if (RectTransform* parent = ParentRectTransform(); parent && ArrangesChildren(*parent)) {
+    parent->MarkHooksDirty();
+  }
+}
+
+void RectTransform::OnTransformParentChanged() {
+  MarkLayoutDirty();
+}
+
+void RectTransform::OnTransformChildrenChanged() {
+  if (ArrangesChildren(*this)) MarkHooksDirty();
+}
+
+void RectTransform::Relayout() {
+  ForceLayout();
+  if (RectTransform* parent = ParentRectTransform(); parent && ArrangesChildren(*parent)) {
+    parent->MarkHooksDirty();
+  }
 }
 
 RectTransform* RectOfChild(const GameObject& object, const RectTransform* rect, std::size_t index) {
@@ -63,12 +122,6 @@ RectTransform* RectOfChild(const GameObject& object, const RectTransform* rect, 
 Rect RectTransform::ParentRect() const {
   const RectTransform* parent = ParentRectTransform();
   return parent ? parent->rect() : Rect{};
-}
-
-Rect RectTransform::RectIn(const Rect& parentRect) const {
-  const Vec2 size{(anchorMax_.x - anchorMin_.x) * parentRect.width + sizeDelta_.x,
-                  (anchorMax_.y - anchorMin_.y) * parentRect.height + sizeDelta_.y};
-  return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
 Rect RectTransform::rect() const {
@@ -127,22 +180,25 @@ void RectTransform::setAnchorMax(Vec2 anchor) {
 }
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+  if (min == anchorMin_ && max == anchorMax_) return;
   AdoptDirectMove();
   anchorMin_ = min;
   anchorMax_ = max;
-  ForceLayout();
+  Relayout();
 }
 
 void RectTransform::setPivot(Vec2 pivot) {
+  if (pivot == pivot_) return;
   AdoptDirectMove();
   pivot_ = pivot;
-  ForceLayout();
+  Relayout();
 }
 
 void RectTransform::setSizeDelta(Vec2 size) {
+  if (size == sizeDelta_) return;
   AdoptDirectMove();
   sizeDelta_ = size;
-  ForceLayout();
+  Relayout();
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
@@ -158,6 +214,11 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 
 void RectTransform::SetDriven(Vec2 anchorMin, Vec2 anchorMax, Vec2 anchoredPosition,
                               Vec2 sizeDelta) {
+  const bool same = anchorMin == anchorMin_ && anchorMax == anchorMax_ &&
+                    anchoredPosition == anchoredPosition_ && sizeDelta == sizeDelta_ &&
+                    !MovedOnTransform();
+  if (same) return;
+  Mark(kLayOutSelf);
   anchorMin_ = anchorMin;
   anchorMax_ = anchorMax;
   anchoredPosition_ = anchoredPosition;
@@ -166,8 +227,13 @@ void RectTransform::SetDriven(Vec2 anchorMin, Vec2 anchorMax, Vec2 anchoredPosit
 }
 
 void RectTransform::DriveAsCanvas(Vec2 size) {
-  anchorMin_ = anchorMax_ = {0, 0};
-  pivot_ = {0.5f, 0.5f};
+  const Vec2 none{0, 0};
+  const Vec2 centre{0.5f, 0.5f};
+  if (size != sizeDelta_ || anchorMin_ != none || anchorMax_ != none || pivot_ != centre) {
+    Mark(kLayOutSelf);
+  }
+  anchorMin_ = anchorMax_ = none;
+  pivot_ = centre;
   sizeDelta_ = size;
   written_ = transform().localPosition().xy();
   anchoredPosition_ = written_ - AnchorReference(ParentRect());

@@ -26,9 +26,18 @@ void Text::Paint(const UiPaint& paint) const {
   const float scale = VerticalScale(paint.matrix);
   const Color outline = PaintColor(outlineColor, paint.alpha);
   const bool showsOutline = outlineWidth > 0 && outline.a > 0;
-  paint.list.Text(TextCommand{text_, dest, fontSize * scale, shown, alignment, verticalAlignment,
-                              bold, showsOutline ? outline : Color::Clear(),
-                              showsOutline ? outlineWidth * scale : 0.0f, wrap, shrinkToFit});
+  TextCommand& command = paint.list.Add<TextCommand>();
+  command.text = text_;
+  command.dest = dest;
+  command.fontSize = fontSize * scale;
+  command.color = shown;
+  command.align = alignment;
+  command.valign = verticalAlignment;
+  command.bold = bold;
+  command.outline = showsOutline ? outline : Color::Clear();
+  command.outlineWidth = showsOutline ? outlineWidth * scale : 0.0f;
+  command.wrap = wrap;
+  command.shrinkToFit = shrinkToFit;
 }
 
 }  // namespace eng

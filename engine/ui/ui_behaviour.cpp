@@ -15,7 +15,7 @@ RectTransform& UiBehaviour::rectTransform() const {
 }
 
 void UiBehaviour::Awake() {
-  EnsureRectTransform(gameObject());
+  EnsureRectTransform(gameObject()).MarkLayoutDirty();
 }
 
 }  // namespace eng

@@ -11,11 +11,12 @@ class RectTransform;
 
 // What a user-interface component takes part in.
 enum UiRole : unsigned {
-  kUiRect = 1u << 0,     // the RectTransform
-  kUiGraphic = 1u << 1,  // draws and can be hit
-  kUiGroup = 1u << 2,    // a CanvasGroup: alpha, interaction, hit blocking
-  kUiMask = 1u << 3,     // clips its subtree to its rectangle
-  kUiLayout = 1u << 4,   // wants OnCanvasLayout
+  kUiRect = 1u << 0,      // the RectTransform
+  kUiGraphic = 1u << 1,   // draws and can be hit
+  kUiGroup = 1u << 2,     // a CanvasGroup: alpha, interaction, hit blocking
+  kUiMask = 1u << 3,      // clips its subtree to its rectangle
+  kUiLayout = 1u << 4,    // wants OnCanvasLayout
+  kUiArranges = 1u << 5,  // places its object's children: its hooks run again when they change
 };
 
 // Carried down the layout pass.
@@ -34,7 +35,8 @@ class UiBehaviour : public Component {
   RectTransform& rectTransform() const;
 
  protected:
-  // Adds the RectTransform this object needs when the scene did not.
+  // Adds the RectTransform this object needs when the scene did not, and has the object laid
+  // out again with its new part.
   void Awake() override;
 };
 

@@ -6,21 +6,6 @@
 
 namespace eng {
 
-Rect BoundsThrough(const Affine& matrix, const Rect& local) {
-  const Vec2 corners[4] = {local.min(),
-                           {local.x + local.width, local.y},
-                           local.max(),
-                           {local.x, local.y + local.height}};
-  Vec2 lo = matrix.Apply(corners[0]).xy();
-  Vec2 hi = lo;
-  for (int i = 1; i < 4; ++i) {
-    const Vec2 p = matrix.Apply(corners[i]).xy();
-    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-  }
-  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
-}
-
 float VerticalScale(const Affine& matrix) {
   return std::sqrt(matrix.c * matrix.c + matrix.d * matrix.d);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The layout pass: writes every rectangle's transform from its numbers, top down, and lets
-// layout groups and widgets arrange what lies below them first.
+// layout groups and widgets arrange what lies below them first. The full pass lays out a whole
+// tree; the pass of changes only what was marked since (see RectTransform).
 
 #include <vector>
 
@@ -16,6 +17,10 @@ class RectTransform;
 // rectangle is `parentRect`. Inactive objects are skipped unless `includeInactive`.
 void LayoutTree(GameObject& object, RectTransform* rect, const Rect& parentRect,
                 UiLayoutState state, bool includeInactive);
+// Lays out what was marked at and below the active `object` since the last pass: a marked
+// rectangle with everything below it, and the hooks of objects whose children changed.
+void LayoutChanges(GameObject& object, RectTransform* rect, const Rect& parentRect,
+                   UiLayoutState state);
 // Lays out the children of `object`, whose rectangle is `rect` with the bounds `bounds`.
 void LayoutChildren(GameObject& object, RectTransform* rect, const Rect& bounds,
                     const UiLayoutState& state, bool includeInactive);

@@ -1,6 +1,8 @@
 #include "game/economy/number_formatter.hpp"
 
 #include <array>
+#include <cstdint>
+#include <string>
 
 namespace game {
 
@@ -26,16 +28,16 @@ std::string NumberFormatter::Suffix(std::size_t index) {
 }
 
 std::string NumberFormatter::FormatBigNumber(const eng::BigAmount& number) {
-  // Dividing by 1000 k times and taking the first digit of the rest is, on the decimal
-  // digits, a cut after the leading group: exact for any size, with no arithmetic at all.
-  std::string digits = number.Abs().ToString();
-  const std::size_t length = digits.size();
-  if (length <= 3) return digits;
+  // Dividing by 1000 k times leaves the leading group of digits, and the tenths digit of the
+  // rest is the digit after it: both come from the number's length and its first digits.
+  const std::size_t length = number.DigitCount();
+  if (length <= 3) return std::to_string(number.LeadingDigits(3));
   const std::size_t index = (length - 1) / 3;
   const std::size_t wholeLength = length - 3 * index;
-  std::string out = digits.substr(0, wholeLength);
+  const std::uint64_t leading = number.LeadingDigits(wholeLength + 1);
+  std::string out = std::to_string(leading / 10);
   out += '.';
-  out += digits[wholeLength];
+  out += static_cast<char>('0' + leading % 10);
   out += Suffix(index);
   return out;
 }

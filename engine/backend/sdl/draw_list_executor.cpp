@@ -24,8 +24,33 @@ Rect Intersect(const Rect& a, const Rect& b) {
 }  // namespace
 
 DrawListExecutor::DrawListExecutor(SDL_Renderer* renderer, SpriteTextureCache& sprites,
-                                   TextTextureCache& texts)
-    : renderer_(renderer), sprites_(sprites), texts_(texts) {}
+                                   TextTextureCache& texts, bool software)
+    : renderer_(renderer),
+      sprites_(sprites),
+      texts_(texts),
+      software_(software),
+      rects_(renderer),
+      scaled_(renderer) {}
+
+void DrawListExecutor::Copy(SDL_Texture* texture, std::uint64_t id, const SDL_FRect& dest) {
+  // At whole pixels, cut as SDL's software renderer cuts them, so that every renderer puts a
+  // picture on the same pixels.
+  const SDL_Rect at{static_cast<int>(dest.x), static_cast<int>(dest.y), static_cast<int>(dest.w),
+                    static_cast<int>(dest.h)};
+  if (software_) {
+    SDL_Texture* sized = scaled_.Get(texture, id, at.w, at.h);
+    if (sized != texture) {
+      Uint8 r = 255, g = 255, b = 255, a = 255;
+      SDL_GetTextureColorMod(texture, &r, &g, &b);
+      SDL_GetTextureAlphaMod(texture, &a);
+      SDL_SetTextureColorMod(sized, r, g, b);
+      SDL_SetTextureAlphaMod(sized, a);
+      ApplyClip();  // a new copy was drawn with the clip off
+      texture = sized;
+    }
+  }
+  SDL_RenderCopy(renderer_, texture, nullptr, &at);
+}
 
 SDL_FRect DrawListExecutor::ToSdl(const Rect& r) const {
   return {r.x, static_cast<float>(screenHeight_) - (r.y + r.height), r.width, r.height};
@@ -84,13 +109,14 @@ void DrawListExecutor::ApplyClip() {
 
 void DrawListExecutor::DrawSprite(const SpriteCommand& c, SpriteLibrary& library) {
   if (c.dest.width <= 0 || c.dest.height <= 0 || c.tint.a <= 0) return;
-  SDL_Texture* texture = sprites_.Get(library, c.sprite, c.dest.width, c.dest.height);
+  const SpriteTexture sprite = sprites_.Get(library, c.sprite, c.dest.width, c.dest.height);
+  SDL_Texture* texture = sprite.texture;
   const SDL_FRect dest = ToSdl(c.dest);
   const SDL_Color tint{Channel(c.tint.r), Channel(c.tint.g), Channel(c.tint.b), Channel(c.tint.a)};
   if (c.rotation == 0 && !c.flipX && !c.flipY) {
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
-    SDL_RenderCopyF(renderer_, texture, nullptr, &dest);
+    Copy(texture, sprite.id, dest);
     return;
   }
   // SDL's software renderer turns a sprite by making a smoothed, turned copy of it for each
@@ -104,14 +130,36 @@ void DrawListExecutor::DrawSprite(const SpriteCommand& c, SpriteLibrary& library
 }
 
 void DrawListExecutor::DrawRect(const RectCommand& c) {
-  mesh_.Clear();
   const SDL_FRect r = ToSdl(c.dest);
-  AppendRoundedRect(mesh_, Rect{r.x, r.y, r.w, r.h}, c.cornerRadius, c.fill, c.outline,
-                    c.outlineWidth);
-  if (mesh_.indices.empty()) return;
-  SDL_RenderGeometry(renderer_, nullptr, mesh_.vertices.data(),
-                     static_cast<int>(mesh_.vertices.size()), mesh_.indices.data(),
-                     static_cast<int>(mesh_.indices.size()));
+  RoundedRectTextures::Placed placed;
+  if (!rects_.Get(Rect{r.x, r.y, r.w, r.h}, c.cornerRadius, c.fill, c.outline, c.outlineWidth,
+                  placed)) {
+    return;
+  }
+  // Only the software renderer gains by the split: the others blend on the graphics device,
+  // where one copy costs less than five.
+  if (!software_ || SDL_RectEmpty(&placed.solid)) {
+    SDL_RenderCopy(renderer_, placed.texture, nullptr, &placed.dest);
+    return;
+  }
+  // The edges are copied from the texture around the solid middle, which is filled: copying
+  // means blending every pixel, filling only writes them.
+  const SDL_Rect& d = placed.dest;
+  const SDL_Rect& m = placed.solid;
+  const int top = m.y - d.y, left = m.x - d.x;
+  const int bottom = d.y + d.h - (m.y + m.h), right = d.x + d.w - (m.x + m.w);
+  const SDL_Rect bands[] = {{0, 0, d.w, top},
+                            {0, d.h - bottom, d.w, bottom},
+                            {0, top, left, m.h},
+                            {d.w - right, top, right, m.h}};
+  for (const SDL_Rect& band : bands) {
+    const SDL_Rect to{d.x + band.x, d.y + band.y, band.w, band.h};
+    SDL_RenderCopy(renderer_, placed.texture, &band, &to);
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, placed.fill.r, placed.fill.g, placed.fill.b, 255);
+  SDL_RenderFillRect(renderer_, &m);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void DrawListExecutor::DrawText(const TextCommand& c) {
@@ -137,9 +185,9 @@ void DrawListExecutor::DrawText(const TextCommand& c) {
     x = std::round(x);
     y = std::round(y);
   }
+  SDL_SetTextureColorMod(text->texture.get(), 255, 255, 255);
   SDL_SetTextureAlphaMod(text->texture.get(), Channel(c.color.a));
-  const SDL_FRect dest = ToSdl(Rect{x, y, w, h});
-  SDL_RenderCopyF(renderer_, text->texture.get(), nullptr, &dest);
+  Copy(text->texture.get(), text->id, ToSdl(Rect{x, y, w, h}));
 }
 
 }  // namespace eng::sdl

@@ -1,12 +1,16 @@
 #pragma once
 // Turns a frame's DrawList into pixels with SDL_Renderer: sprites, rounded rectangles, text and
 // clip rectangles. The list is in pixels from the lower left; SDL's origin is the top left.
+// Rounded rectangles are drawn from textures rasterised once per shape. On the software
+// renderer every picture is copied at its own size: a sprite or a text drawn at another size
+// is drawn from a copy scaled once to that size.
 
 #include <SDL.h>
 
 #include <vector>
 
-#include "engine/backend/sdl/rounded_rect_mesh.hpp"
+#include "engine/backend/sdl/rounded_rect_textures.hpp"
+#include "engine/backend/sdl/scaled_texture_cache.hpp"
 #include "engine/render/draw_list.hpp"
 
 namespace eng {
@@ -20,9 +24,13 @@ class TextTextureCache;
 
 class DrawListExecutor {
  public:
-  DrawListExecutor(SDL_Renderer* renderer, SpriteTextureCache& sprites, TextTextureCache& texts);
+  DrawListExecutor(SDL_Renderer* renderer, SpriteTextureCache& sprites, TextTextureCache& texts,
+                   bool software);
 
   void Execute(const DrawList& list, SpriteLibrary& library, int screenHeight);
+
+  int rectRasterCount() const { return rects_.rasterCount(); }
+  int scaledCopiesMade() const { return scaled_.copiesMade(); }
 
  private:
   void DrawSprite(const SpriteCommand& c, SpriteLibrary& library);
@@ -32,14 +40,18 @@ class DrawListExecutor {
   void PopClip();
   void ApplyClip();
   SDL_FRect ToSdl(const Rect& r) const;
+  // Copies `texture` (known by `id`) to `dest`, at its own size on the software renderer.
+  void Copy(SDL_Texture* texture, std::uint64_t id, const SDL_FRect& dest);
 
   SDL_Renderer* renderer_;
   SpriteTextureCache& sprites_;
   TextTextureCache& texts_;
+  bool software_;
+  RoundedRectTextures rects_;
+  ScaledTextureCache scaled_;
   int screenHeight_ = 0;
   std::vector<Rect> clips_;  // intersected, in the list's coordinates
   bool clipEmpty_ = false;
-  Mesh mesh_;
 };
 
 }  // namespace eng::sdl

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string_view>
 #include <thread>
 
@@ -11,6 +12,7 @@
 #include "engine/backend/sdl/draw_list_executor.hpp"
 #include "engine/backend/sdl/font_set.hpp"
 #include "engine/backend/sdl/frame_pacer.hpp"
+#include "engine/backend/sdl/idle_rate.hpp"
 #include "engine/backend/sdl/sdl_audio_output.hpp"
 #include "engine/backend/sdl/sdl_event_router.hpp"
 #include "engine/backend/sdl/sdl_handles.hpp"
@@ -51,22 +53,77 @@ bool OffscreenDriver() {
   return driver && std::string_view(driver) == "offscreen";
 }
 
-RendererPtr MakeRenderer(SDL_Window* window, const SdlBackend::Options& o) {
-  if (!o.forceSoftware && !OffscreenDriver()) {
-    Uint32 flags = SDL_RENDERER_ACCELERATED;
-    if (o.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
-    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags)) return RendererPtr(r);
+// Whether the machine has a graphics device an accelerated renderer could use. Without one,
+// SDL's "accelerated" renderer is OpenGL drawn on the processor by a software rasteriser:
+// slower to start and far larger than SDL's own software renderer.
+bool HasGraphicsDevice() {
+#if defined(__linux__)
+  std::error_code error;
+  for (const char* node : {"/dev/dri", "/dev/dxg"}) {
+    if (std::filesystem::exists(node, error)) return true;
   }
+  return false;
+#else
+  return true;
+#endif
+}
+
+struct RendererChoice {
+  RendererPtr renderer;
+  std::string why;  // for the log line
+};
+
+RendererChoice MakeRenderer(SDL_Window* window, const SdlBackend::Options& o) {
+  // Sprites that share a texture in a row go to an accelerated renderer in one batch; the
+  // software renderer only loses by batching (it draws some three times slower).
+  const Uint32 vsync = o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  std::string why;
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool askedSoftware = asked && std::string_view(asked) == "software";
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, askedSoftware ? "0" : "1");
   // The software renderer draws into the window's own pixels; SDL would otherwise put an
   // OpenGL renderer behind them (under the offscreen driver, a software GL in a library).
+  if (askedSoftware) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (asked && *asked && !o.forceSoftware) {
+    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, vsync)) {
+      return {RendererPtr(r), std::string("SDL_RENDER_DRIVER=") + asked};
+    }
+    why = SdlErrorText(std::string("SDL_RENDER_DRIVER=") + asked + " failed");
+  } else if (o.forceSoftware) {
+    why = "asked for";
+  } else if (OffscreenDriver()) {
+    why = "offscreen";
+  } else if (!HasGraphicsDevice()) {
+    why = "no graphics device";
+  } else {
+    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync)) {
+      return {RendererPtr(r), "accelerated"};
+    }
+    why = SdlErrorText("no accelerated renderer");
+  }
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "0");
   SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!r) throw BackendError(SdlErrorText("cannot make a renderer for the window"));
-  return RendererPtr(r);
+  return {RendererPtr(r), why};
 }
 
 Uint8 Channel(float v) {
   return static_cast<Uint8>(Clamp01(v) * 255 + 0.5f);
+}
+
+double SteadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+Color BackgroundOf(World& world) {
+  const Camera* camera = Camera::Main(world);
+  return camera ? camera->backgroundColor : Color::Black();
+}
+
+bool IsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 }  // namespace
@@ -76,26 +133,34 @@ struct SdlBackend::Parts {
   explicit Parts(const Options& o)
       : options(o),
         window(MakeWindow(options)),
-        renderer(MakeRenderer(window.get(), options)),
+        choice(MakeRenderer(window.get(), options)),
+        renderer(std::move(choice.renderer)),
         sprites(renderer.get()),
         texts(renderer.get(), fonts),
-        executor(renderer.get(), sprites, texts) {}
+        software(IsSoftware(renderer.get())),
+        executor(renderer.get(), sprites, texts, software) {}
 
   Options options;
   SdlLibrary library;
   WindowPtr window;
+  RendererChoice choice;
   RendererPtr renderer;
   FontSet fonts;
   SpriteTextureCache sprites;
   TextTextureCache texts;
+  bool software;
   DrawListExecutor executor;
   std::shared_ptr<SdlAudioOutput> audio;
   std::string audioProblem;
   std::string rendererName;
-  bool software = false;
+  bool rendererLogged = false;
   SdlEventRouter router;
   FramePacer pacer;
-  DrawList drawList;
+  IdleRate idle;
+  DrawList drawList;  // the frame last drawn
+  DrawList nextList;  // the frame being built, to compare with it
+  Color drawnBackground = Color::Clear();
+  bool redraw = true;  // the window's pixels need drawing whatever the list says
   int pixelWidth = 0;
   int pixelHeight = 0;
   int presents = 0;
@@ -106,10 +171,7 @@ SdlBackend::SdlBackend() : SdlBackend(Options{}) {}
 SdlBackend::SdlBackend(Options options) : parts_(std::make_unique<Parts>(options)) {
   Parts& p = *parts_;
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(p.renderer.get(), &info) == 0) {
-    p.rendererName = info.name;
-    p.software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  }
+  if (SDL_GetRendererInfo(p.renderer.get(), &info) == 0) p.rendererName = info.name;
   SDL_SetRenderDrawBlendMode(p.renderer.get(), SDL_BLENDMODE_BLEND);
   UpdateSurfaceSize();
   // Mapping a window on X11 queues shown, hidden, shown: that says nothing of the player and
@@ -144,6 +206,15 @@ void SdlBackend::UpdateSurfaceSize() {
 
 void SdlBackend::Attach(World& world) {
   Parts& p = *parts_;
+  if (!p.rendererLogged) {
+    p.rendererLogged = true;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(p.renderer.get(), &info);
+    // The software renderer presents without waiting for the display, whatever it reports.
+    const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !p.software;
+    world.log().Info("Renderer: " + p.rendererName + " (" + p.choice.why +
+                     (vsync ? ", vsync" : "") + ")");
+  }
   Screen& screen = world.Service<Screen>();
   screen.SetSize(p.pixelWidth, p.pixelHeight);
   screen.SetSafeArea(Rect{0, 0, float(p.pixelWidth), float(p.pixelHeight)});
@@ -160,6 +231,7 @@ bool SdlBackend::PumpEvents(World& world) {
   Attach(world);
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
+    NoteEvent(event);
     switch (parts_->router.Handle(event, world)) {
       case SdlEventRouter::Outcome::Closed:
         return false;
@@ -182,17 +254,55 @@ bool SdlBackend::PumpEvents(World& world) {
   return true;
 }
 
-void SdlBackend::RenderFrame(World& world) {
-  Attach(world);
+void SdlBackend::NoteEvent(const SDL_Event& event) {
   Parts& p = *parts_;
-  const Camera* camera = Camera::Main(world);
-  const Color background = camera ? camera->backgroundColor : Color::Black();
+  switch (event.type) {
+    case SDL_WINDOWEVENT:
+      p.redraw = true;  // shown, uncovered, resized: the pixels may be gone
+      [[fallthrough]];
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      p.idle.NoteInput(SteadySeconds());
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlBackend::Draw(World& world, const DrawList& list, Color background) {
+  Parts& p = *parts_;
   SDL_RenderSetClipRect(p.renderer.get(), nullptr);
   SDL_SetRenderDrawColor(p.renderer.get(), Channel(background.r), Channel(background.g),
                          Channel(background.b), 255);
   SDL_RenderClear(p.renderer.get());
+  p.executor.Execute(list, world.Service<SpriteLibrary>(), p.pixelHeight);
+  p.drawnBackground = background;
+  p.redraw = false;
+}
+
+void SdlBackend::RenderFrame(World& world) {
+  Attach(world);
+  Parts& p = *parts_;
   world.Service<RenderPipeline>().BuildFrame(world, p.drawList);
-  p.executor.Execute(p.drawList, world.Service<SpriteLibrary>(), p.pixelHeight);
+  Draw(world, p.drawList, BackgroundOf(world));
+}
+
+bool SdlBackend::RenderFrameIfChanged(World& world) {
+  Attach(world);
+  Parts& p = *parts_;
+  world.Service<RenderPipeline>().BuildFrame(world, p.nextList);
+  const Color background = BackgroundOf(world);
+  if (!p.redraw && background == p.drawnBackground && p.nextList == p.drawList) return false;
+  std::swap(p.drawList, p.nextList);  // both keep their storage
+  Draw(world, p.drawList, background);
+  return true;
 }
 
 void SdlBackend::SetWindowSize(int width, int height) {
@@ -268,11 +378,11 @@ void SdlBackend::RunLoop(World& world) {
     const int steps = p.pacer.Advance(seconds(now - last), step);
     last = now;
     for (int i = 0; i < steps && !world.quitRequested(); ++i) world.Step(static_cast<float>(step));
-    if (steps > 0 && !world.quitRequested()) {
-      RenderFrame(world);
-      Present();
-    }
-    const double wait = p.pacer.UntilNextStep(step) - seconds(Clock::now() - last);
+    if (steps > 0 && !world.quitRequested() && RenderFrameIfChanged(world)) Present();
+    // A still game sleeps through the steps it draws no frame for; they run when it wakes.
+    const int stepsPerFrame = p.idle.StepsPerFrame(SteadySeconds());
+    const double wait =
+        p.pacer.UntilNextStep(step) + (stepsPerFrame - 1) * step - seconds(Clock::now() - last);
     if (wait > 0.0005) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
   }
 }
@@ -309,6 +419,12 @@ int SdlBackend::spriteRasterCount() const {
 }
 int SdlBackend::spriteCacheHits() const {
   return parts_->sprites.hitCount();
+}
+int SdlBackend::rectRasterCount() const {
+  return parts_->executor.rectRasterCount();
+}
+int SdlBackend::scaledCopyCount() const {
+  return parts_->executor.scaledCopiesMade();
 }
 const DrawList& SdlBackend::lastDrawList() const {
   return parts_->drawList;

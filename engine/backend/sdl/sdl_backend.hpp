@@ -1,9 +1,11 @@
 #pragma once
 // The window backend: a resizable portrait window (its first size fitting the screen), its
-// renderer (accelerated with vsync, else
-// software; software under SDL's offscreen driver), the fonts, the sprite and text texture
-// caches and the sound mixer. Runs a world's frame loop, draws single frames and saves them as
-// PNG files. SDL stays inside: this header can be used without SDL's.
+// renderer, the fonts, the sprite and text texture caches and the sound mixer. The renderer is the
+// accelerated one with vsync when the machine has a graphics device, else SDL's software renderer
+// (also when the accelerated one fails, and under SDL's offscreen driver); SDL_RENDER_DRIVER names
+// another. The world's log says once which renderer draws, and why. Runs a world's frame loop,
+// draws single frames and saves them as PNG files. SDL stays inside: this header can be used
+// without SDL's.
 
 #include <filesystem>
 #include <memory>
@@ -11,6 +13,8 @@
 
 #include "engine/backend/sdl/backend_error.hpp"
 #include "engine/render/draw_list.hpp"
+
+union SDL_Event;
 
 namespace eng {
 class World;
@@ -42,7 +46,9 @@ class SdlBackend {
   // Steps and draws `world` at its target frame rate until the window closes or the game asks
   // to quit; the quit hooks run first. While the window is minimised or hidden the game is
   // paused (its pause hooks run once) and does not step, as a phone suspends the app; a window
-  // that is uncovered shows the current frame again at once, paused or not.
+  // that is uncovered shows the current frame again at once, paused or not. A frame whose drawing
+  // did not change is not drawn again (the window keeps showing it), and after a few seconds
+  // without input the game is drawn every other step (see IdleRate).
   void RunLoop(World& world);
 
   // Handles the waiting window events for `world` (F11 toggles full screen; an uncovered window
@@ -51,6 +57,9 @@ class SdlBackend {
 
   // Draws the world's current frame into the back buffer (not shown until Present).
   void RenderFrame(World& world);
+  // The same, only when the frame's drawing differs from the last one drawn or the window asked
+  // to be drawn again; returns whether it drew.
+  bool RenderFrameIfChanged(World& world);
   void Present();
   // Writes the back buffer (the frame last rendered, before Present) as a PNG; false, with
   // SDL's reason in `error`, when it cannot.
@@ -83,6 +92,10 @@ class SdlBackend {
   int textCacheHits() const;
   int spriteRasterCount() const;
   int spriteCacheHits() const;
+  // Rounded rectangles rasterised so far, and pictures scaled once to the size they are drawn
+  // at (software renderer).
+  int rectRasterCount() const;
+  int scaledCopyCount() const;
   const DrawList& lastDrawList() const;
   // Frames shown so far (each Present).
   int presentCount() const;
@@ -90,6 +103,9 @@ class SdlBackend {
  private:
   struct Parts;
   void UpdateSurfaceSize();
+  // Input and window events: the idle rate hears of them; window events ask for a redraw.
+  void NoteEvent(const SDL_Event& event);
+  void Draw(World& world, const DrawList& list, Color background);
   std::unique_ptr<Parts> parts_;
 };
 

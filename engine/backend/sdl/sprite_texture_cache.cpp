@@ -61,18 +61,37 @@ TexturePtr SpriteTextureCache::Rasterise(const std::string& file, int width, int
   return texture;
 }
 
-SDL_Texture* SpriteTextureCache::Get(SpriteLibrary& library, const std::string& name, float width,
-                                     float height) {
+const SpriteInfo& SpriteTextureCache::Info(SpriteLibrary& library, const std::string& name) {
+  if (infosGeneration_ != library.generation()) {
+    infos_.clear();
+    infosGeneration_ = library.generation();
+  }
+  if (const auto found = infos_.find(name); found != infos_.end()) return *found->second;
   const SpriteInfo& info = library.Find(name);
-  if (!info.available) return placeholder_.get();
+  // Finding it may have warned and changed the library: keep it for the library as it is now.
+  if (infosGeneration_ != library.generation()) {
+    infos_.clear();
+    infosGeneration_ = library.generation();
+  }
+  infos_.emplace(name, &info);
+  return info;
+}
+
+SpriteTexture SpriteTextureCache::Get(SpriteLibrary& library, const std::string& name, float width,
+                                      float height) {
+  const SpriteTexture placeholder{placeholder_.get(), 1};
+  const SpriteInfo& info = Info(library, name);
+  if (!info.available) return placeholder;
   // The sprite is rasterised keeping its aspect, large enough for the longer drawn side.
   const float scale = std::max(width / info.nativeSize.x, height / info.nativeSize.y);
   const float longest = std::max(info.nativeSize.x, info.nativeSize.y);
   const int raster = RasterSize(longest * scale);
-  const std::string key = info.file.string() + '#' + std::to_string(raster);
-  if (TexturePtr* found = textures_.Find(key)) {
+  key_.assign(info.file.native());
+  key_ += '#';
+  key_.append(reinterpret_cast<const char*>(&raster), sizeof raster);
+  if (Entry* found = textures_.Find(key_)) {
     ++hitCount_;
-    return found->get();
+    return {found->texture.get(), found->id};
   }
   const float k = static_cast<float>(raster) / longest;
   const int w = std::max(1, static_cast<int>(std::lround(info.nativeSize.x * k)));
@@ -80,11 +99,12 @@ SDL_Texture* SpriteTextureCache::Get(SpriteLibrary& library, const std::string& 
   TexturePtr texture = Rasterise(info.file.string(), w, h);
   if (!texture) {
     library.MarkBroken(name, std::string("does not rasterise: ") + IMG_GetError());
-    return placeholder_.get();
+    return placeholder;
   }
   ++rasterCount_;
   const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-  return textures_.Insert(key, std::move(texture), bytes).get();
+  Entry& made = textures_.Insert(key_, Entry{std::move(texture), nextId_++}, bytes);
+  return {made.texture.get(), made.id};
 }
 
 }  // namespace eng::sdl

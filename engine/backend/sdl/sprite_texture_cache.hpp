@@ -5,24 +5,33 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 
 #include "engine/backend/sdl/lru_cache.hpp"
 #include "engine/backend/sdl/sdl_handles.hpp"
 
 namespace eng {
 class SpriteLibrary;
-}
+struct SpriteInfo;
+}  // namespace eng
 
 namespace eng::sdl {
 
+// A texture and an id that no other texture of the cache ever has.
+struct SpriteTexture {
+  SDL_Texture* texture = nullptr;
+  std::uint64_t id = 0;
+};
+
 class SpriteTextureCache {
  public:
-  explicit SpriteTextureCache(SDL_Renderer* renderer, std::size_t byteBudget = 128u << 20);
+  explicit SpriteTextureCache(SDL_Renderer* renderer, std::size_t byteBudget = 64u << 20);
 
   // The texture to draw `name` at `width` x `height` pixels; the placeholder when the sprite is
   // unavailable or does not rasterise (the library then warns once).
-  SDL_Texture* Get(SpriteLibrary& library, const std::string& name, float width, float height);
+  SpriteTexture Get(SpriteLibrary& library, const std::string& name, float width, float height);
   SDL_Texture* placeholder() const { return placeholder_.get(); }
 
   // The raster size (pixels of the longer side) used for a drawn size.
@@ -34,11 +43,21 @@ class SpriteTextureCache {
   void Clear() { textures_.Clear(); }
 
  private:
+  struct Entry {
+    TexturePtr texture;
+    std::uint64_t id;
+  };
   TexturePtr Rasterise(const std::string& file, int width, int height) const;
+  // The library's entry for `name`, found once per name while the library does not change.
+  const SpriteInfo& Info(SpriteLibrary& library, const std::string& name);
 
   SDL_Renderer* renderer_;
   TexturePtr placeholder_;
-  LruCache<TexturePtr> textures_;
+  LruCache<Entry> textures_;
+  std::unordered_map<std::string, const SpriteInfo*> infos_;
+  unsigned infosGeneration_ = ~0u;
+  std::string key_;           // reused, so that a lookup allocates nothing
+  std::uint64_t nextId_ = 2;  // 1 is the placeholder
   int rasterCount_ = 0;
   int hitCount_ = 0;
 };

@@ -98,7 +98,8 @@ const TextTexture* TextTextureCache::Get(const TextCommand& c) {
       outline > 0 ? Channel(std::round(16 * Clamp01(c.outline.a / std::max(c.color.a, 1e-3f))) / 16)
                   : 0;
 
-  std::string key = c.text;
+  std::string& key = key_;
+  key.assign(c.text);
   key.push_back('\0');
   const Uint8 fields[] = {
       Channel(c.color.r),   Channel(c.color.g),         Channel(c.color.b),
@@ -114,6 +115,7 @@ const TextTexture* TextTextureCache::Get(const TextCommand& c) {
   }
   TextTexture made = Rasterise(c, size, outline, wrapWidth, outlineAlpha);
   if (!made.texture) return nullptr;
+  made.id = nextId_++;
   ++rasterCount_;
   const std::size_t bytes = static_cast<std::size_t>(made.width) * made.height * 4;
   return &textures_.Insert(key, std::move(made), bytes);

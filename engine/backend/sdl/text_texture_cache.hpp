@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <string>
 
 #include "engine/backend/sdl/lru_cache.hpp"
@@ -17,7 +18,8 @@ class FontSet;
 
 struct TextTexture {
   TexturePtr texture;
-  int width = 0;  // pixels of the texture
+  std::uint64_t id = 0;  // no other text texture of the cache ever has it
+  int width = 0;         // pixels of the texture
   int height = 0;
   int rasterSize = 0;  // the font size it was rasterised at
   int outline = 0;     // pixels of outline around the glyphs
@@ -44,6 +46,8 @@ class TextTextureCache {
   SDL_Renderer* renderer_;
   const FontSet& fonts_;
   LruCache<TextTexture> textures_;
+  std::string key_;  // reused, so that a lookup allocates nothing
+  std::uint64_t nextId_ = 1;
   int rasterCount_ = 0;
   int hitCount_ = 0;
 };

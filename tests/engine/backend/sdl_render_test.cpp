@@ -28,8 +28,13 @@ TEST_F(SdlBackendTest, OpensAPortraitScreenAndSizesTheWorldsScreen) {
   EXPECT_EQ(b.pixelHeight(), 960);
   EXPECT_TRUE(b.software()) << "the offscreen driver draws in software: " << b.rendererName();
   b.Attach(world());
+  b.Attach(world());
   EXPECT_EQ(world().Service<eng::Screen>().width(), 540);
   EXPECT_EQ(world().Service<eng::Screen>().safeArea(), (Rect{0, 0, 540, 960}));
+  int named = 0;
+  for (const auto& line : log().lines()) named += line.text.starts_with("Renderer: ");
+  EXPECT_EQ(named, 1) << "the renderer is named once";
+  EXPECT_TRUE(log().Contains("Renderer: software (offscreen)"));
 }
 
 TEST_F(SdlBackendTest, RectanglesLandWhereTheListSaysWithTheOriginAtTheLowerLeft) {
@@ -87,6 +92,63 @@ TEST_F(SdlBackendTest, SpritesAreRasterisedAtTheirDrawnSizeTintedTurnedAndFlippe
   Shot();
   EXPECT_EQ(Backend().spriteRasterCount(), 1) << "drawn again from the cache";
   EXPECT_GT(Backend().spriteCacheHits(), 0);
+}
+
+// What a frame draws is made once: a rounded rectangle once per shape, a picture drawn at
+// another size than its raster once per size (the software renderer copies only at a
+// picture's own size); drawing the same frame again makes nothing.
+TEST_F(SdlBackendTest, ShapesAndScaledPicturesAreMadeOnce) {
+  WriteSvg(temp / "gold.svg", "<rect width='100' height='100' fill='#F4D03F'/>", 100, 100);
+  source->commands.push_back(
+      RectCommand{Rect{40.5f, 300, 300, 200}, Color::Hex(0xF5CBA7), 24, Color::Hex(0x1B2631), 6});
+  source->commands.push_back(SpriteCommand{"gold", Rect{60, 600, 90, 90}, 0, Color::White()});
+  source->commands.push_back(TextCommand{"Pond 3", Rect{40, 800, 300, 60}, 41.3f, Color::White()});
+  Picture shot = Shot();
+  const int rects = Backend().rectRasterCount();
+  const int copies = Backend().scaledCopyCount();
+  EXPECT_EQ(rects, 1);
+  EXPECT_GE(copies, 2) << "the sprite and the text are drawn at sizes of their own";
+  EXPECT_TRUE(shot.At(190, 400).Near(0xF5, 0xCB, 0xA7))
+      << "the filled middle: " << shot.At(190, 400);
+  EXPECT_TRUE(shot.At(43, 400).Near(0x1B, 0x26, 0x31)) << "the outline: " << shot.At(43, 400);
+  EXPECT_TRUE(shot.At(105, 645).Near(0xF4, 0xD0, 0x3F)) << "the sprite: " << shot.At(105, 645);
+
+  for (int i = 0; i < 3; ++i) Shot();
+  EXPECT_EQ(Backend().rectRasterCount(), rects);
+  EXPECT_EQ(Backend().scaledCopyCount(), copies);
+
+  std::get<RectCommand>(source->commands[0]).dest.width = 310;
+  shot = Shot();
+  EXPECT_EQ(Backend().rectRasterCount(), rects + 1) << "a new shape";
+  EXPECT_TRUE(shot.At(342, 400).Near(0xF5, 0xCB, 0xA7)) << "wider: " << shot.At(342, 400);
+}
+
+// The window loop draws a frame only when its drawing changed (or the window asks for it):
+// a still frame stays on the screen as it was drawn.
+TEST_F(SdlBackendTest, AFrameDrawnLikeTheLastIsNotDrawnAgain) {
+  source->commands.push_back(RectCommand{Rect{10, 20, 100, 50}, Color::Hex(0x58D68D)});
+  eng::sdl::SdlBackend& b = Backend();
+  EXPECT_TRUE(b.RenderFrameIfChanged(world()));
+  EXPECT_FALSE(b.RenderFrameIfChanged(world()));
+  std::get<RectCommand>(source->commands[0]).fill = Color::Red();
+  EXPECT_TRUE(b.RenderFrameIfChanged(world())) << "a new colour";
+  EXPECT_FALSE(b.RenderFrameIfChanged(world()));
+  camera->backgroundColor = Color::Black();
+  EXPECT_TRUE(b.RenderFrameIfChanged(world())) << "a new background";
+
+  SDL_Event exposed{};
+  exposed.type = SDL_WINDOWEVENT;
+  exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+  exposed.window.windowID = 0;
+  SDL_PushEvent(&exposed);
+  // An uncovered window is drawn again at once, while the events are read.
+  EXPECT_TRUE(b.PumpEvents(world()));
+  EXPECT_FALSE(b.RenderFrameIfChanged(world())) << "the uncovering drew the frame already";
+  const auto file = temp / "still.png";
+  ASSERT_TRUE(b.SavePng(file));
+  const Picture still(file);
+  EXPECT_TRUE(still.At(60, 45).Near(255, 0, 0)) << "the frame drawn last: " << still.At(60, 45);
+  EXPECT_TRUE(still.At(300, 300).Near(0, 0, 0)) << still.At(300, 300);
 }
 
 TEST_F(SdlBackendTest, MissingOrBrokenSpritesDrawAPlaceholderAndWarnOnce) {

@@ -242,4 +242,38 @@ TEST_F(LifecycleTest, FixedStepsFollowGameTime) {
   EXPECT_EQ(f.steps, 50);
 }
 
+// The world stops calling the frame hooks a class does not override; the ones it does
+// override, itself or through a base class, keep running every frame, also for a component
+// that could not run at first.
+TEST_F(LifecycleTest, OverriddenFrameHooksKeepRunningEveryFrame) {
+  struct LateOnly : Component {
+    LK_COMPONENT(LateOnly)
+   public:
+    int late = 0;
+    void LateUpdate() override { ++late; }
+  };
+  struct UpdatesToo : LateOnly {
+    LK_COMPONENT(UpdatesToo)
+   public:
+    int updates = 0;
+    void Update() override { ++updates; }
+  };
+  struct InheritsBoth : UpdatesToo {
+    LK_COMPONENT(InheritsBoth)
+  };
+  LateOnly& late = world().CreateObject("L").AddComponent<LateOnly>();
+  InheritsBoth& both = world().CreateObject("B").AddComponent<InheritsBoth>();
+  GameObject& hidden = world().CreateObject("H");
+  hidden.SetActive(false);
+  UpdatesToo& later = hidden.AddComponent<UpdatesToo>();
+  Frames(3);
+  hidden.SetActive(true);
+  Frames(3);
+  EXPECT_EQ(late.late, 6);
+  EXPECT_EQ(both.updates, 6);
+  EXPECT_EQ(both.late, 6);
+  EXPECT_EQ(later.updates, 3);
+  EXPECT_EQ(later.late, 3);
+}
+
 }  // namespace

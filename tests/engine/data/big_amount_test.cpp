@@ -120,5 +120,25 @@ TEST(BigAmount, FormatsAndHashesByValue) {
   EXPECT_EQ(seen.count(-BigAmount(7)), 0u);
 }
 
+// GMP's digit estimate is one too many just below a power of ten: the lengths and leading
+// digits around every power up to 10^400 must agree with the decimal text.
+TEST(BigAmount, CountsAndCutsDigitsWithoutText) {
+  for (std::size_t n = 1; n <= 400; n += (n < 40 ? 1 : 37)) {
+    const BigAmount power = BigAmount::Parse("1" + std::string(n, '0'));
+    for (const BigAmount& value : {power - 1, power, power + 1, -(power - 1), power * 7 - 3}) {
+      const std::string digits = value.Abs().ToString();
+      ASSERT_EQ(value.DigitCount(), digits.size()) << digits;
+      for (const std::size_t count : {std::size_t{1}, std::size_t{2}, std::size_t{4}}) {
+        EXPECT_EQ(value.LeadingDigits(count), std::stoull(digits.substr(0, count))) << digits;
+      }
+    }
+  }
+  EXPECT_EQ(BigAmount(0).DigitCount(), 1u);
+  EXPECT_EQ(BigAmount(0).LeadingDigits(3), 0u);
+  EXPECT_EQ(BigAmount(-42).LeadingDigits(3), 42u) << "fewer digits than asked: the whole value";
+  EXPECT_THROW(BigAmount(5).LeadingDigits(0), std::invalid_argument);
+  EXPECT_THROW(BigAmount(5).LeadingDigits(19), std::invalid_argument);
+}
+
 }  // namespace
 }  // namespace eng

@@ -120,7 +120,7 @@ TEST_F(EventSystemTest, ANonInteractableButtonTakesThePressAndDoesNothing) {
 
   // A fading group that forbids interaction disables the buttons below it.
   auto& group = canvas.gameObject().AddComponent<eng::CanvasGroup>();
-  group.interactable = false;
+  group.setInteractable(false);
   Tap({270, 480});
   EXPECT_EQ(clicks, 1);
   EXPECT_TRUE(buttonImage.disabledLook());

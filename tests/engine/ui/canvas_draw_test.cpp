@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -44,7 +45,8 @@ std::string Shape(const DrawList& list) {
 
 template <class C>
 const C& At(const DrawList& list, std::size_t index) {
-  return std::get<C>(list.commands().at(index));
+  if (index >= list.size()) throw std::out_of_range("no draw command " + std::to_string(index));
+  return std::get<C>(list.commands()[index]);
 }
 
 void ExpectRect(const Rect& actual, const Rect& expected) {
@@ -181,6 +183,69 @@ TEST_F(CanvasDrawTest, AClippingRectangleWrapsWhatLiesBelowIt) {
   const DrawList list = DrawFrame();
   ASSERT_EQ(Shape(list), "(R)R");  // the far one lies wholly outside and is skipped
   ExpectRect(std::get<eng::PushClipCommand>(list.commands()[0]).rect, {170, 430, 200, 100});
+}
+
+// Each frame draws the tree as it is then: objects shown, hidden, made, destroyed or moved
+// since the last frame, parts switched off, and a clip that ends with its own subtree.
+TEST_F(CanvasDrawTest, EachFrameDrawsTheTreeAsItIsThen) {
+  eng::Image& panel = MakeImage(root, "Panel", {0, 0}, {600, 400});
+  panel.gameObject().AddComponent<eng::RectMask>();
+  eng::Image& first = MakeImage(panel.gameObject(), "First", {0, 0}, {10, 10});
+  eng::Text& second = MakeRect(panel.gameObject(), "Second", {0, 50}, {200, 40})
+                          .gameObject()
+                          .AddComponent<eng::Text>();
+  second.setText("Level 2");
+  eng::Image& after = MakeImage(root, "After", {0, -300}, {50, 50});
+  after.sprite = "pond_open";
+  EXPECT_EQ(Shape(DrawFrame()), "(RRT)S");  // the clip holds the panel's own picture too
+
+  second.gameObject().SetActive(false);
+  MakeImage(first.gameObject(), "Badge", {0, 0}, {5, 5}).sprite = "badge";
+  EXPECT_EQ(Shape(DrawFrame()), "(RRS)S");
+
+  world().Destroy(first.gameObject());
+  Frames(1);
+  second.gameObject().SetActive(true);
+  second.setText("Level 3");
+  EXPECT_EQ(Shape(DrawFrame()), "(RT)S");
+  EXPECT_EQ(At<TextCommand>(DrawFrame(), 2).text, "Level 3");
+
+  // Moved into the panel, 10, 20 canvas units from its centre; positions are read afresh.
+  after.gameObject().SetParent(&panel.gameObject(), false);
+  after.transform().setLocalPosition({10, 20, 0});
+  panel.setEnabled(false);
+  const DrawList list = DrawFrame();
+  ASSERT_EQ(Shape(list), "(TS)");
+  ExpectRect(At<SpriteCommand>(list, 2).dest, {262.5f, 477.5f, 25, 25});
+}
+
+// A list reused from frame to frame gives every command its defaults again and keeps the
+// storage of its texts, so a warm frame allocates nothing.
+TEST(DrawListTest, ReusedCommandsStartFromTheirDefaultsAndKeepTheirStorage) {
+  DrawList list;
+  TextCommand& text = list.Add<TextCommand>();
+  text.text = "A label long enough to leave the string's own buffer";
+  text.bold = true;
+  text.outline = Color::Black();
+  const std::size_t capacity = text.text.capacity();
+  list.Add<SpriteCommand>().flipX = true;
+
+  list.Clear();
+  EXPECT_EQ(list.size(), 0u);
+  TextCommand& again = list.Add<TextCommand>();
+  EXPECT_EQ(again, TextCommand{});
+  EXPECT_GE(again.text.capacity(), capacity);
+  EXPECT_EQ(list.Add<RectCommand>(), RectCommand{}) << "another kind takes the place";
+  EXPECT_EQ(list.Add<SpriteCommand>(), SpriteCommand{});
+  EXPECT_EQ(list.size(), 3u);
+
+  DrawList other;
+  other.Add<TextCommand>();
+  other.Add<RectCommand>();
+  other.Add<SpriteCommand>();
+  EXPECT_EQ(list, other);
+  other.Add<SpriteCommand>().tint.a = 0.5f;
+  EXPECT_FALSE(list == other);
 }
 
 TEST_F(CanvasDrawTest, CanvasesDrawInTheirOrder) {

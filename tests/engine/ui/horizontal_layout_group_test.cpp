@@ -99,4 +99,18 @@ TEST_F(LayoutGroupTest, CanFitItsOwnWidthToTheRow) {
   ExpectRect(CanvasRect(*children[0]), {540 - 260 + 25, 1010, 100, 100});
 }
 
+// The row follows its children from frame to frame without being asked: a child that grows
+// pushes the ones after it along, a child added joins the end.
+TEST_F(LayoutGroupTest, TheRowFollowsItsChildren) {
+  Lay();
+  ExpectRect(CanvasRect(*children[2]), {340, 1010, 150, 100});
+  children[0]->setSizeDelta({300, 100});
+  Frames(1);
+  ExpectRect(CanvasRect(*children[1]), {340, 1010, 200, 100});
+  ExpectRect(CanvasRect(*children[2]), {540, 1010, 150, 100});
+  RectTransform& added = MakeRect(row.gameObject(), "Added", {0, 0}, {50, 100});
+  Frames(1);
+  ExpectRect(CanvasRect(added), {690, 1010, 50, 100});
+}
+
 }  // namespace

@@ -174,4 +174,48 @@ TEST_F(RectLayoutTest, WidgetsAddTheRectangleTheyNeed) {
   EXPECT_FLOAT_EQ(bare.GetComponent<RectTransform>()->width(), 100);
 }
 
+// Counts the layout passes that reach its object.
+class LayoutProbe : public eng::UiBehaviour {
+  LK_COMPONENT(LayoutProbe)
+ public:
+  int runs = 0;
+  unsigned uiRoles() const override { return eng::kUiLayout; }
+  void OnCanvasLayout(const eng::UiLayoutState&) override { ++runs; }
+};
+
+// A frame lays out only what changed: nothing at all while the tree stands still, a subtree
+// whose rectangle changed, one shown again after its parent changed size while it was hidden,
+// and an object moved under another parent.
+TEST_F(RectLayoutTest, OnlyWhatChangedIsLaidOutAgain) {
+  RectTransform& panel = MakeRect(root, "Panel", {0, 0}, {-80, -80});
+  panel.SetAnchors({0, 0}, {1, 1});  // the screen less 40 on each side
+  LayoutProbe& outer = panel.gameObject().AddComponent<LayoutProbe>();
+  RectTransform& corner =
+      MakeRect(panel.gameObject(), "Corner", {0, 0}, {100, 100}, {1, 1}, {1, 1});
+  LayoutProbe& inner = corner.gameObject().AddComponent<LayoutProbe>();
+  Frames(2);
+  const int outerRuns = outer.runs;
+  const int innerRuns = inner.runs;
+  EXPECT_GT(innerRuns, 0);
+  Frames(5);
+  EXPECT_EQ(outer.runs, outerRuns) << "a still tree is not laid out";
+  EXPECT_EQ(inner.runs, innerRuns);
+
+  corner.setSizeDelta({120, 120});
+  Frames(1);
+  EXPECT_EQ(outer.runs, outerRuns) << "a change lays out its own subtree only";
+  EXPECT_GT(inner.runs, innerRuns);
+
+  panel.gameObject().SetActive(false);
+  world().Service<eng::Screen>().SetSize(1080, 960);  // canvas 2160 x 1920 at scale 0.5
+  Frames(1);
+  panel.gameObject().SetActive(true);
+  Frames(1);
+  ExpectRect(corner.ScreenRect(), {1000, 880, 60, 60});
+
+  corner.gameObject().SetParent(&root, false);  // keeps its numbers, now in the canvas
+  Frames(1);
+  ExpectRect(corner.ScreenRect(), {1020, 900, 60, 60});
+}
+
 }  // namespace
