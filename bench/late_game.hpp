@@ -8,13 +8,16 @@
 //     (high level, a bonus step under way, an upgrade affordable, cycles paying by themselves);
 //   - board: every slot of the merge board taken by pairs of equal items, so all of them pulse;
 //   - restaurant: open, at its top level, every piece of furniture at that level, every dish
-//     bought, a profit cycle running.
+//     bought, a profit cycle running;
+//   - shop: a customer on every waiting spot wanting a unit from every seller (so every seller
+//     walks), and a tip coin at every spot; with six ponds a newcomer comes every second and is
+//     turned away.
 //
-// Extending it (the pond shop; the restaurant's staff, visitors and menu as they land):
-//   1. write a function `void WriteLateShop(eng::World& world)` below that sets that part's
+// Extending it (the restaurant's staff, visitors and menu as they land):
+//   1. write a function `void WriteLateStaff(eng::World& world)` below that sets that part's
 //      keys in `world.store()` (the world has its content but no scene yet), or add the keys
 //      to the part that already owns them (the restaurant's go into WriteLateRestaurant);
-//   2. add one line `{"shop", WriteLateShop}` to `kLateGameParts`;
+//   2. add one line `{"staff", WriteLateStaff}` to `kLateGameParts`;
 //   3. when the part brings a view worth timing on its own, add a row to `kLateScenes` (a
 //      scene name, how to place the camera, how long to play before timing).
 // Every benchmark of bench/late_game.cpp then times each scene of `kLateScenes` on both saves,
@@ -40,7 +43,11 @@
 #include "game/presentation/screen_scroll.hpp"
 #include "game/restaurant/food_info.hpp"
 #include "game/scenes/game_scenes.hpp"
+#include "game/scenes/pond_shop.hpp"
 #include "game/scenes/scene_names.hpp"
+#include "game/shop/customer.hpp"
+#include "game/shop/queue_records.hpp"
+#include "game/shop/tip_coin_controller.hpp"
 
 namespace bench_support {
 
@@ -119,6 +126,20 @@ inline void WriteLateRestaurant(eng::World& world) {
   store.SetInt(game::keys::kTutorialStep, 100);
 }
 
+// The shop full: every spot taken by a customer who wants six units (one trip for each of the
+// six sellers' worth), every seller serving, a coin lying at every spot.
+inline void WriteLateShop(eng::World& world) {
+  game::CustomerDataList customers;
+  game::TipPositionList tips;
+  for (int spot = 0; spot < game::ShopSpotCount(); ++spot) {
+    const eng::Vec3 at = game::ShopSpotPosition(spot);
+    customers.customers.push_back({at.x, at.y, at.z, spot % game::kPondCount, game::kPondCount});
+    tips.tips.push_back({at.x, at.y, at.z, "123456789"});
+  }
+  world.store().SetString(game::keys::kShopCustomers, eng::RecordToJsonText(customers));
+  world.store().SetString(game::keys::kShopTips, eng::RecordToJsonText(tips));
+}
+
 struct LateGamePart {
   std::string_view name;
   void (*write)(eng::World& world);
@@ -129,6 +150,7 @@ inline constexpr LateGamePart kLateGameParts[] = {
     {"ponds", WriteLatePonds},
     {"board", WriteLateBoard},
     {"restaurant", WriteLateRestaurant},
+    {"shop", WriteLateShop},
 };
 
 // Writes every part of the late game into the world's store.
@@ -154,6 +176,17 @@ inline void ShowEveryPond(eng::World& world) {
   }
 }
 
+// The same without the pond shop (its objects hidden, its figures and coins gone before the
+// first frame): the baseline of the shop's share of a pond frame.
+inline void ShowEveryPondWithoutTheShop(eng::World& world) {
+  ShowEveryPond(world);
+  if (eng::GameObject* shop = world.Find("PondShop")) shop->SetActive(false);
+  for (game::Customer* customer : world.FindObjectsOfType<game::Customer>(true))
+    world.Destroy(customer->gameObject());
+  for (game::TipCoinController* coin : world.FindObjectsOfType<game::TipCoinController>(true))
+    world.Destroy(coin->gameObject());
+}
+
 inline void KeepCamera(eng::World&) {}
 
 // Up in the room, where the restaurant fills the screen.
@@ -165,6 +198,7 @@ inline void ShowTheRoom(eng::World& world) {
 
 inline constexpr LateScene kLateScenes[] = {
     {"Pond", game::kPondScene, ShowEveryPond, 2},
+    {"PondWithoutShop", game::kPondScene, ShowEveryPondWithoutTheShop, 2},
     // Past the first idle hint, so that the board's items pulse while it is timed.
     {"Restaurant", game::kRestaurantScene, KeepCamera, 11},
     // The room above the board: furniture, dishes and (as they land) visitors and staff.

@@ -24,7 +24,8 @@ void Camera::OnDisable() {
 }
 
 const Screen& Camera::screen() const {
-  return world().Service<Screen>();
+  if (!screen_) screen_ = &world().Service<Screen>();
+  return *screen_;
 }
 
 float Camera::PixelsPerUnit() const {

@@ -23,13 +23,16 @@ class Camera : public Component {
 
   // The first active, enabled camera whose object is tagged "MainCamera", else any camera.
   static Camera* Main(const World& world);
+  // The screen it projects onto.
+  const Screen& screen() const;
 
  protected:
   void OnEnable() override;
   void OnDisable() override;
 
  private:
-  const Screen& screen() const;
+  // The world's screen, found once: every drawable projects through the camera each frame.
+  mutable const Screen* screen_ = nullptr;
 };
 
 }  // namespace eng

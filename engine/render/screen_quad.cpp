@@ -24,8 +24,9 @@ bool RotatedRectOverlaps(const Rect& rect, float rotation, const Rect& area) {
 
 ScreenQuad ProjectQuad(const Camera& camera, const Affine& m, Vec2 size, Vec2 pivot) {
   ScreenQuad quad;
-  const float axisX = std::sqrt(m.a * m.a + m.b * m.b);
-  const float axisY = std::sqrt(m.c * m.c + m.d * m.d);
+  // Upright drawables (most of them) need no square roots for their axes.
+  const float axisX = m.b == 0 ? std::abs(m.a) : std::sqrt(m.a * m.a + m.b * m.b);
+  const float axisY = m.c == 0 ? std::abs(m.d) : std::sqrt(m.c * m.c + m.d * m.d);
   const Vec2 worldSize{size.x * axisX, size.y * axisY};
   if (worldSize.x <= 0 || worldSize.y <= 0) return quad;
 
@@ -34,10 +35,12 @@ ScreenQuad ProjectQuad(const Camera& camera, const Affine& m, Vec2 size, Vec2 pi
   const float ppu = camera.PixelsPerUnit();
   const Vec2 pixels = worldSize * ppu;
   quad.dest = {screenCentre.x - pixels.x / 2, screenCentre.y - pixels.y / 2, pixels.x, pixels.y};
-  quad.rotation = std::atan2(m.b, m.a) * 180 / std::numbers::pi_v<float>;
+  // Most drawables are upright; their angle needs no trigonometry.
+  quad.rotation =
+      (m.b == 0 && m.a > 0) ? 0 : std::atan2(m.b, m.a) * 180 / std::numbers::pi_v<float>;
   quad.mirrored = m.a * m.d - m.b * m.c < 0;
 
-  const Screen& screen = camera.world().Service<Screen>();
+  const Screen& screen = camera.screen();
   quad.visible = RotatedRectOverlaps(quad.dest, quad.rotation,
                                      Rect{0, 0, float(screen.width()), float(screen.height())});
   return quad;

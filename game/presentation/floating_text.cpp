@@ -29,6 +29,10 @@ void FloatingText::StartMoveText(int id, int /*level*/, eng::BigAmount rateX) {
   StartRoutine(Burst(message, transform().position(), count));
 }
 
+void FloatingText::ShowText(std::string message, eng::Vec3 worldPosition) {
+  StartRoutine(Burst(std::move(message), worldPosition, count));
+}
+
 eng::Routine FloatingText::Burst(std::string message, eng::Vec3 worldPosition, int texts) {
   for (int i = 0; i < texts; ++i) {
     StartRoutine(OneText(message, worldPosition));

@@ -1,7 +1,7 @@
 #pragma once
 // The text that rises over a pond when it is automated ("Automate") or
-// renovated ("X" and the new factor): it pops to twice its size, shrinks back,
-// then rises and fades.
+// renovated ("X" and the new factor), or over a collected tip coin: it pops to
+// twice its size, shrinks back, then rises and fades.
 
 #include <string>
 
@@ -28,6 +28,8 @@ class FloatingText : public eng::Component {
   int count = 1;  // texts per burst
 
   void StartMoveText(int id, int level, eng::BigAmount rateX);
+  // The same rise for any message, from a world point (a collected tip's "+amount").
+  void ShowText(std::string message, eng::Vec3 worldPosition);
 
  protected:
   void Start() override;

@@ -7,6 +7,7 @@
 #include "game/economy/metagame_event_manager.hpp"
 #include "game/merge/game_controller.hpp"
 #include "game/merge/item_info.hpp"
+#include "game/shop/tip_coin_controller.hpp"
 
 namespace game {
 
@@ -35,6 +36,11 @@ bool ScreenScroll::CarryingMergeItem() {
   return board && board->carryingItem();
 }
 
+bool ScreenScroll::PressOnTipCoin() const {
+  const eng::GameObject* pressed = world().Service<eng::EventSystem>().pressedObject();
+  return pressed && pressed->GetComponent<TipCoinController>();
+}
+
 eng::Vec3 ScreenScroll::PointerWorldPoint() const {
   const eng::Vec2 pointer = world().Service<eng::Input>().mousePosition();
   return camera->ScreenToWorldPoint({pointer.x, pointer.y, 0});
@@ -48,7 +54,7 @@ void ScreenScroll::Update() {
     // Decided once per press, so a drag that began on a button never moves the camera, even
     // once the finger has left the button or the lock has been lifted.
     pressIgnored_ = isScrollLocked_ || world().Service<eng::EventSystem>().pressStartedOverUI() ||
-                    CarryingMergeItem();
+                    CarryingMergeItem() || PressOnTipCoin();
   }
   if (isScrollLocked_) return;
   ScrollByWheel(input.mouseScrollDelta().y);

@@ -49,9 +49,11 @@ class ScreenScroll : public eng::Component {
   eng::Vec3 PointerWorldPoint() const;
   void ScrollByWheel(float notches);
   static bool CarryingMergeItem();
+  // A tap on a tip coin collects it; the world stays where it is.
+  bool PressOnTipCoin() const;
 
-  // The press now held must not move the camera: it began on the user interface, while
-  // locked, or it carries a merge item.
+  // The press now held must not move the camera: it began on the user interface or on a tip
+  // coin, while locked, or it carries a merge item.
   bool pressIgnored_ = true;
 
   eng::Vec3 dragOrigin_{};  // world point under the finger when the drag began

@@ -48,4 +48,17 @@ eng::ParticleSettings PondStars() {
           .sortingOrderValue = 10};
 }
 
+eng::ParticleSettings TipCoins(int order) {
+  return {.burstCount = 12,
+          .lifetime = 0.6f,
+          .startSpeedMin = 2,
+          .startSpeedMax = 4,
+          .spreadAngle = 360,
+          .gravity = 6,
+          .startSize = 0.22f,
+          .endSizeFactor = 0.4f,
+          .sprite = "coin_icon",
+          .sortingOrderValue = order};
+}
+
 }  // namespace game::bursts

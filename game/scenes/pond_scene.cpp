@@ -27,6 +27,7 @@
 #include "game/scenes/offline_panel.hpp"
 #include "game/scenes/palette.hpp"
 #include "game/scenes/pond_lists.hpp"
+#include "game/scenes/pond_shop.hpp"
 #include "game/scenes/pond_tutorial.hpp"
 #include "game/scenes/restaurant_opening.hpp"
 #include "game/scenes/scene_common.hpp"
@@ -47,8 +48,9 @@ using ui::Anchor;
 // pond a little lower than the one before, so that ponds 1 and 2 and their
 // panels show at the start.
 constexpr float kColumnX = 2.25f;
-constexpr float kRowStep = 4.2f;   // world units between two ponds
-constexpr float kCameraY = -2.9f;  // the first two ponds between the task panel and the bottom bar
+constexpr float kRowStep = 4.2f;  // world units between two ponds
+// The first screen: pond 1 and its panel, the shop beside pond 1 below the task panel, pond 2.
+constexpr float kCameraY = -2.45f;
 constexpr eng::Vec2 kPondTapSize{4.2f, 2.9f};  // world units
 constexpr int kFishermen = 4;                  // one figure per pond level 0 .. 3
 
@@ -171,9 +173,9 @@ void BuildPondScene(eng::World& world) {
   InventorySorter& sorter = standRoot.AddComponent<InventorySorter>();
   sorter.canvas = &standRoot;
 
-  // A pond's floating text rises over the stand panels but under the bars and the popups, so it
-  // never covers what a popup shows. A claimed reward flies to the top bar's counter over
-  // everything, on a canvas of its own.
+  // A pond's or a tip's floating text rises over the stand panels but under the bars and the
+  // popups, so it never covers what a popup shows. A claimed reward flies to the top bar's
+  // counter over everything, on a canvas of its own.
   eng::GameObject& pondTexts =
       ui::Node(canvas.gameObject(), "PondTexts", Anchor::Stretch, {0, 0}, {0, 0});
   eng::Canvas& textCanvas = ui::MakeCanvas(world, "FloatingTexts", 3);
@@ -185,6 +187,9 @@ void BuildPondScene(eng::World& world) {
     ponds.push_back(&pond);
     areas.push_back(pond.GetComponent<FishingArealController>());
   }
+
+  // After the ponds: a bought pond has written its key before the shop hears of the purchase.
+  BuildPondShop(world, content, pondTexts);
 
   eng::GameObject& systems = world.CreateObject("PondManager");
   systems.AddComponent<FishingArealManager>().fishingArealController = areas;

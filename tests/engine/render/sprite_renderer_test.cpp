@@ -127,5 +127,34 @@ TEST_F(SpriteRendererTest, SortedByLayerThenOrderThenDepth) {
   EXPECT_EQ(drawn, "abcdef");
 }
 
+TEST_F(SpriteRendererTest, TheOrderFollowsEveryChangeFromFrameToFrame) {
+  // Long names (past what a string holds inline) too: the list keeps their storage.
+  const std::string names[] = {"sprite_number_one_", "sprite_number_two_", "sprite_number_three"};
+  std::vector<SpriteRenderer*> sprites;
+  for (int i = 0; i < 3; ++i) {
+    WriteSvg(names[i], 10, 10);
+    sprites.push_back(&MakeSprite(names[i], names[i]));
+    sprites.back()->setSortingOrder(i);
+  }
+  auto drawn = [&] {
+    Build();
+    std::vector<std::string> out;
+    for (const SpriteCommand& c : CommandsOf<SpriteCommand>()) out.push_back(c.sprite);
+    return out;
+  };
+  using V = std::vector<std::string>;
+  EXPECT_EQ(drawn(), (V{names[0], names[1], names[2]}));
+  sprites[0]->setSortingOrder(5);  // to the front
+  EXPECT_EQ(drawn(), (V{names[1], names[2], names[0]}));
+  sprites[2]->setSortingOrder(-1);
+  sprites[1]->setSprite(names[2]);  // a name whose storage the list kept from the last frame
+  EXPECT_EQ(drawn(), (V{names[2], names[2], names[0]}));
+  sprites[1]->setEnabled(false);
+  WriteSvg("new", 10, 10);
+  MakeSprite("New", "new").setSortingOrder(1);
+  EXPECT_EQ(drawn(), (V{names[2], "new", names[0]}));
+  EXPECT_EQ(drawn(), (V{names[2], "new", names[0]})) << "and again, unchanged";
+}
+
 }  // namespace
 }  // namespace render_test
