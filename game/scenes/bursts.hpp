@@ -9,7 +9,7 @@
 
 namespace game::bursts {
 
-// Coins or crystals that jump out of a stand panel, over the interface (canvas units).
+// Coins or crystals that jump out of a stand panel, drawn with the panel (canvas units).
 eng::ParticleSettings PanelSparks(std::string sprite, int count);
 // Sparks out of the merge box, every way, in the world; the box is drawn at `boxScale`.
 eng::ParticleSettings BoxSparks(int count, eng::Color color, float boxScale);
