@@ -271,6 +271,8 @@ bool ScriptRunner::Execute(const std::string& line) {
       Misuse(e.what());
     }
     sceneStarted_ = false;
+  } else if (command == "until") {
+    CommandUntil(line);
   } else if (command == "screenshot") {
     Expect(words.size() == 2, "screenshot FILE");
     if (!screenshot_) Misuse("screenshots need the window backend, which could not start here");
@@ -369,6 +371,43 @@ void ScriptRunner::CommandExpect(const std::string& line) {
   if (actual != expected) {
     throw ScriptFailure(1, "expect " + target + " " + property + ": expected \"" + expected +
                                "\", got \"" + actual + "\"");
+  }
+}
+
+// until ROUNDS TARGET PROPERTY VALUE : COMMAND ; COMMAND ...
+// Runs the commands, as lines of their own, until the target reads the value; fails once ROUNDS
+// rounds have not got it there. A bot follows what the game shows this way, e.g. the tutorial's
+// pointer, however many collections the player's coins take.
+void ScriptRunner::CommandUntil(const std::string& line) {
+  const std::string usage =
+      "until ROUNDS TARGET text|active|interactable|value VALUE : COMMAND [; COMMAND]";
+  const auto colon = line.find(" : ");
+  Expect(colon != std::string::npos, usage);
+  const std::string condition = line.substr(0, colon);
+  const std::vector<std::string> words = Words(condition);
+  Expect(words.size() >= 5, usage);
+  const long long rounds = ParseCount(words[1], "the rounds");
+  const std::string& target = words[2];
+  const std::string& property = words[3];
+  const std::string expected = RestAfter(condition, 4);
+  std::vector<std::string> commands;
+  std::string rest = line.substr(colon + 3);
+  for (std::size_t at; (at = rest.find(" ; ")) != std::string::npos; rest = rest.substr(at + 3))
+    commands.push_back(rest.substr(0, at));
+  commands.push_back(rest);
+  for (const std::string& command : commands) {
+    const std::vector<std::string> cw = Words(command);
+    Expect(!cw.empty() && cw.front() != "until" && cw.front() != "quit", usage);
+  }
+  RequireStartedScene("until " + target);
+  for (long long round = 0;; ++round) {
+    if (ReadProperty(Resolve(target), property) == expected) return;
+    if (round == rounds) {
+      throw ScriptFailure(1, "until " + target + " " + property + " " + expected + ": still \"" +
+                                 ReadProperty(Resolve(target), property) + "\" after " +
+                                 std::to_string(rounds) + " rounds");
+    }
+    for (const std::string& command : commands) Execute(command);
   }
 }
 

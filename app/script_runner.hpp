@@ -61,6 +61,7 @@ class ScriptRunner {
   void CommandDump();
   void CommandPrint(const std::string& target);
   void CommandExpect(const std::string& line);
+  void CommandUntil(const std::string& line);
   void CommandTree();
 
   GameSession& session_;

@@ -13,9 +13,19 @@ namespace eng {
 class Camera;
 class World;
 
-enum class DrawSpace { World, Overlay };
+// Canvas: drawn by the canvas it sits in, in the order of its user-interface tree (see
+// engine/ui/ui_particles.hpp); the pipeline leaves such a source alone.
+enum class DrawSpace { World, Overlay, Canvas };
 inline std::string_view EnumName(DrawSpace space) {
-  return space == DrawSpace::World ? "World" : "Overlay";
+  switch (space) {
+    case DrawSpace::World:
+      return "World";
+    case DrawSpace::Overlay:
+      return "Overlay";
+    case DrawSpace::Canvas:
+      return "Canvas";
+  }
+  return "World";
 }
 
 struct DrawContext {

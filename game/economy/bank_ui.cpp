@@ -6,6 +6,7 @@
 #include "game/economy/bank_data.hpp"
 #include "game/economy/global_event_manager.hpp"
 #include "game/economy/number_formatter.hpp"
+#include "game/presentation/scaling_text.hpp"
 #include "game/restaurant/restaurant_open_slider.hpp"
 
 namespace game {
@@ -25,6 +26,8 @@ void BankUI::UpdateCoinsText() {
   const eng::BigAmount rise = coins - previousCoins_;
   coinsText->setText(NumberFormatter::FormatBigNumber(coins));
   if (rise > 0) {
+    // The counter answers every coin that arrives with a short pulse.
+    if (scalingCoinsText) scalingCoinsText->OnScale();
     if (RestaurantOpenSlider* bar = RestaurantOpenSlider::Instance())
       bar->OpenRestaurantProgress(rise);
     GlobalEventManager::SendCoinCollectionTask(rise);

@@ -11,7 +11,7 @@ namespace {
 constexpr float kPopSeconds = 0.2f;
 constexpr float kHoldSeconds = 0.1f;
 constexpr float kRiseSeconds = 1.0f;
-constexpr float kRiseHeight = 250;  // screen units
+constexpr float kRiseHeight = 250;  // canvas units of the 1080 x 1920 reference
 constexpr float kBurstGap = 0.2f;
 }  // namespace
 
@@ -82,8 +82,10 @@ eng::Routine FloatingText::OneText(std::string message, eng::Vec3 worldPosition)
   }
   t.setLocalScale(initialScale);
 
+  // Units of the canvas's reference size, so the rise is the same share of any screen.
+  const float unit = canvas ? canvas->transform().lossyScale().y : 1.0f;
   const eng::Vec3 from = t.position();
-  const eng::Vec3 to = from + eng::Vec3{0, kRiseHeight, 0};
+  const eng::Vec3 to = from + eng::Vec3{0, kRiseHeight * unit, 0};
   const eng::Color faded = startColor.WithAlpha(0);
   for (float elapsed = 0; elapsed < kRiseSeconds;) {
     co_await eng::NextFrame();

@@ -11,6 +11,7 @@
 #include "game/merge/box_merge_controller.hpp"
 #include "game/merge/slider_level_merge.hpp"
 #include "game/ponds/game_manager_pond.hpp"
+#include "game/presentation/sound_manager.hpp"
 #include "game/restaurant/background_controller.hpp"
 #include "game/restaurant/restaurant_manager.hpp"
 
@@ -48,6 +49,7 @@ eng::Routine RestaurantBackgroundManager::Celebration() {
   sliderLevelMerge->UpdateSliderValue();
   co_await eng::Wait(0.5);
   sliderLevelMerge->MoveStarSlider();
+  SoundManager::Play(FxTypes::GAMEWIN);
   co_await eng::Wait(1.3);
   eng::Tweens::KillTweensOf(*signBoard);
   signBoard->transform().setLocalScale({0, 0, 0});

@@ -18,8 +18,8 @@ eng::ParticleSettings PanelSparks(std::string sprite, int count) {
           .startSize = 44,
           .endSizeFactor = 0.6f,
           .sprite = std::move(sprite),
-          .space = eng::DrawSpace::Overlay,
-          .overlayOrder = 5};
+          // Drawn by the panel's canvas (with a UiParticles), so a popup covers them too.
+          .space = eng::DrawSpace::Canvas};
 }
 
 eng::ParticleSettings BoxSparks(int count, eng::Color color, float boxScale) {

@@ -9,13 +9,14 @@
 
 namespace game::bursts {
 
-// Coins or crystals that jump out of a stand panel, over the interface (canvas units).
+// Coins or crystals that jump out of a stand panel, drawn with the panel (canvas units).
 eng::ParticleSettings PanelSparks(std::string sprite, int count);
 // Sparks out of the merge box, every way, in the world; the box is drawn at `boxScale`.
 eng::ParticleSettings BoxSparks(int count, eng::Color color, float boxScale);
 // Stars over a pond just renovated, in the world.
 eng::ParticleSettings PondStars();
-// Coins out of a collected tip coin, every way, over the shop's figures (`order`), in the world.
+// Coins out of a collected tip coin (the shop's or the restaurant's), every way, over the
+// figures (`order`), in the world.
 eng::ParticleSettings TipCoins(int order);
 
 }  // namespace game::bursts

@@ -28,6 +28,7 @@
 #include "game/scenes/palette.hpp"
 #include "game/scenes/pond_lists.hpp"
 #include "game/scenes/pond_shop.hpp"
+#include "game/scenes/pond_tutorial.hpp"
 #include "game/scenes/restaurant_opening.hpp"
 #include "game/scenes/scene_common.hpp"
 #include "game/scenes/scene_names.hpp"
@@ -165,8 +166,8 @@ void BuildPondScene(eng::World& world) {
   const float cameraX = PondPosition(1).x + kColumnX;
   const CameraBounds bounds{cameraX, cameraX, PondPosition(kPondCount).y - kLastPanelClear,
                             kCameraY + ScreenScroll::kMoveStep};
-  BuildScrollingCamera(world, cameraX, kCameraY, 8, bounds).camera->backgroundColor =
-      palette::kGrass;
+  ScreenScroll& scroll = BuildScrollingCamera(world, cameraX, kCameraY, 8, bounds);
+  scroll.camera->backgroundColor = palette::kGrass;
 
   eng::Canvas& worldCanvas = ui::MakeCanvas(world, "PondViews", 0);
   eng::Canvas& canvas = ui::MakeCanvas(world, "Canvas", 1);
@@ -175,18 +176,23 @@ void BuildPondScene(eng::World& world) {
   InventorySorter& sorter = standRoot.AddComponent<InventorySorter>();
   sorter.canvas = &standRoot;
 
+  // A pond's or a tip's floating text rises over the stand panels but under the bars and the
+  // popups, so it never covers what a popup shows. A claimed reward flies to the top bar's
+  // counter over everything, on a canvas of its own.
+  eng::GameObject& pondTexts =
+      ui::Node(canvas.gameObject(), "PondTexts", Anchor::Stretch, {0, 0}, {0, 0});
   eng::Canvas& textCanvas = ui::MakeCanvas(world, "FloatingTexts", 3);
   std::vector<eng::Ref<eng::GameObject>> ponds;
   std::vector<eng::Ref<FishingArealController>> areas;
   for (int id = 1; id <= kPondCount; ++id) {
-    eng::GameObject& pond = BuildPond(world, id, content, worldCanvas.gameObject(), standRoot,
-                                      textCanvas.gameObject(), sorter);
+    eng::GameObject& pond =
+        BuildPond(world, id, content, worldCanvas.gameObject(), standRoot, pondTexts, sorter);
     ponds.push_back(&pond);
     areas.push_back(pond.GetComponent<FishingArealController>());
   }
 
   // After the ponds: a bought pond has written its key before the shop hears of the purchase.
-  BuildPondShop(world, content, textCanvas.gameObject());
+  BuildPondShop(world, content, pondTexts);
 
   eng::GameObject& systems = world.CreateObject("PondManager");
   systems.AddComponent<FishingArealManager>().fishingArealController = areas;
@@ -222,6 +228,8 @@ void BuildPondScene(eng::World& world) {
   manager.pondPopup = &lists.renovationPopup;
   manager.buttonRenovation = &renovate;
   manager.buttonMenu = &fish;
+
+  BuildPondTutorial(world, {scroll, renovate, fish});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "game/common/stored_keys.hpp"
+#include "game/presentation/button_animation_controller.hpp"
 #include "game/presentation/screen_scroll.hpp"
 #include "game/restaurant/button_rest_open.hpp"
 #include "game/restaurant/restaurant_open_slider.hpp"
@@ -69,6 +70,8 @@ OpeningDisplay BuildOpeningDisplay(eng::GameObject& layer, const RestaurantInfoR
   ui::ButtonLabel(open).fontSize = ui::kTitleText;
   auto& button = open.gameObject().AddComponent<ButtonRestOpen>();
   button.particleSystemCoin = ui::OverlayBurst(open.gameObject(), "CoinBurst", "coin_icon", 24);
+  // It pops as it appears, once the bar is full.
+  open.gameObject().AddComponent<ButtonAnimationController>();
   open.gameObject().SetActive(false);
 
   slider.openRestaurantSlider = bar;

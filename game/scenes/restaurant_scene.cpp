@@ -17,6 +17,7 @@
 #include "game/scenes/restaurant_menu.hpp"
 #include "game/scenes/restaurant_room.hpp"
 #include "game/scenes/restaurant_room_layout.hpp"
+#include "game/scenes/restaurant_tutorial.hpp"
 #include "game/scenes/scene_common.hpp"
 #include "game/scenes/scene_names.hpp"
 #include "game/scenes/scene_switch.hpp"
@@ -35,7 +36,13 @@ constexpr float kTopBandHeight = 170;
 
 // The bottom bar: the pond scene on the left, the menu in the middle, the view switch on the
 // right. The menu stays locked under a cover while the restaurant has no level.
-void BuildBottomBar(eng::GameObject& canvas, ScreenScroll& scroll, RestaurantRoom& room) {
+struct BottomBar {
+  eng::Button& pond;
+  eng::Button& menu;
+  eng::Button& view;
+};
+
+BottomBar BuildBottomBar(eng::GameObject& canvas, ScreenScroll& scroll, RestaurantRoom& room) {
   eng::Image& bar = ui::Panel(canvas, "BottomBar", Anchor::BottomStretch, {0, 0}, {0, 220},
                               palette::kInk.WithAlpha(0.55f), 0);
   bar.outlineWidth = 0;
@@ -70,6 +77,7 @@ void BuildBottomBar(eng::GameObject& canvas, ScreenScroll& scroll, RestaurantRoo
 
   // Last, so the popup covers the bar.
   BuildRestaurantMenu(canvas, menu, scroll, room.profit);
+  return {pond, menu, view};
 }
 
 void BuildRestaurantScene(eng::World& world) {
@@ -92,8 +100,9 @@ void BuildRestaurantScene(eng::World& world) {
 
   RestaurantRoom room = BuildRestaurantRoom(world, layer, scroll);
   BuildMergeBoard(world, canvas.gameObject(), layer, room.levels);
-  BuildBottomBar(canvas.gameObject(), scroll, room);
+  const BottomBar bar = BuildBottomBar(canvas.gameObject(), scroll, room);
   BuildOfflineEarningsPanel(world);
+  BuildRestaurantTutorial(world, {scroll, bar.pond, bar.menu, bar.view});
 }
 
 }  // namespace

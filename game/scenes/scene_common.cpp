@@ -8,12 +8,14 @@
 #include "game/presentation/follow_object.hpp"
 #include "game/presentation/safe_area.hpp"
 #include "game/presentation/screen_scroll.hpp"
+#include "game/presentation/sound_manager.hpp"
 
 namespace game {
 
 eng::GameObject& BuildGameSystems(eng::World& world) {
   eng::GameObject& systems = world.CreateObject("GameSystems");
   systems.AddComponent<GamePrefs>();
+  systems.AddComponent<SoundManager>();
   return systems;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/ui_particles.hpp"
 #include "game/ponds/auto_click_button.hpp"
 #include "game/ponds/inventory_controller.hpp"
 #include "game/ponds/inventory_start.hpp"
@@ -60,8 +61,10 @@ struct WorkingPartLayout {
   ui::Box collect{Anchor::TopLeft, {16, -214}, {300, 120}};
   ui::Box collectCoin{Anchor::Left, {10, 0}, {84, 84}};
   ui::Box collectAmount{Anchor::Left, {100, 0}, {190, 100}};
-  ui::Box profit{Anchor::TopLeft, {166, -258}, {300, 70}};
-  eng::Vec2 coinBurst{-100, -30};
+  // The collected "+N" and the bursts leave from just above the panel up into its pond's
+  // picture, so they never cover the panel's own numbers.
+  ui::Box profit{Anchor::Top, {0, 75}, {300, 70}};
+  eng::Vec2 coinBurst{-100, 200};
   int coinBurstCount = 8;
   // Row 3.
   int stars = 5;
@@ -69,7 +72,7 @@ struct WorkingPartLayout {
   float starStep = 58;
   eng::Vec2 star{52, 52};
   ui::Box bonusBar{Anchor::BottomLeft, {16, 20}, {300, 36}};
-  eng::Vec2 crystalBurst{-100, -150};
+  eng::Vec2 crystalBurst{-100, 200};
   int crystalBurstCount = 10;
   // The upgrade button.
   ui::Box upgrade{Anchor::BottomRight, {-16, 16}, {180, 200}};
@@ -79,7 +82,7 @@ struct WorkingPartLayout {
   ui::Box priceCoin{Anchor::Top, {0, 0}, {50, 50}};
   ui::Box priceAmount{Anchor::Bottom, {0, 0}, {170, 54}};
   ui::Box max{Anchor::Bottom, {0, 30}, {170, 70}};
-  eng::Vec2 upgradeBurst{170, -60};
+  eng::Vec2 upgradeBurst{170, 200};
   int upgradeBurstCount = 5;
   // The fonts.
   float bigNumberFont = 52;
@@ -107,6 +110,7 @@ constexpr eng::Vec2 kPopupCover{4000, 4000};
 eng::ParticleSystem& PanelBurst(eng::GameObject& part, const std::string& name,
                                 const std::string& sprite, eng::Vec2 position, int count) {
   eng::GameObject& node = ui::Node(part, name, Anchor::Center, position, {10, 10});
+  node.AddComponent<eng::UiParticles>();
   return node.AddComponent<eng::ParticleSystem>(bursts::PanelSparks(sprite, count));
 }
 

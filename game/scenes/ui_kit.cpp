@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "game/presentation/sound_manager.hpp"
 
 namespace game::ui {
 namespace {
@@ -122,6 +123,9 @@ eng::Button& MakeButton(eng::GameObject& parent, const std::string& name, const 
   eng::Image& back = Panel(parent, name, anchor, position, size, fill);
   eng::Button& button = back.gameObject().AddComponent<eng::Button>();
   button.targetGraphic = &back;
+  // Every press answers with a click, whatever else the button does.
+  button.AddClickAction(button, "SoundManager.PlayFx",
+                        [] { SoundManager::Play(FxTypes::BUTTONPRESS); });
   eng::Text& text = NumberLabel(back.gameObject(), "Label", label, Anchor::Stretch, {0, 0}, {0, 0});
   text.fontSize = std::min(kBodyText, size.y * 0.45f);
   return button;

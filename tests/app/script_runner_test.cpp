@@ -209,3 +209,24 @@ TEST_F(ScriptRunnerTest, CommentsAndTagsAreToldApart) {
 }
 
 }  // namespace
+
+namespace {
+
+// A bot follows what the game shows: taps until a text reads what it waits for, and gives up
+// after its rounds with what it saw last.
+TEST_F(ScriptRunnerTest, UntilRunsItsCommandsUntilTheTargetReadsTheValue) {
+  EXPECT_EQ(Run("start\nframes 1\n"
+                "until 10 Label text pressed 3 : tap Button ; wait 0.1\n"
+                "expect Button:Presses.count value 3\n"
+                "until 5 Label text pressed 3 : tap Button\n"),
+            0)
+      << err.str();
+  EXPECT_EQ(Run("start\nframes 1\nuntil 2 Label text pressed 9 : tap Button\n"), 1);
+  EXPECT_EQ(err.str(),
+            "script:3: until Label text pressed 9: still \"pressed 2\" after 2 rounds\n");
+  err.str("");
+  EXPECT_EQ(Run("start\nframes 1\nuntil 2 Label text pressed 9 tap Button\n"), 2)
+      << "no ' : ' before the commands";
+}
+
+}  // namespace

@@ -6,11 +6,13 @@
 #include <variant>
 #include <vector>
 
+#include "engine/render/particle_system.hpp"
 #include "engine/render/sprite_library.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/rect_mask.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/ui_particles.hpp"
 #include "tests/engine/ui/ui_fixture.hpp"
 #include "tests/support/temp_folder.hpp"
 
@@ -275,6 +277,35 @@ TEST_F(CanvasDrawTest, ACanvasUnderAnotherIsPartOfItsTree) {
   std::vector<eng::UiHit> hits;
   canvases().Raycast({320, 480}, hits);
   EXPECT_EQ(hits.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// A burst drawn with the canvas keeps the tree's order: over the panel it belongs to, under a
+// popup opened later in the tree; and the pipeline does not draw it a second time.
+TEST_F(CanvasDrawTest, ParticlesDrawnByTheCanvasSitBetweenWhatComesBeforeAndAfter) {
+  MakeImage(root, "Panel", {0, 0}, {600, 400}).sprite = "panel";
+  eng::GameObject& fx = MakeRect(root, "CoinFx", {0, 0}, {10, 10}).gameObject();
+  auto& burst = fx.AddComponent<eng::ParticleSystem>();
+  burst.space = eng::DrawSpace::Canvas;
+  burst.sprite = "coin";
+  burst.burstCount = 3;
+  burst.startSize = 40;
+  fx.AddComponent<eng::UiParticles>();
+  MakeImage(root, "Popup", {0, 0}, {800, 800}).sprite = "popup";
+  Frames(1);
+  burst.Play();
+
+  const DrawList list = DrawFrame();
+  ASSERT_EQ(Shape(list), "SSSSS");
+  EXPECT_EQ(At<SpriteCommand>(list, 0).sprite, "panel");
+  for (std::size_t i = 1; i <= 3; ++i) EXPECT_EQ(At<SpriteCommand>(list, i).sprite, "coin");
+  EXPECT_EQ(At<SpriteCommand>(list, 4).sprite, "popup");
+  EXPECT_NEAR(At<SpriteCommand>(list, 1).dest.width, 20, 1e-3f) << "canvas units, at scale 0.5";
+  root.Find("Popup")->SetActive(false);
+  EXPECT_EQ(events().UiHitAt({270, 480}), root.Find("Panel")) << "the particles take no hit";
 }
 
 }  // namespace

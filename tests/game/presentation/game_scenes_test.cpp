@@ -68,7 +68,10 @@ class GameScenesTest : public testing_support::KeptSaveTest {
   }
 };
 
+// Both switches are shown: the player is past the tutorial, whose first steps keep the restaurant
+// scene's bar for later.
 TEST_F(GameScenesTest, EachSceneScrollsItsMainCameraAndSwitchesToTheOther) {
+  store().SetInt("TutorialStep", 100);
   Load(game::kPondScene);
   EXPECT_EQ(scroll().camera.get(), eng::Camera::Main(world()));
   offline();
@@ -82,6 +85,7 @@ TEST_F(GameScenesTest, EachSceneScrollsItsMainCameraAndSwitchesToTheOther) {
 }
 
 TEST_F(GameScenesTest, EitherSceneOffersTheTimeAwayAndASwitchStampsTheTime) {
+  store().SetInt("TutorialStep", 100);
   store().SetString("LastExitTime", "2026-12-18 08:00:00");
   Load(game::kPondScene);
   ASSERT_TRUE(offline().offerOpen());
