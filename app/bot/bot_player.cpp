@@ -52,7 +52,11 @@ bool DishWithinReach(eng::World& world) {
 }  // namespace
 
 BotPlayer::BotPlayer(BotHand& hand, BotJournal& journal)
-    : hand_(hand), journal_(journal), ponds_(hand, journal), restaurant_(hand, journal) {}
+    : hand_(hand),
+      journal_(journal),
+      ponds_(hand, journal),
+      restaurant_(hand, journal),
+      tutorial_(hand) {}
 
 void BotPlayer::Play(double until) {
   while (hand_.elapsed() < until) {
@@ -62,11 +66,22 @@ void BotPlayer::Play(double until) {
 
 bool BotPlayer::Think() {
   eng::World& world = hand_.world();
+  if (world.activeSceneName() != scene_) {
+    scene_ = world.activeSceneName();
+    arrivedAt_ = hand_.elapsed();
+  }
   if (CollectOfflineEarnings()) return true;
+  switch (tutorial_.Move()) {
+    case TutorialPlay::Result::Moved:
+      return true;
+    case TutorialPlay::Result::Waiting:
+      return false;
+    case TutorialPlay::Result::Free:
+      break;
+  }
   if (InScene(world, game::kPondScene)) {
     if (RestaurantCalls()) {
       Switch("RestaurantButton");
-      arrivedAt_ = hand_.elapsed();
       return true;
     }
     return ponds_.Move();

@@ -3,10 +3,12 @@
 // offline earnings on return, and makes one move after another, waiting a player's reaction
 // time whenever there is nothing to do.
 
+#include <string>
 #include <vector>
 
 #include "app/bot/pond_play.hpp"
 #include "app/bot/restaurant_play.hpp"
+#include "app/bot/tutorial_play.hpp"
 
 namespace eng {
 class World;
@@ -37,6 +39,8 @@ class BotPlayer {
   BotJournal& journal_;
   PondPlay ponds_;
   RestaurantPlay restaurant_;
+  TutorialPlay tutorial_;
+  std::string scene_;  // the scene the bot last looked at
   double profitReadyAt_ = 0;
   double boxReadyAt_ = 0;
   int boxesStopAt_ = 1000;  // the restaurant level from which no more boxes come, once seen
