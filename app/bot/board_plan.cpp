@@ -36,17 +36,36 @@ int LowestCountedAfter(const BoardItem& item, const BoardState& board) {
   return lowest;
 }
 
-// Whether the drop would lift the restaurant to the level where the boxes stop, too early.
+// The board once `item` has been dropped on its track.
+BoardState After(const BoardItem& item, const BoardState& board) {
+  BoardState next = board;
+  for (TrackLevel& t : next.track)
+    if (t.family == item.family) t.level = LevelAfter(item, t);
+  std::erase_if(next.items, [&](const BoardItem& i) { return i.slot == item.slot; });
+  return next;
+}
+
+// Whether the drop would lift the restaurant to the level where the boxes stop, too early, or
+// spend an item of a family that does not count, which the last rise may need.
 bool HeldBack(const BoardItem& item, const BoardState& board) {
+  const TrackLevel* own = TrackOf(board, item.family);
+  if (own && !own->counted) {
+    int lowest = INT_MAX;
+    for (const TrackLevel& t : board.track)
+      if (t.counted) lowest = std::min(lowest, t.level);
+    return board.restaurantLevel < board.topLevel && lowest < board.topLevel;
+  }
   if (board.restaurantLevel + 1 != board.boxesStopAt || board.boxesStopAt >= board.topLevel)
     return false;
   const int lowest = LowestCountedAfter(item, board);
   if (lowest < board.boxesStopAt) return false;  // the level does not rise yet
   if (lowest < board.topLevel) return true;
-  // Every family at the top: one more raise lifts the restaurant on, if an item can make it.
-  for (const BoardItem& other : board.items)
-    if (other.slot != item.slot && RaiseOf(other, board) > 0) return false;
-  return true;
+  // Every family at the top: each further raise lifts the restaurant one level on, if items
+  // are there to make them.
+  const BoardState next = After(item, board);
+  int raises = 0;
+  for (const BoardItem& other : next.items) raises += RaiseOf(other, next) > 0 ? 1 : 0;
+  return raises < board.topLevel - board.boxesStopAt;
 }
 
 }  // namespace

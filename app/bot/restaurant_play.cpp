@@ -18,6 +18,7 @@
 #include "game/restaurant/food_controller.hpp"
 #include "game/restaurant/food_manager.hpp"
 #include "game/restaurant/restaurant_content.hpp"
+#include "game/restaurant/tip_coin_controller_rest.hpp"
 
 namespace app {
 namespace {
@@ -28,7 +29,8 @@ constexpr double kTrackScroll = 1.1;  // the track slides to the carried family
 }  // namespace
 
 bool RestaurantPlay::Move() {
-  return OpenRestaurant() || CollectProfit() || BuyDishes() || OpenBox() || PlayBoard();
+  return OpenRestaurant() || CollectProfit() || PickUpTip() || BuyDishes() || OpenBox() ||
+         PlayBoard();
 }
 
 void RestaurantPlay::SwitchView() {
@@ -53,6 +55,15 @@ bool RestaurantPlay::CollectProfit() {
   if (!collect || !TapInRoom(*collect)) return false;
   journal_.Note(hand_.elapsed(), MilestoneKind::Note, "profit collected");
   return true;
+}
+
+bool RestaurantPlay::PickUpTip() {
+  for (game::TipCoinControllerRest* tip :
+       hand_.world().FindObjectsOfType<game::TipCoinControllerRest>()) {
+    if (tip->IsCollected() || !eyes::Shown(&tip->gameObject())) continue;
+    if (hand_.Tap(tip->gameObject())) return true;
+  }
+  return false;
 }
 
 bool RestaurantPlay::BuyDishes() {

@@ -22,6 +22,7 @@ class RestaurantPlay {
  private:
   bool OpenRestaurant();
   bool CollectProfit();
+  bool PickUpTip();
   bool BuyDishes();
   bool OpenBox();
   bool PlayBoard();
