@@ -26,13 +26,19 @@ GoalResult Deadline(const BotJournal& journal, const std::string& goal,
 
 Stretch LongestWaitOfFirstHour(const BotJournal& journal, double runSeconds) {
   const double end = std::min(kHour, runSeconds);
+  // Something was within reach during these stretches, and at every new thing taken.
+  std::vector<Stretch> reach;
+  for (const BotJournal::Stretch& s : journal.inReach()) reach.push_back({s.from, s.to});
+  for (const Milestone& m : journal.milestones())
+    if (IsNewThing(m.kind)) reach.push_back({m.seconds, m.seconds});
+  std::sort(reach.begin(), reach.end(),
+            [](const Stretch& a, const Stretch& b) { return a.from < b.from; });
   Stretch longest;
   double last = 0;
-  for (const Milestone& m : journal.milestones()) {
-    if (m.seconds > end) break;
-    if (!IsNewThing(m.kind)) continue;
-    if (m.seconds - last > longest.length()) longest = {last, m.seconds};
-    last = m.seconds;
+  for (const Stretch& s : reach) {
+    if (s.from > end) break;
+    if (s.from - last > longest.length()) longest = {last, s.from};
+    last = std::max(last, s.to);
   }
   if (end - last > longest.length()) longest = {last, end};
   return longest;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "engine/core/world.hpp"
 #include "engine/store/settings_store.hpp"
 #include "game/common/stored_keys.hpp"
 
@@ -104,9 +105,21 @@ GameReading ReadGame(const eng::SettingsStore& store, const std::vector<DishName
   return r;
 }
 
-void BotJournal::Look(const eng::SettingsStore& store, double seconds) {
-  const GameReading now = ReadGame(store, dishes_);
-  if (looked_) Compare(now, seconds);
+void BotJournal::Look(eng::World& world, double seconds) {
+  const GameReading now = ReadGame(world.store(), dishes_);
+  boxes_.Look();
+  if (WithinReach(world, boxes_).any()) {
+    // One look a second: a stretch goes on while the looks see something.
+    if (!inReach_.empty() && seconds - inReach_.back().to <= 1.5) {
+      inReach_.back().to = seconds;
+    } else {
+      inReach_.push_back({seconds, seconds});
+    }
+  }
+  if (looked_) {
+    Compare(now, seconds);
+    if (now.crystals > last_.crystals) crystalsEarned_ += now.crystals - last_.crystals;
+  }
   last_ = now;
   looked_ = true;
 }
@@ -134,7 +147,7 @@ void BotJournal::Compare(const GameReading& now, double t) {
 }
 
 void BotJournal::Sample(const eng::SettingsStore& store, double seconds, bool playing) {
-  samples_.push_back({seconds, playing, ReadGame(store, dishes_)});
+  samples_.push_back({seconds, playing, ReadGame(store, dishes_), crystalsEarned_});
 }
 
 void BotJournal::Note(double seconds, MilestoneKind kind, std::string what) {
@@ -158,14 +171,15 @@ void BotJournal::WriteMilestones(const std::filesystem::path& file) const {
 void BotJournal::WriteSamples(const std::filesystem::path& file) const {
   std::ofstream out = OpenForWriting(file);
   out << "minute,hours,playing,coins,crystals,ponds_open,pond_tiers,fish_levels,stand_levels,"
-         "restaurant_level,dishes,boxes,income_per_minute,restaurant_profit,tutorial_step\n";
+         "restaurant_level,dishes,boxes,income_per_minute,restaurant_profit,tutorial_step,"
+         "crystals_earned\n";
   for (const app::Sample& s : samples_) {
     const GameReading& r = s.reading;
-    out << fmt::format("{:.0f},{:.3f},{},{},{},{},{},{},{},{},{},{},{},{},{}\n", s.seconds / 60,
+    out << fmt::format("{:.0f},{:.3f},{},{},{},{},{},{},{},{},{},{},{},{},{},{}\n", s.seconds / 60,
                        s.seconds / 3600, s.playing ? 1 : 0, r.coins, r.crystals, r.pondsOpen(),
                        r.pondTiers(), r.fishLevels(), r.standLevels, r.restaurantLevel,
                        r.dishesBought(), r.boxes, r.incomePerMinute, r.restaurantProfit,
-                       r.tutorialStep);
+                       r.tutorialStep, s.crystalsEarned);
   }
 }
 

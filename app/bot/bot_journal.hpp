@@ -11,9 +11,12 @@
 
 #include "engine/data/big_amount.hpp"
 
+#include "app/bot/bot_reach.hpp"
+
 namespace eng {
 class SettingsStore;
-}
+class World;
+}  // namespace eng
 
 namespace app {
 
@@ -53,6 +56,7 @@ struct Sample {
   double seconds = 0;
   bool playing = false;
   GameReading reading;
+  eng::BigAmount crystalsEarned;  // since the start, every rise of the balance summed
 };
 
 // The dish keys and names, in menu order.
@@ -67,8 +71,9 @@ class BotJournal {
  public:
   explicit BotJournal(std::vector<DishName> dishes) : dishes_(std::move(dishes)) {}
 
-  // Reads the save and writes a milestone for everything that changed since the last look.
-  void Look(const eng::SettingsStore& store, double seconds);
+  // Reads the save, writes a milestone for everything that changed since the last look, and
+  // notes whether something new is within reach.
+  void Look(eng::World& world, double seconds);
   void Sample(const eng::SettingsStore& store, double seconds, bool playing);
   void Note(double seconds, MilestoneKind kind, std::string what);
 
@@ -76,6 +81,11 @@ class BotJournal {
   const std::vector<app::Sample>& samples() const { return samples_; }
   // The first milestone whose text is `what`, or a negative time.
   double When(const std::string& what) const;
+  // The stretches of time in which something new was within reach, as looked every second.
+  struct Stretch {
+    double from = 0, to = 0;
+  };
+  const std::vector<Stretch>& inReach() const { return inReach_; }
 
   void WriteMilestones(const std::filesystem::path& file) const;
   void WriteSamples(const std::filesystem::path& file) const;
@@ -88,6 +98,9 @@ class BotJournal {
   GameReading last_;
   std::vector<Milestone> milestones_;
   std::vector<app::Sample> samples_;
+  std::vector<Stretch> inReach_;
+  BoxRules boxes_;
+  eng::BigAmount crystalsEarned_ = 0;
 };
 
 // "2 h 05 min", "4 min 12 s", "9 s".

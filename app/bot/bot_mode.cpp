@@ -67,7 +67,7 @@ int RunBot(const AppOptions& options) {
                    if (!journal || !handPtr) return;
                    const double t = handPtr->elapsed();
                    if (t >= nextLook) {
-                     journal->Look(world.store(), t);
+                     journal->Look(world, t);
                      nextLook = t + kLookEvery;
                    }
                    if (t >= nextSample) {
@@ -77,7 +77,7 @@ int RunBot(const AppOptions& options) {
                  });
     handPtr = &hand;
     journal = std::make_unique<BotJournal>(DishNames(hand.world()));
-    journal->Look(session.store(), 0);
+    journal->Look(hand.world(), 0);
     BotPlayer player(hand, *journal);
     const std::vector<Session> sessions = SessionsUntil(until);
     for (std::size_t i = 0; i < sessions.size(); ++i) {
@@ -90,7 +90,7 @@ int RunBot(const AppOptions& options) {
       nextSample = std::ceil(hand.elapsed() / kSampleEvery) * kSampleEvery;
       journal->Note(hand.elapsed(), MilestoneKind::Session, "back");
     }
-    journal->Look(session.store(), hand.elapsed());
+    journal->Look(hand.world(), hand.elapsed());
     journal->Sample(session.store(), hand.elapsed(), true);
     playing = false;
     const double wallSeconds =

@@ -7,7 +7,9 @@
 #include "app/bot/bot_eyes.hpp"
 #include "app/bot/bot_hand.hpp"
 #include "app/bot/bot_journal.hpp"
+#include "app/bot/bot_reach.hpp"
 #include "engine/core/world.hpp"
+#include "engine/ui/text.hpp"
 #include "engine/store/settings_store.hpp"
 #include "game/common/stored_keys.hpp"
 #include "game/merge/timer_box.hpp"
@@ -22,32 +24,12 @@ namespace {
 constexpr double kReaction = 0.25;          // a player's look at the screen between moves
 constexpr double kLongestVisit = 5 * 60.0;  // the restaurant keeps nobody for ever
 constexpr double kWorthWaitingForABox = 20;
+constexpr double kBackBeforeTheBox = 6;  // seconds before the countdown ends
 
 bool InScene(eng::World& world, std::string_view scene) {
   return world.activeSceneName() == scene;
 }
 
-eng::BigAmount Crystals(const eng::SettingsStore& store) {
-  eng::BigAmount value = 0;
-  eng::BigAmount::TryParse(store.GetString(game::keys::kCrystals, "0"), value);
-  return value;
-}
-
-// A dish the player could buy now: its pond is open, the level reached, the crystals there.
-bool DishWithinReach(eng::World& world) {
-  const eng::SettingsStore& store = world.store();
-  const int level = store.GetInt(game::keys::kRestaurantLevel);
-  if (level <= 0) return false;
-  const eng::BigAmount crystals = Crystals(store);
-  for (const game::FoodInfoRef& food : game::LoadRestaurantContent(world).foodInfo) {
-    const std::string key = game::keys::DishStatus(EnumName(food->_foodName), food->id());
-    if (store.GetInt(key) == 1) continue;
-    if (store.GetInt(game::keys::PondOpen(food->levelPand())) != 1) continue;
-    if (level < food->levelRestr()) continue;
-    if (food->priceFood() <= crystals) return true;
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -69,6 +51,18 @@ bool BotPlayer::Think() {
   if (world.activeSceneName() != scene_) {
     scene_ = world.activeSceneName();
     arrivedAt_ = hand_.elapsed();
+  }
+  if (std::getenv("LK_BOT_TRACE") && InScene(world, game::kPondScene)) {
+    static double next = 0;
+    if (hand_.elapsed() >= next) {
+      next = hand_.elapsed() + 30;
+      for (const char* t : {"UpgradeTask:TaskManagerUpgrades.progressText", "UpgradeTask:TaskManagerUpgrades.updateActivation", "UpgradeTask/ContinueButton", "PanelCrystalCollectionTasks"}) {
+        eng::GameObject* o = eyes::Find(world, t);
+        auto* tx = o ? o->GetComponent<eng::Text>() : nullptr;
+        std::fprintf(stderr, "   %.0f %s: %s %d\n", hand_.elapsed(), t, tx ? tx->text().c_str() : "-", o ? (eyes::Shown(o) ? 1 : 0) : -1);
+      }
+      if (auto* up = world.FindObjectOfType<eng::Component>()) (void)up;
+    }
   }
   if (CollectOfflineEarnings()) return true;
   switch (tutorial_.Move()) {
@@ -142,11 +136,20 @@ void BotPlayer::Switch(const char* button) {
 
 void BotPlayer::NoteRestaurantTimers() {
   eng::World& world = hand_.world();
-  // Away from the board the countdown only shortens; the board grants one box for every full
-  // countdown since it was left, so coming back sooner would lose the time counted.
+  // Away from the board the countdown goes on, and a box it finishes meanwhile is lost (the
+  // board grants one only for every full countdown since it was left): the bot comes back a
+  // little before the countdown ends and waits for the box there.
   if (game::TimerBox* boxes = game::TimerBox::Instance()) {
     boxesStopAt_ = boxes->levelRest;
-    boxReadyAt_ = hand_.elapsed() + (boxes->caunterBoxMerge() > 0 ? 0 : boxes->startTime);
+    const double now = hand_.elapsed();
+    if (boxes->caunterBoxMerge() > 0) {
+      // Boxes left: the board had no room, which only a later visit can make.
+      boxReadyAt_ = now + boxes->startTime;
+    } else if (boxes->isRunning()) {
+      boxReadyAt_ = now + std::max(0.0, boxes->currentTime() - kBackBeforeTheBox);
+    } else {
+      boxReadyAt_ = now + boxes->startTime;
+    }
   }
   auto* timer = world.FindObjectOfType<game::TimerRestProfit>(true);
   if (!timer || world.store().GetInt(game::keys::kRestaurantLevel) <= 0) {
