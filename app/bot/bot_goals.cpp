@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <cmath>
 
 #include "app/bot/bot_journal.hpp"
 
@@ -59,10 +60,12 @@ std::vector<GoalResult> CheckGoals(const BotJournal& journal, double runSeconds,
   r.push_back(Deadline(journal, "top restaurant level within 3 days",
                        "restaurant level " + std::to_string(topLevel), kFewDays, runSeconds));
   const Stretch wait = LongestWaitOfFirstHour(journal, runSeconds);
+  // Measured to the second, as the bot looks at the save once a second (a box is seen the frame
+  // it comes): the box countdown alone brings something new every 3 min.
   r.push_back({"first hour: something new within reach at least every 3 min",
                fmt::format("longest wait {} (from {} to {})", DurationText(wait.length()),
                            DurationText(wait.from), DurationText(wait.to)),
-               true, wait.length() <= kLongestWait});
+               true, std::round(wait.length()) <= kLongestWait});
   return r;
 }
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "app/script_runner.hpp"
 #include "engine/core/world.hpp"
@@ -60,7 +58,6 @@ bool BotHand::Point(eng::GameObject& target, eng::Vec2& point) {
   } catch (const ScriptFailure& refusal) {
     ++refused_;
     lastRefusal_ = refusal.what();
-    if (std::getenv("LK_BOT_TRACE")) std::fprintf(stderr, "         refused: %s\n", refusal.what());
     return false;
   }
 }

@@ -1,6 +1,7 @@
 #include "app/bot/bot_journal.hpp"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <stdexcept>
@@ -8,6 +9,7 @@
 #include "engine/core/world.hpp"
 #include "engine/store/settings_store.hpp"
 #include "game/common/stored_keys.hpp"
+#include "game/merge/timer_box.hpp"
 
 namespace app {
 namespace {
@@ -108,14 +110,7 @@ GameReading ReadGame(const eng::SettingsStore& store, const std::vector<DishName
 void BotJournal::Look(eng::World& world, double seconds) {
   const GameReading now = ReadGame(world.store(), dishes_);
   boxes_.Look();
-  if (WithinReach(world, boxes_).any()) {
-    // One look a second: a stretch goes on while the looks see something.
-    if (!inReach_.empty() && seconds - inReach_.back().to <= 1.5) {
-      inReach_.back().to = seconds;
-    } else {
-      inReach_.push_back({seconds, seconds});
-    }
-  }
+  if (WithinReach(world, boxes_).any()) NoteReach(seconds);
   if (looked_) {
     Compare(now, seconds);
     if (now.crystals > last_.crystals) crystalsEarned_ += now.crystals - last_.crystals;
@@ -144,6 +139,22 @@ void BotJournal::Compare(const GameReading& now, double t) {
     if (now.dishes[i] && !last_.dishes[i]) Note(t, MilestoneKind::Dish, "dish " + dishes_[i].shown);
   if (now.tutorialStep != last_.tutorialStep)
     Note(t, MilestoneKind::Note, "tutorial step " + std::to_string(now.tutorialStep));
+}
+
+void BotJournal::NoteReach(double seconds) {
+  // One look a second: a stretch goes on while the looks see something.
+  if (!inReach_.empty() && seconds - inReach_.back().to <= 1.5) {
+    inReach_.back().to = std::max(inReach_.back().to, seconds);
+  } else {
+    inReach_.push_back({seconds, seconds});
+  }
+}
+
+void BotJournal::Frame(double seconds) {
+  const game::TimerBox* timer = game::TimerBox::Instance();
+  const int stock = timer ? timer->caunterBoxMerge() : -1;
+  if (stock > boxesOnBoard_ && boxesOnBoard_ >= 0) NoteReach(seconds);
+  boxesOnBoard_ = stock;
 }
 
 void BotJournal::Sample(const eng::SettingsStore& store, double seconds, bool playing) {

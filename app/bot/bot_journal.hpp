@@ -74,6 +74,9 @@ class BotJournal {
   // Reads the save, writes a milestone for everything that changed since the last look, and
   // notes whether something new is within reach.
   void Look(eng::World& world, double seconds);
+  // Every frame: the moment a box comes on the board, which a look a second would miss (the
+  // bot opens it at once).
+  void Frame(double seconds);
   void Sample(const eng::SettingsStore& store, double seconds, bool playing);
   void Note(double seconds, MilestoneKind kind, std::string what);
 
@@ -101,6 +104,8 @@ class BotJournal {
   std::vector<Stretch> inReach_;
   BoxRules boxes_;
   eng::BigAmount crystalsEarned_ = 0;
+  int boxesOnBoard_ = -1;  // the countdown's stock at the last frame; -1 away from the board
+  void NoteReach(double seconds);
 };
 
 // "2 h 05 min", "4 min 12 s", "9 s".

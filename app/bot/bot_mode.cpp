@@ -66,6 +66,7 @@ int RunBot(const AppOptions& options) {
                  [&](eng::World& world) {
                    if (!journal || !handPtr) return;
                    const double t = handPtr->elapsed();
+                   journal->Frame(t);
                    if (t >= nextLook) {
                      journal->Look(world, t);
                      nextLook = t + kLookEvery;

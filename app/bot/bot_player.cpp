@@ -1,7 +1,5 @@
 #include "app/bot/bot_player.hpp"
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "app/bot/bot_eyes.hpp"
@@ -9,7 +7,6 @@
 #include "app/bot/bot_journal.hpp"
 #include "app/bot/bot_reach.hpp"
 #include "engine/core/world.hpp"
-#include "engine/ui/text.hpp"
 #include "engine/store/settings_store.hpp"
 #include "game/common/stored_keys.hpp"
 #include "game/merge/timer_box.hpp"
@@ -29,7 +26,6 @@ constexpr double kBackBeforeTheBox = 6;  // seconds before the countdown ends
 bool InScene(eng::World& world, std::string_view scene) {
   return world.activeSceneName() == scene;
 }
-
 
 }  // namespace
 
@@ -51,18 +47,6 @@ bool BotPlayer::Think() {
   if (world.activeSceneName() != scene_) {
     scene_ = world.activeSceneName();
     arrivedAt_ = hand_.elapsed();
-  }
-  if (std::getenv("LK_BOT_TRACE") && InScene(world, game::kPondScene)) {
-    static double next = 0;
-    if (hand_.elapsed() >= next) {
-      next = hand_.elapsed() + 30;
-      for (const char* t : {"UpgradeTask:TaskManagerUpgrades.progressText", "UpgradeTask:TaskManagerUpgrades.updateActivation", "UpgradeTask/ContinueButton", "PanelCrystalCollectionTasks"}) {
-        eng::GameObject* o = eyes::Find(world, t);
-        auto* tx = o ? o->GetComponent<eng::Text>() : nullptr;
-        std::fprintf(stderr, "   %.0f %s: %s %d\n", hand_.elapsed(), t, tx ? tx->text().c_str() : "-", o ? (eyes::Shown(o) ? 1 : 0) : -1);
-      }
-      if (auto* up = world.FindObjectOfType<eng::Component>()) (void)up;
-    }
   }
   if (CollectOfflineEarnings()) return true;
   switch (tutorial_.Move()) {

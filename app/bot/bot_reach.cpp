@@ -23,8 +23,7 @@ bool BoxWaits(eng::World& world, const BoxRules& rules) {
   const int level = store.GetInt(game::keys::kRestaurantLevel);
   if (store.GetInt(game::keys::kRestaurantOpen) != 1 || level < 1 || level >= rules.stopsAt)
     return false;
-  if (const game::TimerBox* timer = game::TimerBox::Instance())
-    return timer->caunterBoxMerge() > 0;
+  if (const game::TimerBox* timer = game::TimerBox::Instance()) return timer->caunterBoxMerge() > 0;
   // Away from the board a box is made for every full countdown since it was left.
   if (store.GetInt(game::keys::kBoxStockMerge, 2) > 0) return true;
   const auto away = game::SecondsSinceLastTimeMerge(world);

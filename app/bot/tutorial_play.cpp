@@ -1,8 +1,5 @@
 #include "app/bot/tutorial_play.hpp"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "app/bot/bot_eyes.hpp"
 #include "app/bot/bot_hand.hpp"
 #include "engine/core/world.hpp"
@@ -52,10 +49,6 @@ bool TutorialPlay::FollowHand() {
   eng::World& world = hand_.world();
   for (game::TutorialPointer* pointer : world.FindObjectsOfType<game::TutorialPointer>()) {
     eng::GameObject* target = pointer->target();
-    if (std::getenv("LK_BOT_TRACE") && target)
-      std::fprintf(stderr, "         pointer %s -> %s shown %d\n",
-                   pointer->gameObject().name().c_str(), target->Path().c_str(),
-                   eyes::Shown(target) ? 1 : 0);
     if (!eyes::Shown(target) || target->name() == kFreeCoins) continue;
     // A stand panel's control: the panel hangs under its pond, which the view must show.
     if (auto* stand = target->GetComponentInParent<game::InventoryController>()) {
