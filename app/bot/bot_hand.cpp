@@ -47,8 +47,6 @@ void BotHand::Wait(double seconds) {
 }
 
 bool BotHand::Point(eng::GameObject& target, eng::Vec2& point) {
-  if (std::getenv("LK_BOT_TRACE"))
-    std::fprintf(stderr, "%8.1f touch %s\n", elapsed(), target.Path().c_str());
   try {
     // A world target is brought on the screen first; the panels that follow the world are
     // placed in the next frame.

@@ -106,8 +106,6 @@ bool BotPlayer::RestaurantCalls() {
 
 void BotPlayer::Switch(const char* button) {
   eng::World& world = hand_.world();
-  if (std::getenv("LK_BOT_TRACE"))
-    std::fprintf(stderr, "%8.1f switch %s\n", hand_.elapsed(), button);
   const std::string from = world.activeSceneName();
   eng::GameObject* control = eyes::UsableNamed(world, button);
   if (!control || !hand_.Tap(*control)) {
