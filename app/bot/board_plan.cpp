@@ -45,24 +45,26 @@ BoardState After(const BoardItem& item, const BoardState& board) {
   return next;
 }
 
-// Whether the drop would lift the restaurant to the level where the boxes stop, too early, or
-// spend an item of a family that does not count, which the last rise may need.
+// Whether the drop would lift the restaurant to the level where the boxes stop too early: after
+// it, every counted family below the top must have an item on the board that lifts it there (the
+// last of those drops lifts the restaurant to the top), or, with all of them at the top already,
+// items must be left for the rises still to come (any raise of any family makes one).
 bool HeldBack(const BoardItem& item, const BoardState& board) {
-  const TrackLevel* own = TrackOf(board, item.family);
-  if (own && !own->counted) {
-    int lowest = INT_MAX;
-    for (const TrackLevel& t : board.track)
-      if (t.counted) lowest = std::min(lowest, t.level);
-    return board.restaurantLevel < board.topLevel && lowest < board.topLevel;
-  }
   if (board.restaurantLevel + 1 != board.boxesStopAt || board.boxesStopAt >= board.topLevel)
     return false;
-  const int lowest = LowestCountedAfter(item, board);
-  if (lowest < board.boxesStopAt) return false;  // the level does not rise yet
-  if (lowest < board.topLevel) return true;
-  // Every family at the top: each further raise lifts the restaurant one level on, if items
-  // are there to make them.
+  if (LowestCountedAfter(item, board) < board.boxesStopAt) return false;  // no rise yet
   const BoardState next = After(item, board);
+  bool pending = false;
+  for (const TrackLevel& t : next.track) {
+    if (!t.counted || t.level >= board.topLevel) continue;
+    pending = true;
+    const bool finisher =
+        std::any_of(next.items.begin(), next.items.end(), [&](const BoardItem& i) {
+          return i.family == t.family && LevelAfter(i, t) >= board.topLevel;
+        });
+    if (!finisher) return true;
+  }
+  if (pending) return false;
   int raises = 0;
   for (const BoardItem& other : next.items) raises += RaiseOf(other, next) > 0 ? 1 : 0;
   return raises < board.topLevel - board.boxesStopAt;

@@ -3,13 +3,12 @@
 // first (two items are worth more as one), else drop on the track the item that raises its
 // family's furniture the most.
 //
-// Some drops are held back. The one that would lift the restaurant to the level from which the
-// boxes stop coming waits until every counted family is at the top level after it and other
-// items can still raise a family (each raise lifts the restaurant one more level): without
-// that reserve the top level is out of reach for good, since the last rises need items no box
-// brings any more. The families that do not count keep their items until the top level, as
-// that reserve: any raise lifts the restaurant. A full board with nothing else to do lets a
-// held-back drop through.
+// One drop is held back: the one that would lift the restaurant to the level from which the
+// boxes stop coming, until the items on the board can take every counted family to the top level
+// after it (each family's own item), or, with all of them there already, can still raise a family
+// for each rise to come. Without that reserve the top level is out of reach for good: the last
+// rises need items that no box brings any more. A full board with nothing else to do lets it
+// through.
 
 #include <optional>
 #include <vector>

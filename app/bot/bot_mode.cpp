@@ -83,8 +83,14 @@ int RunBot(const AppOptions& options) {
     const std::vector<Session> sessions = SessionsUntil(until);
     for (std::size_t i = 0; i < sessions.size(); ++i) {
       player.Play(sessions[i].end);
-      if (i + 1 == sessions.size()) break;
-      const double away = sessions[i + 1].start - hand.elapsed();
+      // The last break runs to the end of the run; the game is not opened again.
+      const double next = i + 1 < sessions.size() ? sessions[i + 1].start : until;
+      const double away = next - hand.elapsed();
+      if (away <= 0) break;
+      if (i + 1 == sessions.size()) {
+        journal->Note(hand.elapsed(), MilestoneKind::Session, "break of " + DurationText(away));
+        break;
+      }
       journal->Note(hand.elapsed(), MilestoneKind::Session, "break of " + DurationText(away));
       journal->Sample(session.store(), hand.elapsed(), false);
       hand.Break(away);
@@ -93,19 +99,21 @@ int RunBot(const AppOptions& options) {
     }
     journal->Look(hand.world(), hand.elapsed());
     journal->Sample(session.store(), hand.elapsed(), true);
+    // The game stays closed to the end of the run: the same balances, for the plot's lines.
+    if (until > hand.elapsed()) journal->Sample(session.store(), until, false);
     playing = false;
     const double wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
     const int topLevel = game::LoadMergeContent(hand.world()).maxLevelRestaurant;
-    const std::vector<GoalResult> goals = CheckGoals(*journal, hand.elapsed(), topLevel);
+    const std::vector<GoalResult> goals = CheckGoals(*journal, until, topLevel);
     journal->WriteMilestones(out / "milestones.csv");
     journal->WriteSamples(out / "minutes.csv");
-    WritePlot(*journal, 0, hand.elapsed(),
+    WritePlot(*journal, 0, until,
               fmt::format("Lakeside Tycoon: the bot's {:.0f} hours (seed {})", options.untilHours,
                           chosen.seed),
               out / "curve.png");
-    WritePlot(*journal, 0, std::min(3600.0, hand.elapsed()),
+    WritePlot(*journal, 0, std::min(3600.0, until),
               fmt::format("Lakeside Tycoon: the bot's first hour (seed {})", chosen.seed),
               out / "first_hour.png");
     ReportFacts facts{options.untilHours, chosen.seed, wallSeconds, hand.refused(),

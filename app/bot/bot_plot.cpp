@@ -22,7 +22,7 @@ struct PlotLayout {
 };
 constexpr PlotLayout kPlot;
 
-constexpr Rgb kBack{255, 255, 255}, kInk{40, 44, 52}, kGrid{226, 229, 234}, kBreak{240, 236, 226};
+constexpr Rgb kBack{255, 255, 255}, kInk{40, 44, 52}, kGrid{226, 229, 234}, kBreak{236, 229, 212};
 constexpr Rgb kCoins{214, 158, 22}, kIncome{46, 139, 87}, kCrystals{52, 120, 200};
 constexpr Rgb kPonds{46, 139, 87}, kLevel{170, 80, 40}, kDishes{130, 90, 180},
     kTiers{120, 130, 140};
@@ -68,6 +68,10 @@ void Frame(PlotCanvas& c, const Panel& p, const BotJournal& journal) {
       breakStart = m.seconds;
     }
   }
+  if (breakStart >= 0 && p.to > std::max(breakStart, p.from)) {  // the break that ends the run
+    const double a = std::max(breakStart, p.from);
+    c.Fill(static_cast<int>(p.X(a)), p.y, static_cast<int>(p.X(p.to) - p.X(a)), p.h, kBreak);
+  }
   const double step = TickStep(p.to - p.from);
   for (double t = std::ceil(p.from / step) * step; t <= p.to + 1e-6; t += step) {
     const int x = static_cast<int>(p.X(t));
@@ -100,8 +104,12 @@ void Series(PlotCanvas& c, const Panel& p, const std::vector<Sample>& samples, R
   }
 }
 
-int Legend(PlotCanvas& c, int x, int y, Rgb colour, const std::string& text) {
-  c.Fill(x, y + 9, 22, 4, colour);
+int Legend(PlotCanvas& c, int x, int y, Rgb colour, const std::string& text, bool area = false) {
+  if (area) {
+    c.Fill(x, y + 2, 22, 18, colour);
+  } else {
+    c.Fill(x, y + 9, 22, 4, colour);
+  }
   return 30 + c.Text(text, x + 28, y, kPlot.font, kInk) + 20;
 }
 
@@ -141,7 +149,7 @@ void WritePlot(const BotJournal& journal, double from, double to, const std::str
   lx += Legend(c, lx, ly, kCoins, "coins");
   lx += Legend(c, lx, ly, kIncome, "income per minute (coins)");
   lx += Legend(c, lx, ly, kCrystals, "crystals");
-  Legend(c, lx, ly, kBreak, "breaks (the game closed)");
+  Legend(c, lx, ly, kBreak, "breaks (the game closed)", true);
 
   // Below: the counts.
   const Panel lower{at.left, at.top + at.upperHeight + at.gap, w, at.lowerHeight, from, to, 0, 18};
@@ -175,8 +183,8 @@ void WritePlot(const BotJournal& journal, double from, double to, const std::str
     c.Fill(x, upper.y + upper.h - 10, 1, 10, kInk);
   }
   c.Text(
-      "ticks on the axis: something new within reach (a pond, a tier, a fish level, a dish, a "
-      "claim, a box, a level)",
+      "Ticks on the axis: something new taken (a pond, a tier, a fish level, a dish, a claim, a "
+      "box, a level). Amounts in the game's short form: aa = 10^15, ab = 10^18.",
       at.left, at.height - 28, at.font, kInk);
   c.Save(file);
 }
