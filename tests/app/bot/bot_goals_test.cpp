@@ -41,8 +41,8 @@ TEST(BotGoalsTest, DeadlinesAreMetMissedOrLeftForALongerRun) {
   EXPECT_TRUE(ponds.met);
   EXPECT_FALSE(app::AllMet(short4h));
   // After three days the same is missed.
-  const app::GoalResult& late =
-      Goal(app::CheckGoals(Journal(), 72 * 3600, 5), "top restaurant level within 3 days");
+  const auto threeDays = app::CheckGoals(Journal(), 72 * 3600, 5);
+  const app::GoalResult& late = Goal(threeDays, "top restaurant level within 3 days");
   EXPECT_TRUE(late.judged);
   EXPECT_FALSE(late.met);
   EXPECT_EQ(late.measured, "not reached");
