@@ -10,6 +10,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/common/stored_keys.hpp"
 #include "game/economy/bank_ui.hpp"
@@ -18,6 +19,7 @@
 #include "game/ponds/game_manager_pond.hpp"
 #include "game/ponds/inventory_sorter.hpp"
 #include "game/ponds/pond_content.hpp"
+#include "game/ponds/pond_income_while_away.hpp"
 #include "game/presentation/floating_text.hpp"
 #include "game/presentation/follow_object.hpp"
 #include "game/presentation/safe_area.hpp"
@@ -208,13 +210,22 @@ void BuildPondScene(eng::World& world) {
   eng::Button& renovate =
       BarButton(bar.gameObject(), "ButtonRenovation", "Renovate", -340, palette::kWood);
   eng::Button& fish = BarButton(bar.gameObject(), "ButtonFish", "Fish", 0, palette::kWater);
-  BuildSceneSwitchButton(canvas.gameObject(), kRestaurantScene, "Restaurant");
+  eng::Button& toRestaurant =
+      BuildSceneSwitchButton(canvas.gameObject(), kRestaurantScene, "Restaurant");
   BuildOpeningStrip(canvas.gameObject(), LoadRestaurantContent(world).restaurantInfo);
   BuildOfflineEarningsPanel(world);
 
   BankUI& bank = BuildTopBar(BuildSafeArea(canvas.gameObject()));
   BuildTaskPanel(tasks, {textCanvas.gameObject(), bank.crystalsText->rectTransform(),
                          bank.scalingCrystalsText.get()});
+  // The ponds' income for the time played in the other scene, paid on the way back.
+  auto& away = systems.AddComponent<PondIncomeWhileAway>();
+  away.pondScene = true;
+  away.floatingLayer = &textCanvas.gameObject();
+  away.coinsCounter = &bank.coinsText->rectTransform();
+  const eng::Ref<PondIncomeWhileAway> awayRef(away);
+  toRestaurant.AddClickAction(away, "PondIncomeWhileAway.LeavePonds",
+                              [awayRef] { awayRef->LeavePonds(); });
   const PondLists lists =
       BuildPondLists(canvas.gameObject(), ponds, renovate.gameObject(), fish.gameObject());
 

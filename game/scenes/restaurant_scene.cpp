@@ -7,6 +7,7 @@
 #include "engine/ui/rect_mask.hpp"
 #include "engine/ui/text.hpp"
 #include "game/merge/merge_content.hpp"
+#include "game/ponds/pond_income_while_away.hpp"
 #include "game/presentation/screen_scroll.hpp"
 #include "game/presentation/view_switch_button.hpp"
 #include "game/restaurant/restaurant_background_manager.hpp"
@@ -102,6 +103,8 @@ void BuildRestaurantScene(eng::World& world) {
   BuildMergeBoard(world, canvas.gameObject(), layer, room.levels);
   const BottomBar bar = BuildBottomBar(canvas.gameObject(), scroll, room);
   BuildOfflineEarningsPanel(world);
+  // Counts the time played here for the ponds, which pay it when the player goes back.
+  world.CreateObject("PondIncomeWhileAway").AddComponent<PondIncomeWhileAway>().pondScene = false;
   BuildRestaurantTutorial(world, {scroll, bar.pond, bar.menu, bar.view});
 }
 
