@@ -8,16 +8,18 @@
 //     (high level, a bonus step under way, an upgrade affordable, cycles paying by themselves);
 //   - board: every slot of the merge board taken by pairs of equal items, so all of them pulse;
 //   - restaurant: open, at its top level, every piece of furniture at that level, every dish
-//     bought, a profit cycle running;
+//     bought, a profit cycle running, every table taken by a visitor waiting for its dish (so
+//     both waiters serve and the second chef works the pass while a visitor comes every second
+//     and is sent away), and a tip coin by every table;
 //   - shop: a customer on every waiting spot wanting a unit from every seller (so every seller
 //     walks), and a tip coin at every spot; with six ponds a newcomer comes every second and is
 //     turned away.
 //
-// Extending it (the restaurant's staff, visitors and menu as they land):
-//   1. write a function `void WriteLateStaff(eng::World& world)` below that sets that part's
+// Extending it (the tutorial, as it lands):
+//   1. write a function `void WriteLateTutorial(eng::World& world)` below that sets that part's
 //      keys in `world.store()` (the world has its content but no scene yet), or add the keys
 //      to the part that already owns them (the restaurant's go into WriteLateRestaurant);
-//   2. add one line `{"staff", WriteLateStaff}` to `kLateGameParts`;
+//   2. add one line `{"tutorial", WriteLateTutorial}` to `kLateGameParts`;
 //   3. when the part brings a view worth timing on its own, add a row to `kLateScenes` (a
 //      scene name, how to place the camera, how long to play before timing).
 // Every benchmark of bench/late_game.cpp then times each scene of `kLateScenes` on both saves,
@@ -42,6 +44,9 @@
 #include "game/ponds/pond_content.hpp"
 #include "game/presentation/screen_scroll.hpp"
 #include "game/restaurant/food_info.hpp"
+#include "game/restaurant/restaurant_manager.hpp"
+#include "game/restaurant/visitor_spawner.hpp"
+#include "game/scenes/restaurant_room_layout.hpp"
 #include "game/scenes/game_scenes.hpp"
 #include "game/scenes/pond_shop.hpp"
 #include "game/scenes/scene_names.hpp"
@@ -88,6 +93,8 @@ inline void WriteLatePonds(eng::World& world) {
                    static_cast<float>(level - passed));
     store.SetInt(keys::StandKey(panel, keys::kStandStarSuffix), 1 + (step - 1) % 5);
     store.SetInt(keys::StandKey(panel, keys::kStandStarColorSuffix), (step - 1) / 5);
+    // The income per minute the stand last wrote (the tips of both shops are a tenth of the mean).
+    store.SetString(keys::StandIncomePerMinute(id), std::to_string(4000000 * id));
   }
 }
 
@@ -108,8 +115,8 @@ inline void WriteLateBoard(eng::World& world) {
   }
 }
 
-// The restaurant open at its top level, with its furniture there too. Its staff, visitors and
-// dishes join here as they land.
+// The restaurant open at its top level, with its furniture there too, every dish bought, every
+// table taken and coins lying by the tables.
 inline void WriteLateRestaurant(eng::World& world) {
   eng::SettingsStore& store = world.store();
   const int top = game::LoadMergeContent(world).maxLevelRestaurant;
@@ -124,6 +131,18 @@ inline void WriteLateRestaurant(eng::World& world) {
     store.SetInt(game::keys::DishStatus(game::EnumName(name), id), 1);
   }
   store.SetInt(game::keys::kTutorialStep, 100);
+  // Every table taken by a visitor waiting for its dish, and a coin beside it.
+  game::VisitorSpawner::VisitorDataList visitors;
+  game::RestaurantManager::TipPositionList tips;
+  int table = 0;
+  for (const game::room::Piece& piece : game::room::kFurniture) {
+    if (piece.family != game::ItemType::Table) continue;
+    visitors.visitors.push_back({piece.foot.x, piece.foot.y, 0, false, true, table++});
+    const float aside = piece.foot.x > 0 ? -0.2f : 0.2f;  // as a served visitor leaves it
+    tips.tips.push_back({piece.foot.x + aside, piece.foot.y - 0.2f, 0, "2500000"});
+  }
+  store.SetString(game::keys::kRestaurantVisitors, eng::RecordToJsonText(visitors));
+  store.SetString(game::keys::kRestaurantTips, eng::RecordToJsonText(tips));
 }
 
 // The shop full: every spot taken by a customer who wants six units (one trip for each of the
@@ -201,7 +220,7 @@ inline constexpr LateScene kLateScenes[] = {
     {"PondWithoutShop", game::kPondScene, ShowEveryPondWithoutTheShop, 2},
     // Past the first idle hint, so that the board's items pulse while it is timed.
     {"Restaurant", game::kRestaurantScene, KeepCamera, 11},
-    // The room above the board: furniture, dishes and (as they land) visitors and staff.
+    // The room above the board: furniture, dishes, visitors, staff and tips.
     {"RestaurantRoom", game::kRestaurantScene, ShowTheRoom, 11},
 };
 

@@ -11,6 +11,11 @@
   restaurant_shade.svg, the veil over the closed room.
 - food_<dish>.svg: the nine dishes; restaurant_star_on/off.svg: the level star of a dish card;
   product_<pond>_gs.svg: the pond icons in grey, for a dish whose pond is not open yet.
+- restaurant_visitor_<n>.svg: the four looks of a visitor; restaurant_waiter.svg,
+  restaurant_chef.svg and restaurant_second_chef.svg: the staff; restaurant_order_bubble.svg, the
+  bubble of the dish a visitor wants; restaurant_tray.svg, the tray under a carried dish;
+  restaurant_tip_coin.svg, a tip coin beside a table. Figures stand on their feet at the bottom
+  centre of the picture.
 
 Every picture is drawn at 100 units per world unit, so its outline reads the same in the room.
 Run it again after changing the shapes; the files are committed.
@@ -558,6 +563,84 @@ def dish_steamed_mussels():
     return plate(parts)
 
 
+# --- figures ------------------------------------------------------------------------------------
+
+SKIN = "#F5CBA7"
+SKIN_DARK = "#D9A066"
+TROUSERS = "#34495E"
+
+
+def face(cx, cy, r, skin):
+    return [circle(cx, cy, r, skin),
+            circle(cx - r * 0.38, cy + 2, 3.5, INK, 0), circle(cx + r * 0.38, cy + 2, 3.5, INK, 0),
+            path(f"M{cx - 7} {cy + 10} q7 6 14 0", "none", 3)]
+
+
+def person(w, h, shirt, hair, skin=SKIN, extra=()):
+    """A figure in a box w x h, feet at the bottom: legs, a body, a head with hair."""
+    parts = [rect(w / 2 - 20, h - 32, 16, 28, 6, TROUSERS), rect(w / 2 + 4, h - 32, 16, 28, 6, TROUSERS),
+             rect(w / 2 - 27, h - 76, 54, 50, 18, shirt)]
+    head_y = h - 98
+    parts += face(w / 2, head_y, 22, skin)
+    parts.append(path(f"M{w / 2 - 23} {head_y - 2} q4 -26 23 -24 q19 -2 23 24 q-23 -16 -46 0z", hair, 5))
+    parts += list(extra)
+    parts.append(highlight(w / 2 - 18, h - 70, 10, 24))
+    return svg(w, h, parts)
+
+
+VISITORS = [
+    (WATER, WOOD, SKIN, ()),
+    (GRASS_DARK, INK, SKIN_DARK, ()),
+    (VIOLET, GOLD, SKIN, (circle(22, 52, 6, RED, 3),)),  # a flower in the hair
+    (RED, "#7B3F22", SKIN_DARK, (path("M20 22 h50 l-8 -16 h-34z", GOLD, 5),)),  # a hat
+]
+
+
+def waiter_svg():
+    w, h = 90, 130
+    vest = [path(f"M{w / 2 - 27} {h - 70} h14 l13 30 l13 -30 h14 v40 q0 6 -6 6 h-42 q-6 0 -6 -6z", INK, 0),
+            path(f"M{w / 2 - 9} {h - 74} l9 6 l9 -6 v10 l-9 -6 l-9 6z", RED, 3)]  # a bow tie
+    return person(w, h, WHITE, INK, SKIN, vest)
+
+
+def chef_svg(second):
+    w, h = 90, 150
+    parts = [rect(w / 2 - 20, h - 32, 16, 28, 6, TROUSERS), rect(w / 2 + 4, h - 32, 16, 28, 6, TROUSERS),
+             rect(w / 2 - 28, h - 78, 56, 52, 18, WHITE)]
+    for y in (h - 66, h - 52, h - 38):  # the buttons of the coat
+        parts.append(circle(w / 2 + 8, y, 3.5, STEEL if not second else RED, 2))
+    head_y = h - 100
+    parts += face(w / 2, head_y, 22, SKIN if not second else SKIN_DARK)
+    if second:  # a cap and a red neckerchief
+        parts += [path(f"M{w / 2 - 24} {head_y - 6} q24 -30 48 0z", WHITE, 5),
+                  path(f"M{w / 2 - 16} {h - 80} h32 l-16 16z", RED, 4)]
+    else:  # the tall toque
+        parts += [ellipse(w / 2, 14, 26, 12, WHITE), rect(w / 2 - 20, 18, 40, 14, 4, WHITE)]
+    parts.append(highlight(w / 2 - 20, h - 72, 10, 26))
+    return svg(w, h, parts)
+
+
+def order_bubble_svg():
+    w, h = 90, 80
+    d = (f"M16 6 h58 q12 0 12 12 v36 q0 12 -12 12 h-20 l-9 12 l-9 -12 h-20 q-12 0 -12 -12 "
+         f"v-36 q0 -12 12 -12z")
+    return svg(w, h, [path(d, WHITE, 5), highlight(16, 12, 26, 7)])
+
+
+def tray_svg():
+    w, h = 90, 24
+    return svg(w, h, [ellipse(w / 2, h / 2 + 2, w / 2 - 4, h / 2 - 5, STEEL, 4),
+                      ellipse(w / 2, h / 2, w / 2 - 14, h / 2 - 9, WHITE, 0)])
+
+
+def tip_coin_svg():
+    w, h = 64, 56
+    gold_dark = "#B7950B"
+    return svg(w, h, [ellipse(32, 40, 27, 11, gold_dark, 4), ellipse(32, 33, 27, 11, GOLD, 4),
+                      circle(32, 20, 16, GOLD, 4), circle(32, 20, 9, "none", 3, gold_dark),
+                      ellipse(26, 11, 6, 3, WHITE, 0)])
+
+
 DISHES = {
     "kingfish_steak": dish_kingfish_steak,
     "grilled_octopus": dish_grilled_octopus,
@@ -602,6 +685,14 @@ def main():
     write("restaurant_shade", shade_svg())
     for name, dish in DISHES.items():
         write(f"food_{name}", svg(256, 256, dish()))
+    for n, (shirt, hair, skin, extra) in enumerate(VISITORS):
+        write(f"restaurant_visitor_{n}", person(90, 130, shirt, hair, skin, extra))
+    write("restaurant_waiter", waiter_svg())
+    write("restaurant_chef", chef_svg(False))
+    write("restaurant_second_chef", chef_svg(True))
+    write("restaurant_order_bubble", order_bubble_svg())
+    write("restaurant_tray", tray_svg())
+    write("restaurant_tip_coin", tip_coin_svg())
     write("restaurant_star_on", level_star(True))
     write("restaurant_star_off", level_star(False))
     for pond in ("fish", "octopus", "scallop", "shrimp", "crab", "fishhuga"):

@@ -7,6 +7,7 @@
 #include "game/economy/metagame_event_manager.hpp"
 #include "game/merge/game_controller.hpp"
 #include "game/merge/item_info.hpp"
+#include "game/restaurant/tip_coin_controller_rest.hpp"
 #include "game/shop/tip_coin_controller.hpp"
 
 namespace game {
@@ -38,7 +39,8 @@ bool ScreenScroll::CarryingMergeItem() {
 
 bool ScreenScroll::PressOnTipCoin() const {
   const eng::GameObject* pressed = world().Service<eng::EventSystem>().pressedObject();
-  return pressed && pressed->GetComponent<TipCoinController>();
+  return pressed && (pressed->GetComponent<TipCoinController>() ||
+                     pressed->GetComponent<TipCoinControllerRest>());
 }
 
 eng::Vec3 ScreenScroll::PointerWorldPoint() const {

@@ -15,7 +15,8 @@ eng::ParticleSettings PanelSparks(std::string sprite, int count);
 eng::ParticleSettings BoxSparks(int count, eng::Color color, float boxScale);
 // Stars over a pond just renovated, in the world.
 eng::ParticleSettings PondStars();
-// Coins out of a collected tip coin, every way, over the shop's figures (`order`), in the world.
+// Coins out of a collected tip coin (the shop's or the restaurant's), every way, over the
+// figures (`order`), in the world.
 eng::ParticleSettings TipCoins(int order);
 
 }  // namespace game::bursts

@@ -12,6 +12,7 @@
 #include "game/presentation/floating_text.hpp"
 #include "game/scenes/bursts.hpp"
 #include "game/scenes/palette.hpp"
+#include "game/scenes/world_label.hpp"
 #include "game/shop/customer.hpp"
 #include "game/shop/customer_spawner.hpp"
 #include "game/shop/queue_manager.hpp"
@@ -121,17 +122,6 @@ eng::GameObject& Part(eng::GameObject& parent, const std::string& name, eng::Vec
   return part;
 }
 
-eng::TextRenderer& Number(eng::GameObject& object, float font, eng::Vec2 size, int order) {
-  auto& label = object.AddComponent<eng::TextRenderer>();
-  label.fontSize = font;
-  label.size = size;
-  label.color = palette::kWhite;
-  label.outlineColor = palette::kInk;
-  label.outlineWidth = font * 0.15f;
-  label.setSortingOrder(order);
-  return label;
-}
-
 std::vector<std::string> ProductPictures(const PondContent& content) {
   std::vector<std::string> pictures;
   for (int id = 1; id <= kPondCount; ++id) pictures.push_back(content.Inventory(id).spriteIcon());
@@ -158,8 +148,8 @@ void BuildCustomer(eng::GameObject& root, const std::vector<std::string>& produc
   customer.spriteRendererProductsS =
       Picture(Point(bubble, "Picture", kCustomer.bubblePictureAt), "",
               {kCustomer.bubblePictureSize, kCustomer.bubblePictureSize}, 4);
-  eng::TextRenderer& amount =
-      Number(Point(bubble, "Amount", kCustomer.amountAt), kCustomer.amountFont, {0.3f, 0.4f}, 4);
+  eng::TextRenderer& amount = WorldNumber(Point(bubble, "Amount", kCustomer.amountAt),
+                                          kCustomer.amountFont, {0.3f, 0.4f}, 4);
   amount.color = palette::kInk;
   amount.outlineWidth = 0;
   customer.amountProductsText = amount;
@@ -183,8 +173,8 @@ void BuildTipCoin(eng::GameObject& root, const eng::Ref<eng::ParticleSystem>& bu
 
   eng::GameObject& visible = Point(root, "Coin", kTipCoin.coinAt);
   Picture(visible, "shop_tip_coin", kTipCoin.coinSize, kTipCoin.order);
-  coin.tipCoinText = Number(Point(visible, "Amount", kTipCoin.amountAt - kTipCoin.coinAt),
-                            kTipCoin.amountFont, {1.0f, 0.4f}, kTipCoin.order + 1);
+  coin.tipCoinText = WorldNumber(Point(visible, "Amount", kTipCoin.amountAt - kTipCoin.coinAt),
+                                 kTipCoin.amountFont, {1.0f, 0.4f}, kTipCoin.order + 1);
   coin._coinGO = visible;
   coin.orderParticleSystem = burst;
   coin.floatingText = rising;

@@ -20,7 +20,9 @@
 #include "game/restaurant/restaurant_manager.hpp"
 #include "game/restaurant/restaurant_objects_controller.hpp"
 #include "game/restaurant/restaurant_profit.hpp"
+#include "game/restaurant/sorting_order_restaurant.hpp"
 #include "game/restaurant/timer_rest_profit.hpp"
+#include "game/scenes/restaurant_dining_room.hpp"
 #include "game/scenes/restaurant_opening.hpp"
 #include "game/scenes/restaurant_room_layout.hpp"
 #include "game/scenes/ui_kit.hpp"
@@ -37,6 +39,12 @@ eng::SpriteRenderer& StandingSprite(eng::GameObject& object, const std::string& 
   renderer.setSize(size);
   renderer.setPivot({0.5f, 0});
   renderer.setSortingOrder(order);
+  return renderer;
+}
+
+// A fixed picture layered with the figures by the height of its foot.
+eng::SpriteRenderer& LayeredByHeight(eng::SpriteRenderer& renderer) {
+  renderer.gameObject().AddComponent<SortingOrderRestaurant>().spriteRenderer = renderer;
   return renderer;
 }
 
@@ -64,8 +72,8 @@ eng::GameObject& BuildKitchen(eng::GameObject& room) {
                  room::kBackgroundOrder + 1);
   eng::GameObject& counter = kitchen.CreateChild("Counter");
   counter.transform().setPosition({room::kCounterFoot.x, room::kCounterFoot.y, 0});
-  StandingSprite(counter, "restaurant_counter", room::kCounterSize,
-                 room::SortingOrderAt(room::kCounterFoot.y));
+  // Layered by its front edge: the chefs stand behind it, the waiters in front.
+  LayeredByHeight(StandingSprite(counter, "restaurant_counter", room::kCounterSize, 0));
   return kitchen;
 }
 
@@ -76,8 +84,8 @@ void BuildFurniture(eng::GameObject& room, const RestaurantRoomContent& content)
     const GameResourcesRef& family = content.furniture.at(static_cast<std::size_t>(piece.family));
     auto& controller = object.AddComponent<RestaurantObjectsController>();
     controller.gameResources = family;
-    controller.imageObjects = StandingSprite(object, family->items.front(), piece.size,
-                                             room::SortingOrderAt(piece.foot.y));
+    controller.imageObjects =
+        LayeredByHeight(StandingSprite(object, family->items.front(), piece.size, 0));
     controller.waitSeconds = piece.waitSeconds;
   }
 }
@@ -181,6 +189,7 @@ RestaurantRoom BuildRestaurantRoom(eng::World& world, eng::GameObject& layer,
   manager.tableProfit = profit.panel;
   opening.button.restaurantManager = manager;
   levels.restaurantManager = manager;
+  BuildDiningRoom(world, room, kitchen, layer, manager, content);
   return {manager, levels, profit.profit};
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The restaurant's room above the merge board: floors and walls of every level, the kitchen,
 // one furniture piece per family (and the dining tables), the sign board, the opening display
-// while the restaurant is closed and the profit timer with its collect button.
+// while the restaurant is closed, the profit timer with its collect button, and the dining room
+// with its visitors and staff.
 
 namespace eng {
 class GameObject;

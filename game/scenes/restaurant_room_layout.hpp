@@ -59,10 +59,16 @@ inline constexpr eng::Vec2 kMidwayPoint{3.6f, 12.8f};
 inline constexpr eng::Vec2 kPreExitPoint1{3.6f, 11.0f};
 inline constexpr eng::Vec2 kPreExitPoint2{4.0f, 13.8f};
 inline constexpr eng::Vec2 kExit{4.35f, 15.3f};
-inline constexpr eng::Vec2 kChefPlace{-2.9f, 15.2f};
-inline constexpr eng::Vec2 kSecondChefPlace{-0.6f, 15.2f};
-inline constexpr eng::Vec2 kCounterPickUp{-0.9f, 14.1f};
+inline constexpr eng::Vec2 kChefPlace{-2.9f, 15.2f};  // at the stove
+inline constexpr eng::Vec2 kChefCounter{-1.9f, 15.2f};
+inline constexpr eng::Vec2 kSecondChefPlace{-0.1f, 15.2f};
+inline constexpr eng::Vec2 kSecondChefPass{-0.8f, 15.2f};  // over the waiters at the counter
+// Where each waiter picks its dishes up, in front of the counter, and where it waits.
+inline constexpr eng::Vec2 kCounterPickUps[] = {{-0.9f, 14.1f}, {-0.2f, 14.1f}};
 inline constexpr eng::Vec2 kWaiterHomes[] = {{1.5f, 14.1f}, {2.6f, 14.1f}};
+// A waiter serves a table from in front of its right chair (clear of the profit panel beside the
+// front right table).
+inline constexpr eng::Vec2 kTableWaiterOffset{0.95f, -0.35f};
 
 // The interface in the room (world points of their centres, sizes in canvas units).
 inline constexpr eng::Vec2 kSignBoard{0, 20.25f};
@@ -75,12 +81,9 @@ inline constexpr eng::Vec2 kProfitPanelSize{320, 100};
 inline constexpr eng::Vec2 kProfitTimer{3.7f, 8.75f};
 inline constexpr eng::Vec2 kProfitTimerSize{320, 120};
 
-// Sorting orders: the floor and the walls behind everything; a piece by the height of its
-// foot, lower on the screen in front (as the moving figures will be).
+// Sorting orders: the floor and the walls behind everything; a piece (SortingOrderRestaurant)
+// and a figure by the height of its foot, lower on the screen in front.
 inline constexpr int kBackgroundOrder = -1000;
-inline constexpr int SortingOrderAt(float y) {
-  return -static_cast<int>(y * 10);
-}
 
 // A world point as a position on the world layer.
 inline constexpr eng::Vec2 OnLayer(eng::Vec2 world) {

@@ -1,13 +1,10 @@
 #include "game/shop/tip_coin_controller.hpp"
 
 #include "engine/core/world.hpp"
-#include "engine/render/particle_system.hpp"
 #include "engine/render/text_renderer.hpp"
-#include "game/economy/bank_data.hpp"
-#include "game/economy/global_event_manager.hpp"
 #include "game/economy/number_formatter.hpp"
-#include "game/presentation/floating_text.hpp"
 #include "game/shop/tip_amount.hpp"
+#include "game/shop/tip_payout.hpp"
 
 namespace game {
 
@@ -37,9 +34,7 @@ void TipCoinController::AddReward(const eng::BigAmount& additionalTip) {
 }
 
 void TipCoinController::PlayOrderParticleSystem() {
-  if (!orderParticleSystem) return;
-  orderParticleSystem->transform().setPosition(transform().position());
-  orderParticleSystem->Play();
+  PlayTipBurst(orderParticleSystem.get(), transform().position());
 }
 
 bool TipCoinController::IsCollected() const {
@@ -56,12 +51,7 @@ void TipCoinController::Collect() {
   // Once hidden the coin is paid: a second tap within the half second pays nothing.
   if (!_coinGO || collected_) return;
   collected_ = true;
-  BankData::SetCoins(BankData::GetCoins() + rewardTip);
-  GlobalEventManager::SendCoinsUpdated();
-  if (floatingText) {
-    floatingText->ShowText("+" + NumberFormatter::FormatBigNumber(rewardTip),
-                           transform().position());
-  }
+  PayTip(rewardTip, floatingText.get(), transform().position());
   _coinGO->SetActive(false);
   world().Destroy(gameObject(), kRemoveDelay);
 }

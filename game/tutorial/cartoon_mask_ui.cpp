@@ -1,5 +1,7 @@
 #include "game/tutorial/cartoon_mask_ui.hpp"
 
+#include <cmath>
+
 #include "engine/core/world.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -27,6 +29,11 @@ void CartoonMaskUI::Paint(const eng::UiPaint& paint) const {
   const eng::Rect outer = eng::BoundsThrough(paint.matrix, paint.rect);
   eng::Rect hole = eng::Intersection(HoleRect(), outer);
   if (hole.width <= 0 || hole.height <= 0) hole = {outer.x, outer.y, 0, 0};
+  // The bands meet on whole pixels: a shared edge inside a pixel would be dimmed twice there and
+  // show as a line.
+  const float left = std::round(hole.x), bottom = std::round(hole.y);
+  hole = {left, bottom, std::round(hole.x + hole.width) - left,
+          std::round(hole.y + hole.height) - bottom};
   // Four bands around the hole: below, above, then left and right of it.
   const float holeTop = hole.y + hole.height;
   const float outerTop = outer.y + outer.height;

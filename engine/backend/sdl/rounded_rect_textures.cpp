@@ -32,8 +32,10 @@ void RoundedRectTextures::Rasterise(const Shape& s, int width, int height, Uint3
   const bool outlined = s.outline.a > 0 && s.outlineWidth > 0;
   const float border = outlined ? std::min(s.outlineWidth, half) : 0;
   // Half a pixel up and to the left of its exact place: where SDL's software renderer put the
-  // triangles these shapes used to be drawn with, so that the picture stays as it was.
-  const Vec2 centre{s.offset.x + s.size.x / 2 - 0.5f, s.offset.y + s.size.y / 2 - 0.5f};
+  // triangles these shapes used to be drawn with, so that the picture stays as it was. A plain
+  // rectangle keeps its exact place, so that two sharing an edge on a whole pixel leave no seam.
+  const float shift = (radius > 0 || outlined) ? 0.5f : 0.0f;
+  const Vec2 centre{s.offset.x + s.size.x / 2 - shift, s.offset.y + s.size.y / 2 - shift};
   // The corners' centres lie this far from the rectangle's centre.
   const Vec2 inner{s.size.x / 2 - radius, s.size.y / 2 - radius};
   for (int y = 0; y < height; ++y) {
