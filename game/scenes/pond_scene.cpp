@@ -212,7 +212,7 @@ void BuildPondScene(eng::World& world) {
   eng::Button& fish = BarButton(bar.gameObject(), "ButtonFish", "Fish", 0, palette::kWater);
   eng::Button& toRestaurant =
       BuildSceneSwitchButton(canvas.gameObject(), kRestaurantScene, "Restaurant");
-  BuildOpeningStrip(canvas.gameObject(), LoadRestaurantContent(world).restaurantInfo);
+  BuildOpeningStrip(canvas.gameObject(), toRestaurant, LoadRestaurantContent(world).restaurantInfo);
   BuildOfflineEarningsPanel(world);
 
   BankUI& bank = BuildTopBar(BuildSafeArea(canvas.gameObject()));
