@@ -7,6 +7,7 @@
 #include "engine/input/box_collider_2d.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/particle_system.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
@@ -55,6 +56,10 @@ constexpr float kRowStep = 4.2f;  // world units between two ponds
 constexpr float kCameraY = -2.45f;
 constexpr eng::Vec2 kPondTapSize{4.2f, 2.9f};  // world units
 constexpr int kFishermen = 4;                  // one figure per pond level 0 .. 3
+// The camera's lowest point over the last pond: its stand panel (5 units deep under the pond's
+// centre) ends a little above the bottom bar (220 canvas units, 1.83 world units, over the
+// view's lower edge, 8 under the camera).
+constexpr float kLastPanelClear = 0.95f;
 
 // A pond's pictures and labels, canvas units: its name on top, the price pill and the buy
 // marker while it is closed, the fisherman of its level once open.
@@ -71,6 +76,18 @@ struct PondViewLayout {
   float nameFont = 48;
 };
 constexpr PondViewLayout kPondView;
+
+// The landscape behind everything (scripts/pond_land_art.py, which keeps the same numbers): tiles
+// the width of the screen, one under the other from the lake at the top to the wood at the
+// bottom, each a little taller than its step so that neighbours overlap.
+struct LandLayout {
+  int tiles = 9;
+  float top = 8.2f;  // the lake's top, above the camera's highest view
+  float step = 4.2f;
+  eng::Vec2 size{9.0f, 4.32f};
+  int order = -2000;  // under the shop's back
+};
+constexpr LandLayout kLand;
 
 // The bottom bar's list buttons.
 constexpr eng::Vec2 kBarButton{300, 150};
@@ -148,6 +165,19 @@ eng::GameObject& BuildPond(eng::World& world, int id, const PondContent& content
   return pond;
 }
 
+void BuildLand(eng::World& world) {
+  eng::GameObject& land = world.CreateObject("PondLand");
+  for (int n = 0; n < kLand.tiles; ++n) {
+    eng::GameObject& tile = land.CreateChild("PondLand_" + std::to_string(n));
+    const float centreY = kLand.top - kLand.step * (static_cast<float>(n) + 0.5f);
+    tile.transform().setPosition({0, centreY, 0});
+    auto& picture = tile.AddComponent<eng::SpriteRenderer>();
+    picture.setSprite("pond_land_" + std::to_string(n));
+    picture.setSize(kLand.size);
+    picture.setSortingOrder(kLand.order);
+  }
+}
+
 eng::Button& BarButton(eng::GameObject& bar, const std::string& name, const std::string& label,
                        float x, eng::Color fill) {
   eng::Button& button = ui::MakeButton(bar, name, label, Anchor::Center, {x, 0}, kBarButton, fill);
@@ -160,13 +190,15 @@ void BuildPondScene(eng::World& world) {
   RegisterStandPanelTemplate(world);
   RegisterFloatingTextTemplate(world);
   BuildGameSystems(world);
-  // Dragged from the first two ponds (the start) down to the last one, clear of the bottom bar,
-  // and one smooth move above the start, so that the camera can rise when it is asked to.
+  // Dragged from the first two ponds (the start) down to the last one, its stand panel clear of
+  // the bottom bar, and one smooth move above the start, so that the camera can rise when it is
+  // asked to.
   const float cameraX = PondPosition(1).x + kColumnX;
-  const CameraBounds bounds{cameraX, cameraX, PondPosition(kPondCount).y + 4,
+  const CameraBounds bounds{cameraX, cameraX, PondPosition(kPondCount).y + kLastPanelClear,
                             kCameraY + ScreenScroll::kMoveStep};
   ScreenScroll& scroll = BuildScrollingCamera(world, cameraX, kCameraY, 8, bounds);
   scroll.camera->backgroundColor = palette::kGrass;
+  BuildLand(world);
 
   eng::Canvas& worldCanvas = ui::MakeCanvas(world, "PondViews", 0);
   eng::Canvas& canvas = ui::MakeCanvas(world, "Canvas", 1);
