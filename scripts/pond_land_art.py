@@ -227,13 +227,16 @@ def stones(x, y):
 
 
 def flowers(x, y, rng):
-    parts = []
+    # Too small for an outline: a dark heart reads as well and costs a fraction to draw.
+    stems, heads = [], []
     for _ in range(5):
         fx, fy = px(x) + rng.uniform(-30, 30), py(y) + rng.uniform(-18, 18)
         colour = rng.choice((WHITE, GOLD, RED, VIOLET))
-        parts.append(f'<path d="M{fx:.1f} {fy:.1f} v-12" stroke="{GRASS_DARK}" stroke-width="4"/>'
-                     f'<circle cx="{fx:.1f}" cy="{fy - 14:.1f}" r="6" fill="{colour}" {stroke(3)}/>')
-    return Shape("".join(parts), y + 0.35, y - 0.25)
+        stems.append(f"M{fx:.1f} {fy:.1f}v-12")
+        heads.append(f'<circle cx="{fx:.1f}" cy="{fy - 14:.1f}" r="6" fill="{colour}"/>'
+                     f'<circle cx="{fx:.1f}" cy="{fy - 14:.1f}" r="2.5" fill="{INK}"/>')
+    stem = f'<path d="{"".join(stems)}" stroke="{GRASS_DARK}" stroke-width="4"/>'
+    return Shape(stem + "".join(heads), y + 0.35, y - 0.25)
 
 
 def tufts(rng):
@@ -242,18 +245,19 @@ def tufts(rng):
         x, y = rng.uniform(LEFT, RIGHT), rng.uniform(FOREST_Y, SHORE_Y - 0.3)
         if abs(x - path_x(y)) < 0.5:
             continue
-        parts.append(f'<path d="M{px(x) - 8:.1f} {py(y):.1f} l4 -12 l4 12 l4 -14 l4 14" fill="none" '
-                     f'stroke="{GRASS_SHADE}" stroke-width="4" stroke-linecap="round" stroke-linejoin="round"/>')
-    return Shape("".join(parts), SHORE_Y, FOREST_Y)
+        parts.append(Shape(f'<path d="M{px(x) - 8:.1f} {py(y):.1f} l4 -12 l4 12 l4 -14 l4 14" fill="none" '
+                           f'stroke="{GRASS_SHADE}" stroke-width="4" stroke-linecap="round" '
+                           f'stroke-linejoin="round"/>', y + 0.15, y))
+    return parts
 
 
 def patches(rng):
     parts = []
     for _ in range(34):
         x, y = rng.uniform(LEFT, RIGHT), rng.uniform(FOREST_Y, SHORE_Y - 0.5)
-        parts.append(f'<ellipse cx="{px(x)}" cy="{py(y)}" rx="{rng.uniform(50, 110):.0f}" ry="{rng.uniform(22, 40):.0f}" '
-                     f'fill="{GRASS_LIGHT}"/>')
-    return Shape("".join(parts), SHORE_Y, FOREST_Y)
+        parts.append(Shape(f'<ellipse cx="{px(x)}" cy="{py(y)}" rx="{rng.uniform(50, 110):.0f}" '
+                           f'ry="{rng.uniform(22, 40):.0f}" fill="{GRASS_LIGHT}"/>', y + 0.4, y - 0.4))
+    return parts
 
 
 def fence(x0, x1, y):
@@ -286,7 +290,7 @@ def forest_floor():
 
 def land():
     rng = random.Random(19)
-    shapes = [patches(rng), tufts(rng), forest_floor(), lake(), jetty(-3.35, 1.5), path()]
+    shapes = [*patches(rng), *tufts(rng), forest_floor(), lake(), jetty(-3.35, 1.5), path()]
     things = []
     # Reeds along the beach and flowers on the grass.
     for x in (-4.1, -1.2, 0.9, 3.2, 4.2):

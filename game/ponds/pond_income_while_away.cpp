@@ -113,6 +113,16 @@ void PondIncomeWhileAway::OnApplicationPause(bool paused) {
   if (pausedAt && left) CountOnFromNow(*pausedAt - *left);
 }
 
+void PondIncomeWhileAway::OnApplicationQuit() {
+  // Closed while paused (a window shut while minimised): the exit time the quit writes is later
+  // than the pause, and the stretch between them was not played either.
+  if (pondScene || !pausedAt_) return;
+  if (const std::optional<eng::TimePoint> left = StoredLeftAt()) {
+    const auto played = NotNegative(*pausedAt_ - *left);
+    CountOnFromNow(played);
+  }
+}
+
 eng::BigAmount PondIncomeWhileAway::LiveIncome(const std::vector<InventoryController*>& stands,
                                                double seconds) {
   eng::BigAmount total = 0;

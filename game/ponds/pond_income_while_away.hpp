@@ -7,8 +7,9 @@
 // The offline panel keeps paying for the time the game was closed, from the exit time that the
 // switches, the pause and the quit write. So that no second is paid twice, only time the game ran
 // counts here: the stored moment is moved on by every stretch the game lay paused or closed
-// while the player was away (a restart in the other scene, a pause there), and a return after a
-// restart ends at the exit time the closed game left. A clock that went backwards pays nothing.
+// while the player was away (a restart in the other scene, a pause there, a close while paused),
+// and a return after a restart ends at the exit time the closed game left. A clock that went
+// backwards pays nothing.
 
 #include <chrono>
 #include <optional>
@@ -50,6 +51,7 @@ class PondIncomeWhileAway : public eng::Component {
   void Awake() override;
   void Start() override;
   void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
 
  private:
   std::optional<eng::TimePoint> StoredLeftAt() const;

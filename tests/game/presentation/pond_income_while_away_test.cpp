@@ -174,6 +174,16 @@ TEST_F(PondIncomeWhileAwayTest, OnlyTheTimeTheGameRanElsewhereIsPaidAndNothingTw
   BackToPonds();
   EXPECT_NEAR(away().secondsAway(), 300, 1);
 
+  // Paused in the restaurant after 4 minutes, closed while paused 20 minutes later.
+  LeavePonds();
+  clock().AdvanceSeconds(240);
+  world().SendApplicationPause(true);
+  clock().AdvanceSeconds(1200);
+  Reopen(game::kPondScene, 30);
+  EXPECT_NEAR(away().secondsAway(), 240, 1);
+  ASSERT_TRUE(offline().offerOpen());
+  Tap("CollectButton");
+
   // Paused in the restaurant after 2 minutes and never resumed: the next start ends the trip at
   // the pause.
   LeavePonds();
