@@ -486,7 +486,9 @@ def storeroom_svg():
     # 10 below the board's centre up to the room), its threshold on top, crates beside the box.
     w, h = STOREROOM
     plank, seam = mix(WOOD, SAND, 0.62), mix(WOOD, SAND, 0.35)
-    parts = [rect(0, 0, w, h, 0, plank, 0)]
+    # The planks run past the edges, so the picture is opaque to its last pixel and is copied to
+    # the screen without blending.
+    parts = [rect(-10, -10, w + 20, h + 20, 0, plank, 0)]
     for row, y in enumerate(range(24, h, 64)):
         parts.append(line(0, y, w, y, 3, seam))
         for x in range(140 if row % 2 else 320, w, 360):

@@ -346,7 +346,8 @@ def tile_svg(shapes, n):
     keep = [s.svg for s in shapes if s.bottom <= top + 0.5 and s.top >= bottom - 0.5]
     w, h = round((RIGHT - LEFT) * 100), round((top - bottom) * 100)
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
-            f'viewBox="0 {py(top)} {w} {h}">' + "".join(keep) + "</svg>\n")
+            f'viewBox="0 {py(top)} {w} {h}"><rect x="-10" y="{py(top) - 10}" width="{w + 20}" '
+            f'height="{h + 20}" fill="{GRASS}"/>' + "".join(keep) + "</svg>\n")
 
 
 def main():
