@@ -56,10 +56,8 @@ constexpr float kRowStep = 4.2f;  // world units between two ponds
 constexpr float kCameraY = -2.45f;
 constexpr eng::Vec2 kPondTapSize{4.2f, 2.9f};  // world units
 constexpr int kFishermen = 4;                  // one figure per pond level 0 .. 3
-// The camera's lowest point over the last pond: its stand panel (5 units deep under the pond's
-// centre) ends a little above the bottom bar (220 canvas units, 1.83 world units, over the
-// view's lower edge, 8 under the camera).
-constexpr float kLastPanelClear = 0.95f;
+// How far below the last pond the camera may go: its stand panel hangs under it.
+constexpr float kLastPanelClear = 1.5f;
 
 // A pond's pictures and labels, canvas units: its name on top, the price pill and the buy
 // marker while it is closed, the fisherman of its level once open.
@@ -190,11 +188,11 @@ void BuildPondScene(eng::World& world) {
   RegisterStandPanelTemplate(world);
   RegisterFloatingTextTemplate(world);
   BuildGameSystems(world);
-  // Dragged from the first two ponds (the start) down to the last one, its stand panel clear of
-  // the bottom bar, and one smooth move above the start, so that the camera can rise when it is
-  // asked to.
+  // Dragged from the first two ponds (the start) down past the last one, until its stand panel
+  // (below the pond) is clear of the bottom bar, and one smooth move above the start, so that the
+  // camera can rise when it is asked to.
   const float cameraX = PondPosition(1).x + kColumnX;
-  const CameraBounds bounds{cameraX, cameraX, PondPosition(kPondCount).y + kLastPanelClear,
+  const CameraBounds bounds{cameraX, cameraX, PondPosition(kPondCount).y - kLastPanelClear,
                             kCameraY + ScreenScroll::kMoveStep};
   ScreenScroll& scroll = BuildScrollingCamera(world, cameraX, kCameraY, 8, bounds);
   scroll.camera->backgroundColor = palette::kGrass;

@@ -33,7 +33,9 @@ TEST_F(PondSceneLayoutTest, TheLastStandPanelCanBeScrolledClearOfTheBottomBar) {
   const eng::Rect panel = eng::EnsureRectTransform(*Stand(6).inventoryFinish).ScreenRect();
   // Screen pixels, y up: the panel's lower edge lies above the bar's upper edge.
   EXPECT_GT(panel.y, bar.y + bar.height) << "pond 6's upgrade button must not hide under the bar";
-  EXPECT_LT(panel.y, bar.y + bar.height + 60) << "and the camera goes no further than that";
+  // The land goes on under it: the wood, not the bare backdrop, down to the bar.
+  const eng::Vec3 lowest = scroll.camera->ScreenToWorldPoint({0, bar.y + bar.height, 0});
+  EXPECT_GT(lowest.y, -29.6f) << "the landscape's last tile ends at -29.6";
 }
 
 }  // namespace
