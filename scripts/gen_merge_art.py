@@ -84,11 +84,31 @@ def board_back():
                + highlight(30, 20, 400, 14))
 
 
-def arrow():
+def level_badge():
+    # An item's level badge: an ink disc that its number is drawn on.
     return svg((96, 96),
-               f'  <circle cx="48" cy="48" r="42" fill="{GREEN}" stroke="{INK}" stroke-width="6"/>\n'
-               f'  <path d="M48 20 L 72 50 L 56 50 L 56 76 L 40 76 L 40 50 L 24 50 Z" fill="{WHITE}" '
-               f'stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>\n')
+               f'  <circle cx="48" cy="48" r="42" fill="{INK}" stroke="{WHITE}" stroke-width="5"/>\n')
+
+
+def arrow():
+    # Laid over the level badge while the track would take the item: the badge turns green and
+    # grows a tab on its right with an up arrow, so the number stays where it was.
+    return svg((160, 96),
+               rect(4, 6, 152, 84, 42, GREEN_DARK, stroke=WHITE, width=5)
+               + f'  <path d="M118 22 L 142 50 L 128 50 L 128 74 L 108 74 L 108 50 L 94 50 Z" '
+               f'fill="{WHITE}" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>\n')
+
+
+def track_more(pointing_right):
+    # The marker at an end of the upgrade track while more tiles lie past it: a tab with a
+    # chevron, the tab's flat side against the track's edge.
+    tab = ("M80 6 L 40 6 Q 6 6 6 40 L 6 120 Q 6 154 40 154 L 80 154 Z" if pointing_right
+           else "M0 6 L 40 6 Q 74 6 74 40 L 74 120 Q 74 154 40 154 L 0 154 Z")
+    chevron = ("M28 48 L 54 80 L 28 112" if pointing_right else "M52 48 L 26 80 L 52 112")
+    return svg((80, 160),
+               f'  <path d="{tab}" fill="{INK}" fill-opacity="0.78"/>\n'
+               f'  <path d="{chevron}" fill="none" stroke="{WHITE}" stroke-width="12" '
+               f'stroke-linecap="round" stroke-linejoin="round"/>\n')
 
 
 def track_tile(fill, stroke):
@@ -125,6 +145,9 @@ def main():
         "merge_slot": slot(),
         "merge_board_back": board_back(),
         "merge_arrow_green": arrow(),
+        "merge_level_badge": level_badge(),
+        "merge_track_more_left": track_more(False),
+        "merge_track_more_right": track_more(True),
         "merge_track_tile_base": track_tile("#FDF2E9", INK),
         "merge_track_tile_refused": track_tile("#F5B7B1", RED),
         "merge_track_tile_taken": track_tile("#ABEBC6", GREEN_DARK),

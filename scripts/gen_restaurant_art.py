@@ -8,7 +8,8 @@
 - restaurant_floor_<n>.svg and restaurant_wall_<n>.svg: the floor and the back wall of every
   restaurant level 0..5, from bare planks and plaster to marble and red silk with gold.
 - restaurant_kitchen_back.svg, restaurant_counter.svg: the kitchen's tiles and its counter;
-  restaurant_shade.svg, the veil over the closed room.
+  restaurant_shade.svg, the veil over the closed room; restaurant_storeroom.svg, the plank floor
+  under the merge board, below the room.
 - food_<dish>.svg: the nine dishes; restaurant_star_on/off.svg: the level star of a dish card;
   product_<pond>_gs.svg: the pond icons in grey, for a dish whose pond is not open yet.
 - restaurant_visitor_<n>.svg: the four looks of a visitor; restaurant_waiter.svg,
@@ -276,22 +277,28 @@ def water(k, w, h):
 
 
 def door(k, w, h):
-    parts = [rect(4, 4, w - 8, h - 4, 10, k.dark),
-             rect(16, 16, w - 32, h - 16, 8, k.body),
-             rect(30, 32, w - 60, 80, 8, WATER_LIGHT if k.level >= 1 else mix(DULL, WATER_LIGHT, 0.3), 4),
+    # Arched, as the door on the merge board: no other piece has a round top.
+    r_out, r_in = (w - 8) / 2, (w - 32) / 2
+    frame = f"M4 {h} V{4 + r_out} A{r_out} {r_out} 0 0 1 {w - 4} {4 + r_out} V{h} Z"
+    leaf = f"M16 {h} V{16 + r_in} A{r_in} {r_in} 0 0 1 {w - 16} {16 + r_in} V{h} Z"
+    glass = WATER_LIGHT if k.level >= 1 else mix(DULL, WATER_LIGHT, 0.3)
+    parts = [path(frame, k.dark),
+             path(leaf, k.body),
+             circle(w / 2, 16 + r_in, r_in - 18, glass, 4),
              rect(30, 128, w - 60, h - 150, 8, k.light, 4),
-             circle(w - 32, h / 2 + 20, 8, k.fittings, 3)]
-    if k.trim:
-        parts.append(rect(4, 4, w - 8, 14, 6, k.accent, 4))
+             circle(w - 32, h / 2 + 30, 8, k.fittings, 3)]
+    if k.trim:  # a keystone over the arch
+        parts.append(path(f"M{w / 2 - 14} 2 H{w / 2 + 14} L{w / 2 + 9} 22 H{w / 2 - 9} Z", k.accent, 4))
     if k.detail:  # window bars
-        parts += [line(w / 2, 32, w / 2, 112, 4), line(30, 72, w - 30, 72, 4)]
+        parts += [line(w / 2, 16 + 18, w / 2, 16 + 2 * r_in - 18, 4),
+                  line(w / 2 - r_in + 18, 16 + r_in, w / 2 + r_in - 18, 16 + r_in, 4)]
     if k.detail2:  # a welcome sign
         parts.append(rect(36, 140, w - 72, 30, 6, SAND, 3))
     if k.pattern:
         parts.append(path(f"M40 {h - 50} l{(w - 80) / 2} -20 l{(w - 80) / 2} 20", "none", 4, k.accent))
     if k.edge:
-        parts.append(rect(10, 10, w - 20, h - 14, 8, "none", 3, GOLD))
-    parts.append(highlight(20, 22, 8, 60))
+        parts.append(path(leaf, "none", 3, GOLD))
+    parts.append(highlight(22, 60, 8, 60))
     return parts
 
 
@@ -325,10 +332,11 @@ FURNITURE = [
     ("refrigerator", WATER_LIGHT, WHITE, (150, 280), refrigerator),
     ("fire", RED, GOLD, (170, 170), fire),
     ("sideboard", GRASS_DARK, SAND, (220, 170), sideboard),
-    ("extractor", WATER, WATER_LIGHT, (180, 170), extractor),
-    ("water", WATER_LIGHT, WHITE, (150, 170), water),
+    # The colours of the merge board's families (a copper hood, a terracotta pot are mixed).
+    ("extractor", "#CA9136", SAND, (180, 170), extractor),
+    ("water", WATER, WATER_LIGHT, (150, 170), water),
     ("door", VIOLET, SAND, (150, 270), door),
-    ("flowerpot", WOOD, RED, (100, 150), flowerpot),
+    ("flowerpot", "#C4503A", VIOLET, (100, 150), flowerpot),
 ]
 
 
@@ -346,6 +354,7 @@ def furniture_svg(main, accent, size, shape, level):
 # --- room ---------------------------------------------------------------------------------------
 
 ROOM_W = 1080
+STOREROOM = (1080, 1800)
 FLOOR_H = 700
 WALL_H = 600
 
@@ -469,6 +478,32 @@ def kitchen_back_svg():
     # A shelf with pots.
     parts += [rect(300, 60, 240, 14, 4, WOOD, 4), rect(320, 26, 44, 34, 6, STEEL, 4),
               rect(390, 36, 30, 24, 6, RED, 4), rect(440, 22, 56, 38, 8, STEEL, 4)]
+    return svg(w, h, parts)
+
+
+def storeroom_svg():
+    # Below the dining room, where the merge board stands: a plank floor 10.8 x 18 world units (from
+    # 10 below the board's centre up to the room), its threshold on top, crates beside the box.
+    w, h = STOREROOM
+    plank, seam = mix(WOOD, SAND, 0.62), mix(WOOD, SAND, 0.35)
+    # The planks run past the edges, so the picture is opaque to its last pixel and is copied to
+    # the screen without blending.
+    parts = [rect(-10, -10, w + 20, h + 20, 0, plank, 0)]
+    for row, y in enumerate(range(24, h, 64)):
+        parts.append(line(0, y, w, y, 3, seam))
+        for x in range(140 if row % 2 else 320, w, 360):
+            parts.append(line(x, y, x, y + 64, 3, seam))
+    parts += [rect(0, 0, w, 26, 0, mix(WOOD, INK, 0.35), 0), rect(0, 22, w, 8, 0, mix(WOOD, INK, 0.55), 0)]
+    # Crates and a sack left of the box, between the board and the bottom bar (the box's centre
+    # is 14.2 units under the top).
+    crate = mix(WOOD, SAND, 0.2)
+    for cx, cy, size in ((100, 1468, 112), (208, 1484, 96), (140, 1366, 92)):
+        x, y = cx - size / 2, cy - size / 2
+        parts += [rect(x, y, size, size, 8, crate), line(x + 8, y + 8, x + size - 8, y + size - 8, 5),
+                  line(x + size - 8, y + 8, x + 8, y + size - 8, 5), highlight(x + 10, y + 10, size * 0.4, 8)]
+    parts += [path("M282 1532 Q264 1450 302 1420 Q342 1400 382 1420 Q420 1450 402 1532 Z", SAND),
+              path("M316 1424 Q342 1400 368 1424", "none", 6),
+              highlight(302, 1450, 10, 40)]
     return svg(w, h, parts)
 
 
@@ -683,6 +718,7 @@ def main():
     write("restaurant_kitchen_back", kitchen_back_svg())
     write("restaurant_counter", counter_svg())
     write("restaurant_shade", shade_svg())
+    write("restaurant_storeroom", storeroom_svg())
     for name, dish in DISHES.items():
         write(f"food_{name}", svg(256, 256, dish()))
     for n, (shirt, hair, skin, extra) in enumerate(VISITORS):

@@ -35,9 +35,18 @@ class TextRenderer : public Component, public DrawSource {
   void InspectFields(Inspector& inspector) const override;
   std::optional<std::string> InspectText() const override { return text_; }
 
-  DrawSpace drawSpace() const override { return DrawSpace::World; }
+  // Draws with the overlays, after every canvas of a lower order (still placed through the
+  // camera), as a SpriteRenderer can: the label of a world object the finger carries.
+  void DrawOverCanvases(int canvasOrder) {
+    overCanvas_ = true;
+    canvasOrder_ = canvasOrder;
+  }
+
+  DrawSpace drawSpace() const override {
+    return overCanvas_ ? DrawSpace::Overlay : DrawSpace::World;
+  }
   int sortingLayer() const override { return sortingLayerValue; }
-  int sortingOrder() const override { return sortingOrderValue; }
+  int sortingOrder() const override { return overCanvas_ ? canvasOrder_ : sortingOrderValue; }
   float sortingDepth() const override;
   void Draw(DrawContext& context) override;
 
@@ -47,6 +56,8 @@ class TextRenderer : public Component, public DrawSource {
 
  private:
   std::string text_;
+  bool overCanvas_ = false;
+  int canvasOrder_ = 0;
 };
 
 }  // namespace eng

@@ -133,5 +133,9 @@ inline std::string LakeTaskCompleted(int n) {
 // An offline offer still on the screen when the game was left, as amount text: the next start
 // offers it again and adds only the new time away.
 inline constexpr std::string_view kOfflineOpenOffer = "OFFLINE_OPEN_OFFER";
+// When the player left the pond scene for the other one, as universal time text: the return pays
+// the automated ponds' income for the time played there. Moved on by the stretches the game lay
+// paused or closed meanwhile, which the offline earnings pay.
+inline constexpr std::string_view kPondSceneLeftTime = "POND_SCENE_LEFT_TIME";
 
 }  // namespace game::keys

@@ -4,6 +4,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/render/text_renderer.hpp"
 #include "game/common/stored_keys.hpp"
 #include "game/economy/metagame_event_manager.hpp"
 #include "game/merge/slot.hpp"
@@ -24,6 +25,7 @@ void Item::Init(int itemId, Slot& slot, int slotIndex, ItemType type) {
   parentSlot_ = slot;
   id_ = itemId;
   visualRenderer->setSprite(Utils::GetItemVisualById(itemId));
+  if (levelText) levelText->setText(std::to_string(itemId));
   itemType_ = type;
   currentItemIndex_ = slotIndex;
   levelRestaurantObjects_ = world().store().GetInt(RestaurantLevelKey(itemType_), 0);

@@ -1,13 +1,14 @@
 #pragma once
-// An item lying on a board slot: its family, its level and its picture. The green arrow shows
-// while the upgrade track would take it.
+// An item lying on a board slot: its family, its level and its picture, with the level's number
+// on its badge. The green arrow shows while the upgrade track would take it.
 
 #include "engine/core/component.hpp"
 #include "game/merge/item_type.hpp"
 
 namespace eng {
 class SpriteRenderer;
-}
+class TextRenderer;
+}  // namespace eng
 
 namespace game {
 
@@ -16,11 +17,12 @@ class Slot;
 class Item : public eng::Component {
   LK_COMPONENT(Item)
   LK_FIELDS(id_, itemType_, parentSlot_, visualRenderer, currentItemIndex_, scrollPositionItem_,
-            arrowBtn, levelRestaurantObjects_)
+            arrowBtn, levelText, levelRestaurantObjects_)
 
  public:
   eng::Ref<eng::SpriteRenderer> visualRenderer;
   eng::Ref<eng::GameObject> arrowBtn;
+  eng::Ref<eng::TextRenderer> levelText;  // the level's number on the item (may be unset)
 
   int id() const { return id_; }  // the level
   ItemType itemType() const { return itemType_; }

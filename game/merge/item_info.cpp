@@ -1,6 +1,9 @@
 #include "game/merge/item_info.hpp"
 
+#include <string>
+
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/render/text_renderer.hpp"
 #include "game/merge/utils.hpp"
 
 namespace game {
@@ -12,6 +15,7 @@ ItemType ItemInfo::InitDummy(int fromSlotId, int level) {
   currentItemIndex_ = Utils::GetItemIndex();
   scrollPositionItem_ = Utils::GetItemScrollPosition();
   visualRenderer->setSprite(Utils::GetItemVisualById(level));
+  if (levelText) levelText->setText(std::to_string(level));
   return itemType_;
 }
 

@@ -1,21 +1,25 @@
 #pragma once
-// The carried copy of an item, following the finger while the player drags.
+// The carried copy of an item, following the finger while the player drags, its level's number
+// on it as on the item.
 
 #include "engine/core/component.hpp"
 #include "game/merge/item_type.hpp"
 
 namespace eng {
 class SpriteRenderer;
-}
+class TextRenderer;
+}  // namespace eng
 
 namespace game {
 
 class ItemInfo : public eng::Component {
   LK_COMPONENT(ItemInfo)
-  LK_FIELDS(slotId_, itemId_, itemType_, visualRenderer, currentItemIndex_, scrollPositionItem_)
+  LK_FIELDS(slotId_, itemId_, itemType_, visualRenderer, levelText, currentItemIndex_,
+            scrollPositionItem_)
 
  public:
   eng::Ref<eng::SpriteRenderer> visualRenderer;
+  eng::Ref<eng::TextRenderer> levelText;  // may be unset
 
   int slotId() const { return slotId_; }  // the slot it was taken from
   int itemId() const { return itemId_; }  // the level

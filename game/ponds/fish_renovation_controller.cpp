@@ -68,9 +68,12 @@ void FishRenovationController::InitializationFish() {
     slider->setValue(static_cast<float>(levelFish_));
   }
 
-  if (levelFish_ < currentMaxValue) {
+  const bool top = levelFish_ >= currentMaxValue;
+  if (priceFishIcon) priceFishIcon->SetActive(!top);
+  if (!top) {
     const bool affordable = IsAffordableFish();
     renovationrFishButton->setInteractable(affordable);
+    textFishButton->setText(NumberFormatter::FormatBigNumber(fishCrystals_));
     textFishButton->setColor(affordable ? eng::Color::White() : eng::Color::Red());
   } else {
     renovationrFishButton->setInteractable(false);

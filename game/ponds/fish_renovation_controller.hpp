@@ -1,6 +1,6 @@
 #pragma once
 // One pond's entry in the fish list: the fish level 1 to 10 and the crystal
-// price of the next. Its object's name is the key the level is stored under.
+// price of the next, shown on its button. Its object's name is the key the level is stored under.
 
 #include "engine/core/component.hpp"
 #include "game/ponds/pond_content.hpp"
@@ -19,8 +19,8 @@ class FishRenovationController : public eng::Component {
   LK_FIELDS(inventoryInfo, sliderFishList, sliderFishPopup, namePondText, namePondTextPopup,
             spriteFish, spriteFishPopup, nameFishText, nameFishTextPopup, levelFishText,
             levelFishTextPopup, descriptionTextPopup, priceFishTextPopup, profitFishTextPopup,
-            renovationrFishButton, textFishButton, currentMinValue, currentMaxValue, idFish_,
-            levelFish_, fishCrystals_)
+            renovationrFishButton, textFishButton, priceFishIcon, currentMinValue, currentMaxValue,
+            idFish_, levelFish_, fishCrystals_)
 
  public:
   InventoryInfoRef inventoryInfo;
@@ -38,7 +38,8 @@ class FishRenovationController : public eng::Component {
   eng::Ref<eng::Text> priceFishTextPopup;
   eng::Ref<eng::Text> profitFishTextPopup;
   eng::Ref<eng::Button> renovationrFishButton;
-  eng::Ref<eng::Text> textFishButton;
+  eng::Ref<eng::Text> textFishButton;  // the next level's price on the button, "MAX" at the top
+  eng::Ref<eng::GameObject> priceFishIcon;  // the crystal beside the price (may be unset)
   int currentMinValue = 0;
   int currentMaxValue = 10;
 

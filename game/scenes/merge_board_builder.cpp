@@ -26,6 +26,7 @@
 #include "game/merge/timer_box.hpp"
 #include "game/merge/timer_box_duplicate.hpp"
 #include "game/presentation/bounce_animation.hpp"
+#include "game/presentation/scroll_hint.hpp"
 #include "game/restaurant/restaurant_background_manager.hpp"
 #include "game/scenes/bursts.hpp"
 #include "game/scenes/merge_templates.hpp"
@@ -67,6 +68,8 @@ struct BoardInterfaceLayout {
   eng::Vec2 trackSlot{220, 240};
   Box trackPicture{ui::Anchor::Top, {0, -14}, {160, 160}};
   Box trackLevel{ui::Anchor::Bottom, {0, 8}, {200, 56}};
+  Box trackMoreLeft{ui::Anchor::Left, {0, 0}, {60, 120}};
+  Box trackMoreRight{ui::Anchor::Right, {0, 0}, {60, 120}};
   Box levelBar{ui::Anchor::Top, {0, -480}, {860, 100}};
   float levelBarThickness = 36;
   eng::Vec2 levelIcon{96, 96};
@@ -190,6 +193,18 @@ std::vector<eng::Ref<Slot>> BuildTrack(eng::GameObject& canvas, const MergeConte
         ui::NumberLabel(node, "Level", "lv.0", kInterface.trackLevel, ui::kBodyText);
     slots.emplace_back(slot);
   }
+  // Over the tiles: the track says which way more of it lies.
+  auto& hint = track.AddComponent<ScrollHint>();
+  hint.scrollRect = scroll;
+  eng::Image& left =
+      ui::Picture(track, "MoreLeft", "merge_track_more_left", kInterface.trackMoreLeft);
+  left.raycastTarget = false;
+  left.gameObject().SetActive(false);
+  hint.moreLeft = left.gameObject();
+  eng::Image& right =
+      ui::Picture(track, "MoreRight", "merge_track_more_right", kInterface.trackMoreRight);
+  right.raycastTarget = false;
+  hint.moreRight = right.gameObject();
   return slots;
 }
 

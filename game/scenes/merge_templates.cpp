@@ -2,13 +2,27 @@
 
 #include "engine/core/world.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/render/text_renderer.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/merge/item.hpp"
 #include "game/merge/item_info.hpp"
+#include "game/scenes/palette.hpp"
 
 namespace game {
 namespace {
+
+// The level badge on an item's upper left corner, world units from the item's centre. The green
+// arrow is a wider badge laid over it, its tab to the right, so the number stays in place.
+struct BadgeLayout {
+  eng::Vec3 at{-0.6f, 0.6f, 0};
+  float size = 0.62f;
+  eng::Vec3 arrowAt{-0.29f, 0.6f, 0};
+  eng::Vec2 arrowSize{1.03f, 0.62f};
+  float font = 0.4f;
+  float outline = 0.06f;
+};
+constexpr BadgeLayout kBadge;
 
 eng::SpriteRenderer& AddPicture(eng::GameObject& object, float size, int order) {
   auto& renderer = object.AddComponent<eng::SpriteRenderer>();
@@ -17,16 +31,39 @@ eng::SpriteRenderer& AddPicture(eng::GameObject& object, float size, int order) 
   return renderer;
 }
 
+eng::GameObject& Badge(eng::GameObject& root, int order) {
+  eng::GameObject& badge = root.CreateChild("LevelBadge");
+  badge.transform().setLocalPosition(kBadge.at);
+  AddPicture(badge, kBadge.size, order).setSprite("merge_level_badge");
+  return badge;
+}
+
+eng::TextRenderer& LevelNumber(eng::GameObject& root, int order) {
+  eng::GameObject& number = root.CreateChild("Level");
+  number.transform().setLocalPosition(kBadge.at);
+  auto& text = number.AddComponent<eng::TextRenderer>();
+  text.fontSize = kBadge.font;
+  text.size = {kBadge.size, kBadge.size};
+  text.color = palette::kWhite;
+  text.outlineColor = palette::kInk;
+  text.outlineWidth = kBadge.outline;
+  text.setSortingOrder(order);
+  return text;
+}
+
 void BuildItem(eng::GameObject& root) {
   root.setName("Item");
   auto& item = root.AddComponent<Item>();
   item.visualRenderer = AddPicture(root.CreateChild("Visual"), kItemSize, kItemOrder);
-  // The green arrow sits on the item's upper right corner.
+  Badge(root, kArrowOrder);
   eng::GameObject& arrow = root.CreateChild("ArrowGreen");
-  arrow.transform().setLocalPosition({0.62f, 0.62f, 0});
-  AddPicture(arrow, 0.6f, kArrowOrder).setSprite("merge_arrow_green");
+  arrow.transform().setLocalPosition(kBadge.arrowAt);
+  eng::SpriteRenderer& tab = AddPicture(arrow, 0, kArrowOrder + 1);
+  tab.setSprite("merge_arrow_green");
+  tab.setSize(kBadge.arrowSize);
   arrow.SetActive(false);
   item.arrowBtn = arrow;
+  item.levelText = LevelNumber(root, kArrowOrder + 2);
 }
 
 void BuildItemDummy(eng::GameObject& root) {
@@ -35,6 +72,13 @@ void BuildItemDummy(eng::GameObject& root) {
   eng::SpriteRenderer& visual = AddPicture(root.CreateChild("Visual"), kItemSize, kCarriedOrder);
   visual.DrawOverCanvases(kCarriedCanvasOrder);
   info.visualRenderer = visual;
+  // Enabled after the picture, so they draw over it at the same canvas order.
+  Badge(root, kCarriedOrder)
+      .GetComponent<eng::SpriteRenderer>()
+      ->DrawOverCanvases(kCarriedCanvasOrder);
+  eng::TextRenderer& number = LevelNumber(root, kCarriedOrder);
+  number.DrawOverCanvases(kCarriedCanvasOrder);
+  info.levelText = number;
 }
 
 void BuildSpark(eng::GameObject& root) {

@@ -14,7 +14,8 @@ inline constexpr const char* kSparkTemplate = "Prefabs/Spark";
 
 // World units of an item's picture on the board.
 inline constexpr float kItemSize = 1.7f;
-// Sorting orders on the board: slots, items, arrows, the carried copy above everything.
+// Sorting orders on the board: slots, items, their badges (the level badge, the green arrow over
+// it, the number on top: kArrowOrder to kArrowOrder + 2), the carried copy above everything.
 inline constexpr int kSlotOrder = 0;
 inline constexpr int kItemOrder = 10;
 inline constexpr int kArrowOrder = 11;

@@ -7,6 +7,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/vertical_layout_group.hpp"
 #include "game/common/stored_keys.hpp"
 #include "game/ponds/fish_renovation_controller.hpp"
 #include "game/ponds/fish_renovation_manager.hpp"
@@ -25,10 +26,12 @@ using ui::Box;
 constexpr eng::Color kLocked = eng::Color(0.55f, 0.58f, 0.62f, 1);
 constexpr eng::Color kGreyText = eng::Color(0.45f, 0.47f, 0.5f, 1);
 
-// Both lists: one card per pond, top to bottom in pond order.
+// Both lists: one card per pond, top to bottom in pond order, stacked so that a pond not bought
+// yet takes one compact line.
 struct ListLayout {
   float entryWidth = 940;
   float gap = 14;
+  float lockedHeight = 96;
   Box placeholderText{Anchor::Stretch, {0, 0}, {}};
   float placeholderFont = 44;
 };
@@ -80,6 +83,9 @@ struct FishEntryLayout {
   Box bar{Anchor::BottomLeft, {200, 30}, {370, 40}};
   Box info{Anchor::Right, {-270, 0}, {ui::kMinTouch, ui::kMinTouch}};
   Box buy{Anchor::Right, {-14, 0}, {230, 150}};
+  Box buyCaption{Anchor::Top, {0, -10}, {220, 56}};
+  eng::Vec2 price{20, -24};  // the crystal and the price, under the caption
+  float buyFont = 34;
   float font = 44;
   float smallFont = 40;
   // The detail popup.
@@ -102,17 +108,23 @@ constexpr eng::Vec2 kRenovationPopup{1000, 1760};
 constexpr eng::Vec2 kFishPopup{1000, 1640};
 constexpr Box kAutomateHint{Anchor::Top, {0, 150}, {300, 90}};
 
-// The card of pond `id` in a list of cards `height` high.
-eng::GameObject& ListCard(eng::GameObject& list, const std::string& name, int id, float height,
-                          eng::Color fill) {
-  const eng::Vec2 slot{0, -static_cast<float>(id - 1) * (height + kList.gap)};
-  return ui::Panel(list, name, Anchor::Top, slot, {kList.entryWidth, height}, fill).gameObject();
+// A card `height` high at the end of a list; the list's layout stacks it.
+eng::GameObject& ListCard(eng::GameObject& list, const std::string& name, float height,
+                          eng::Color fill, float radius = ui::kCornerRadius) {
+  return ui::Panel(list, name, Anchor::Top, {0, 0}, {kList.entryWidth, height}, fill, radius)
+      .gameObject();
+}
+
+// The list's content stacks its shown cards from the top, in pond order.
+void StackCards(eng::GameObject& list) {
+  list.AddComponent<eng::VerticalLayoutGroup>().spacing = kList.gap;
 }
 
 // The compact line of a pond not bought yet.
-eng::GameObject& Placeholder(eng::GameObject& list, int id, float height) {
-  eng::GameObject& card = ListCard(list, "Locked_" + std::to_string(id), id, height, kLocked);
-  ui::Label(card, "Text", "Pond " + std::to_string(id) + " - buy it first", kList.placeholderText,
+eng::GameObject& Placeholder(eng::GameObject& list, int id) {
+  eng::GameObject& card = ListCard(list, "Locked_" + std::to_string(id), kList.lockedHeight,
+                                   kLocked, kList.lockedHeight / 2);
+  ui::Label(card, "Text", "Pond " + std::to_string(id) + " — buy it first", kList.placeholderText,
             kList.placeholderFont, palette::kWhite)
       .bold = true;
   return card;
@@ -144,7 +156,7 @@ PondRenovationController& RenovationEntry(eng::GameObject& list, const Inventory
   const RenovationEntryLayout& at = kRenovation;
   const int id = info->id();
   eng::GameObject& e =
-      ListCard(list, "PondRenovation_" + std::to_string(id), id, at.height, palette::kWhite);
+      ListCard(list, "PondRenovation_" + std::to_string(id), at.height, palette::kWhite);
   PondRenovationController& entry = e.AddComponent<PondRenovationController>();
   entry.inventoryInfo = info;
   entry.fishingAreal = &pond;
@@ -226,7 +238,7 @@ FishRenovationController& FishEntry(eng::GameObject& list, eng::GameObject& deta
   const FishEntryLayout& at = kFish;
   const int id = info->id();
   // Named as its stored key: the entry keeps its fish level under its object's name.
-  eng::GameObject& e = ListCard(list, keys::FishLevel(id), id, at.height, palette::kWhite);
+  eng::GameObject& e = ListCard(list, keys::FishLevel(id), at.height, palette::kWhite);
   FishRenovationController& entry = e.AddComponent<FishRenovationController>();
   entry.inventoryInfo = info;
   entry.spriteFish = &ui::Picture(e, "SpriteFish", "", at.fish);
@@ -236,10 +248,17 @@ FishRenovationController& FishEntry(eng::GameObject& list, eng::GameObject& deta
   entry.sliderFishList = &ui::ProgressBar(e, "SliderFishList", at.bar, palette::kCrystal);
 
   eng::Button& more = ui::MakeButton(e, "InfoButton", "?", at.info, palette::kWater);
-  eng::Button& buy =
-      ui::MakeButton(e, "RenovationrFishButton", "UPGRADE", at.buy, palette::kGrassDark);
+  // The button: its caption, and under it the next level's price in crystals, red while the
+  // crystals do not cover it ("MAX" without the crystal at the top level).
+  eng::Button& buy = ui::MakeButton(e, "RenovationrFishButton", "", at.buy, palette::kGrassDark);
+  ui::ButtonLabel(buy).gameObject().SetActive(false);
+  ui::NumberLabel(buy.gameObject(), "Caption", "UPGRADE", at.buyCaption, at.buyFont);
+  eng::GameObject& price =
+      ui::Node(buy.gameObject(), "PriceRow", Anchor::Left, {at.price.x, at.price.y}, kPrice.size);
+  entry.priceFishIcon = &ui::Picture(price, "Icon", "crystal_icon", kPrice.icon).gameObject();
   entry.renovationrFishButton = &buy;
-  entry.textFishButton = &ui::ButtonLabel(buy);
+  entry.textFishButton =
+      &Bold(LeftAligned(ui::NumberLabel(price, "PriceFishText", "0", kPrice.amount, kPrice.font)));
   eng::Ref<FishRenovationController> entryRef(entry);
   buy.AddClickAction(entry, "FishRenovationController.RenovationFish",
                      [entryRef] { entryRef->RenovationFish(); });
@@ -276,6 +295,7 @@ PondLists BuildPondLists(eng::GameObject& canvas,
   // Pond renovation.
   ui::Popup renovation =
       ui::MakePopup(canvas, "PondRenovationPopup", "Renovation", kRenovationPopup);
+  StackCards(renovation.content);
   eng::GameObject& holder = ui::Node(canvas, "PondRenovationList", Anchor::Center, {0, 0}, {0, 0});
   PondRenovationManager& pondManager = holder.AddComponent<PondRenovationManager>();
   pondManager.pondPopup = &renovation.root;
@@ -283,7 +303,7 @@ PondLists BuildPondLists(eng::GameObject& canvas,
   for (int id = 1; id <= kPondCount; ++id) {
     eng::GameObject& pond = *ponds[static_cast<std::size_t>(id - 1)];
     pondManager.fishingArealN.push_back(&pond);
-    pondManager.bgFonPond.push_back(&Placeholder(renovation.content, id, kRenovation.height));
+    pondManager.bgFonPond.push_back(&Placeholder(renovation.content, id));
     pondManager.pondRenovationControllers.push_back(
         &RenovationEntry(renovation.content, record(id), pond, pondManager));
   }
@@ -297,6 +317,7 @@ PondLists BuildPondLists(eng::GameObject& canvas,
 
   // Fish renovation.
   ui::Popup fish = ui::MakePopup(canvas, "FishRenovationPopup", "Fish", kFishPopup);
+  StackCards(fish.content);
   eng::GameObject& details = ui::Node(canvas, "FishDetails", Anchor::Stretch, {0, 0}, {0, 0});
   FishRenovationManager& fishManager =
       ui::Node(canvas, "FishRenovationList", Anchor::Center, {0, 0}, {0, 0})
@@ -306,7 +327,7 @@ PondLists BuildPondLists(eng::GameObject& canvas,
   for (int id = 1; id <= kPondCount; ++id) {
     eng::GameObject& pond = *ponds[static_cast<std::size_t>(id - 1)];
     fishManager.fishingArealN.push_back(&pond);
-    fishManager.bgFonFish.push_back(&Placeholder(fish.content, id, kFish.height));
+    fishManager.bgFonFish.push_back(&Placeholder(fish.content, id));
     FishRenovationController& entry = FishEntry(fish.content, details, record(id));
     entry.gameObject().SetActive(false);
     fishManager.fishRenovationControllers.push_back(&entry);

@@ -7,9 +7,11 @@
 #include "engine/input/box_collider_2d.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/particle_system.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/common/stored_keys.hpp"
 #include "game/economy/bank_ui.hpp"
@@ -18,6 +20,7 @@
 #include "game/ponds/game_manager_pond.hpp"
 #include "game/ponds/inventory_sorter.hpp"
 #include "game/ponds/pond_content.hpp"
+#include "game/ponds/pond_income_while_away.hpp"
 #include "game/presentation/floating_text.hpp"
 #include "game/presentation/follow_object.hpp"
 #include "game/presentation/safe_area.hpp"
@@ -71,6 +74,18 @@ struct PondViewLayout {
   float nameFont = 48;
 };
 constexpr PondViewLayout kPondView;
+
+// The landscape behind everything (scripts/pond_land_art.py, which keeps the same numbers): tiles
+// the width of the screen, one under the other from the lake at the top to the wood at the
+// bottom, each a little taller than its step so that neighbours overlap.
+struct LandLayout {
+  int tiles = 9;
+  float top = 8.2f;  // the lake's top, above the camera's highest view
+  float step = 4.2f;
+  eng::Vec2 size{9.0f, 4.32f};
+  int order = -2000;  // under the shop's back
+};
+constexpr LandLayout kLand;
 
 // The bottom bar's list buttons.
 constexpr eng::Vec2 kBarButton{300, 150};
@@ -148,6 +163,19 @@ eng::GameObject& BuildPond(eng::World& world, int id, const PondContent& content
   return pond;
 }
 
+void BuildLand(eng::World& world) {
+  eng::GameObject& land = world.CreateObject("PondLand");
+  for (int n = 0; n < kLand.tiles; ++n) {
+    eng::GameObject& tile = land.CreateChild("PondLand_" + std::to_string(n));
+    const float centreY = kLand.top - kLand.step * (static_cast<float>(n) + 0.5f);
+    tile.transform().setPosition({0, centreY, 0});
+    auto& picture = tile.AddComponent<eng::SpriteRenderer>();
+    picture.setSprite("pond_land_" + std::to_string(n));
+    picture.setSize(kLand.size);
+    picture.setSortingOrder(kLand.order);
+  }
+}
+
 eng::Button& BarButton(eng::GameObject& bar, const std::string& name, const std::string& label,
                        float x, eng::Color fill) {
   eng::Button& button = ui::MakeButton(bar, name, label, Anchor::Center, {x, 0}, kBarButton, fill);
@@ -168,6 +196,7 @@ void BuildPondScene(eng::World& world) {
                             kCameraY + ScreenScroll::kMoveStep};
   ScreenScroll& scroll = BuildScrollingCamera(world, cameraX, kCameraY, 8, bounds);
   scroll.camera->backgroundColor = palette::kGrass;
+  BuildLand(world);
 
   eng::Canvas& worldCanvas = ui::MakeCanvas(world, "PondViews", 0);
   eng::Canvas& canvas = ui::MakeCanvas(world, "Canvas", 1);
@@ -211,13 +240,22 @@ void BuildPondScene(eng::World& world) {
   eng::Button& renovate =
       BarButton(bar.gameObject(), "ButtonRenovation", "Renovate", -340, palette::kWood);
   eng::Button& fish = BarButton(bar.gameObject(), "ButtonFish", "Fish", 0, palette::kWater);
-  BuildSceneSwitchButton(canvas.gameObject(), kRestaurantScene, "Restaurant");
-  BuildOpeningStrip(canvas.gameObject(), LoadRestaurantContent(world).restaurantInfo);
+  eng::Button& toRestaurant =
+      BuildSceneSwitchButton(canvas.gameObject(), kRestaurantScene, "Restaurant");
+  BuildOpeningStrip(canvas.gameObject(), toRestaurant, LoadRestaurantContent(world).restaurantInfo);
   BuildOfflineEarningsPanel(world);
 
   BankUI& bank = BuildTopBar(BuildSafeArea(canvas.gameObject()));
   BuildTaskPanel(tasks, {textCanvas.gameObject(), bank.crystalsText->rectTransform(),
                          bank.scalingCrystalsText.get()});
+  // The ponds' income for the time played in the other scene, paid on the way back.
+  auto& away = systems.AddComponent<PondIncomeWhileAway>();
+  away.pondScene = true;
+  away.floatingLayer = &textCanvas.gameObject();
+  away.coinsCounter = &bank.coinsText->rectTransform();
+  const eng::Ref<PondIncomeWhileAway> awayRef(away);
+  toRestaurant.AddClickAction(away, "PondIncomeWhileAway.LeavePonds",
+                              [awayRef] { awayRef->LeavePonds(); });
   const PondLists lists =
       BuildPondLists(canvas.gameObject(), ponds, renovate.gameObject(), fish.gameObject());
 

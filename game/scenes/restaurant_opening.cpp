@@ -19,9 +19,14 @@ namespace {
 
 using ui::Anchor;
 
-// The strip in the pond scene: above the bottom bar's restaurant button, on the right.
-constexpr eng::Vec2 kStripPosition{-24, 236};
-constexpr eng::Vec2 kStripSize{560, 120};
+// The strip in the pond scene, inside its restaurant button (300 x 150): the button's label on
+// top, the bar under it.
+struct StripLayout {
+  ui::Box label{Anchor::Top, {0, -8}, {280, 60}};
+  ui::Box bar{Anchor::Bottom, {0, 14}, {268, 60}};
+  float font = 40;
+};
+constexpr StripLayout kStrip;
 
 // The bar component on an object that stays active, its display under `display`.
 RestaurantOpenSlider& MakeSlider(eng::GameObject& parent, const RestaurantInfoRef& info) {
@@ -81,24 +86,23 @@ OpeningDisplay BuildOpeningDisplay(eng::GameObject& layer, const RestaurantInfoR
   return {slider, container, button};
 }
 
-RestaurantOpenSlider& BuildOpeningStrip(eng::GameObject& canvas, const RestaurantInfoRef& info) {
+RestaurantOpenSlider& BuildOpeningStrip(eng::GameObject& canvas, eng::Button& restaurantButton,
+                                        const RestaurantInfoRef& info) {
   RestaurantOpenSlider& slider = MakeSlider(canvas, info);
-  eng::Image& strip = ui::Panel(canvas, "RestaurantOpening", Anchor::BottomRight, kStripPosition,
-                                kStripSize, palette::kInk.WithAlpha(0.8f), 30);
-  strip.outlineWidth = 0;
-  strip.raycastTarget = false;
-  eng::GameObject& body = strip.gameObject();
-  eng::Text& title = ui::NumberLabel(body, "TextTitleRest", "Restaurant", Anchor::TopLeft, {22, -8},
-                                     {300, 56}, 40);
-  title.alignment = eng::TextAlign::Left;
-  eng::Text& text = ui::NumberLabel(body, "OpenRestaurantText", "0 / 0", Anchor::TopRight,
-                                    {-22, -8}, {220, 56}, 40);
-  text.alignment = eng::TextAlign::Right;
-  eng::Slider& bar = ui::ProgressBar(body, "OpenRestaurantSlider", Anchor::Bottom, {0, 14},
-                                     {kStripSize.x - 44, 34}, palette::kGold);
-  // In place of the bar once it is full: where to open it. Not a button: this scene only shows.
-  eng::Text& ready = ui::NumberLabel(body, "OpenInRestaurant", "Ready to open!", Anchor::Bottom,
-                                     {0, 8}, {kStripSize.x - 44, 50}, 40);
+  const StripLayout& at = kStrip;
+  // A child of the button: it shrinks with the button while pressed and never takes its tap.
+  eng::GameObject& strip =
+      ui::Node(restaurantButton.gameObject(), "RestaurantOpening", Anchor::Stretch, {0, 0}, {0, 0});
+  // The bar and its text go together; "Ready!" takes their place once the bar is full.
+  eng::Image& title =
+      ui::Panel(strip, "TextTitleRest", at.bar, palette::kInk.WithAlpha(0.8f), at.bar.size.y / 2);
+  title.outlineWidth = 0;
+  title.raycastTarget = false;
+  eng::Slider& bar = ui::ProgressBar(title.gameObject(), "OpenRestaurantSlider", Anchor::Stretch,
+                                     {0, 0}, {0, 0}, palette::kGold);
+  eng::Text& text = ui::NumberLabel(title.gameObject(), "OpenRestaurantText", "0 / 0",
+                                    Anchor::Stretch, {0, 0}, {0, 0}, at.font);
+  eng::Text& ready = ui::NumberLabel(strip, "OpenInRestaurant", "Ready!", at.bar, at.font);
   ready.setColor(palette::kGold);
   ready.gameObject().SetActive(false);
 
@@ -107,7 +111,13 @@ RestaurantOpenSlider& BuildOpeningStrip(eng::GameObject& canvas, const Restauran
   slider.openButtonRestaurant = ready.gameObject();
   slider.textTitleRest = title.gameObject();
   // Once open, the strip has done its work.
-  if (canvas.world().store().GetInt(keys::kRestaurantOpen, 0) != 0) body.SetActive(false);
+  if (canvas.world().store().GetInt(keys::kRestaurantOpen, 0) != 0) {
+    strip.SetActive(false);
+  } else {
+    eng::Text& label = ui::ButtonLabel(restaurantButton);
+    ui::Place(label.gameObject(), at.label.anchor, at.label.position, at.label.size);
+    label.fontSize = at.font;
+  }
   return slider;
 }
 

@@ -1,14 +1,15 @@
 #pragma once
 // The restaurant's opening bar in both scenes. The restaurant scene shows it in the closed
 // room, with the open button once the bar is full; the pond scene shows the same progress on a
-// slim strip over its restaurant button, read-only, and never moves its camera for it. Each
+// slim bar inside its restaurant button, read-only, and never moves its camera for it. Each
 // scene has one bar, so a coin gained counts once, in whichever scene it is gained.
 
 #include "game/restaurant/restaurant_info.hpp"
 
 namespace eng {
+class Button;
 class GameObject;
-}
+}  // namespace eng
 
 namespace game {
 
@@ -26,7 +27,11 @@ struct OpeningDisplay {
 // panel with the title, the bar, the "progress / target" text and the open button.
 OpeningDisplay BuildOpeningDisplay(eng::GameObject& layer, const RestaurantInfoRef& info,
                                    ScreenScroll& scroll);
-// On the pond scene's canvas, above its restaurant button; hidden once the restaurant is open.
-RestaurantOpenSlider& BuildOpeningStrip(eng::GameObject& canvas, const RestaurantInfoRef& info);
+// On the pond scene's restaurant button, in the bottom bar, so it covers nothing of the world: the
+// button's label moves up over a bar with the "progress / target" text, and "Ready!" takes the
+// bar's place once it is full. Hidden once the restaurant is open; the button's label is then
+// centred as everywhere.
+RestaurantOpenSlider& BuildOpeningStrip(eng::GameObject& canvas, eng::Button& restaurantButton,
+                                        const RestaurantInfoRef& info);
 
 }  // namespace game

@@ -11,6 +11,8 @@
 namespace game::room {
 
 inline constexpr eng::Rect kRoom{-5.4f, 8.0f, 10.8f, 13.0f};
+// Below the room, the plank floor the merge board stands on, down past the view's lowest point.
+inline constexpr eng::Rect kStoreroom{-5.4f, -10.0f, 10.8f, 18.0f};
 inline constexpr float kWallBottom = 15.0f;  // the floor below, the back wall above
 // The camera's rest on the board and its highest point, where the room fills the screen between
 // the top and the bottom bars.
@@ -84,6 +86,7 @@ inline constexpr eng::Vec2 kProfitTimerSize{320, 120};
 // Sorting orders: the floor and the walls behind everything; a piece (SortingOrderRestaurant)
 // and a figure by the height of its foot, lower on the screen in front.
 inline constexpr int kBackgroundOrder = -1000;
+inline constexpr int kStoreroomOrder = kBackgroundOrder - 10;
 
 // A world point as a position on the world layer.
 inline constexpr eng::Vec2 OnLayer(eng::Vec2 world) {

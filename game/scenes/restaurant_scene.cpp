@@ -1,12 +1,15 @@
 #include "game/scenes/restaurant_scene.hpp"
 
 #include "engine/core/world.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_mask.hpp"
 #include "engine/ui/text.hpp"
 #include "game/merge/merge_content.hpp"
+#include "game/ponds/pond_income_while_away.hpp"
 #include "game/presentation/screen_scroll.hpp"
 #include "game/presentation/view_switch_button.hpp"
 #include "game/restaurant/restaurant_background_manager.hpp"
@@ -33,6 +36,19 @@ constexpr float kOrthographicSize = 9.6f;
 constexpr eng::Vec2 kBarButtonSize{300, 150};
 constexpr float kBarButtonY = 35;  // centred in the bottom bar's 220 units
 constexpr float kTopBandHeight = 170;
+// The storeroom's planks (scripts/gen_restaurant_art.py), behind everything.
+constexpr eng::Color kStoreroomPlanks = eng::Color::Hex(0xD59D79);
+
+// The plank floor under the merge board, from the room down past the view's lowest point.
+void BuildStoreroom(eng::World& world) {
+  eng::GameObject& floor = world.CreateObject("Storeroom");
+  const eng::Rect& area = room::kStoreroom;
+  floor.transform().setPosition({area.center().x, area.center().y, 0});
+  auto& picture = floor.AddComponent<eng::SpriteRenderer>();
+  picture.setSprite("restaurant_storeroom");
+  picture.setSize({area.width, area.height});
+  picture.setSortingOrder(room::kStoreroomOrder);
+}
 
 // The bottom bar: the pond scene on the left, the menu in the middle, the view switch on the
 // right. The menu stays locked under a cover while the restaurant has no level.
@@ -86,15 +102,17 @@ void BuildRestaurantScene(eng::World& world) {
   const CameraBounds bounds{0, 0, room::kCameraRestY, room::kCameraTopY};
   ScreenScroll& scroll =
       BuildScrollingCamera(world, 0, room::kCameraRestY, kOrthographicSize, bounds);
+  scroll.camera->backgroundColor = kStoreroomPlanks;
+  BuildStoreroom(world);
 
   eng::Canvas& worldCanvas = ui::MakeCanvas(world, "WorldViews", 0);
   // Clipped to the screen, so the half of the scene out of view costs nothing to draw.
   worldCanvas.gameObject().AddComponent<eng::RectMask>();
   eng::GameObject& layer = BuildWorldLayer(worldCanvas.gameObject(), {0, room::kCameraRestY});
   eng::Canvas& canvas = ui::MakeCanvas(world, "Canvas", 1);
-  // The room scrolls under the top bar: a band of the scene's backdrop hides it there.
+  // The room scrolls under the top bar: a band as dark as the bars hides it there.
   eng::Image& band = ui::Panel(canvas.gameObject(), "TopBand", Anchor::TopStretch, {0, 0},
-                               {0, kTopBandHeight}, palette::kWater, 0);
+                               {0, kTopBandHeight}, palette::kInk, 0);
   band.outlineWidth = 0;
   BuildTopBar(BuildSafeArea(canvas.gameObject()));
 
@@ -102,6 +120,8 @@ void BuildRestaurantScene(eng::World& world) {
   BuildMergeBoard(world, canvas.gameObject(), layer, room.levels);
   const BottomBar bar = BuildBottomBar(canvas.gameObject(), scroll, room);
   BuildOfflineEarningsPanel(world);
+  // Counts the time played here for the ponds, which pay it when the player goes back.
+  world.CreateObject("PondIncomeWhileAway").AddComponent<PondIncomeWhileAway>().pondScene = false;
   BuildRestaurantTutorial(world, {scroll, bar.pond, bar.menu, bar.view});
 }
 

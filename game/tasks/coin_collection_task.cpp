@@ -7,8 +7,14 @@
 
 namespace game {
 
+eng::BigAmount CoinTaskIncomePerMinute() {
+  constexpr const char* kUnknown = "100";
+  const eng::BigAmount stored = ReadAmount(keys::kMeanIncomePerMinute, kUnknown);
+  return stored > 0 ? stored : eng::BigAmount::Parse(kUnknown);
+}
+
 eng::BigAmount CoinCollectionTarget() {
-  return ReadAmount(keys::kMeanIncomePerMinute, "100") * CoinCollectionTask::kMinutesOfIncome;
+  return CoinTaskIncomePerMinute() * CoinCollectionTask::kMinutesOfIncome;
 }
 
 void CoinCollectionTask::InitializeTask(int /*taskNumber*/) {

@@ -16,7 +16,11 @@ class CoinCollectionTask : public BaseTask {
   eng::BigAmount GetMaxValue() const override { return TargetProgress(); }
 };
 
-// 600 x the stored mean income per minute (100 when absent); strict, as the stands write it.
+// The mean income per minute the coin tasks count in: the stored one, strict as the stands write
+// it, or 100 when absent. A mean of 0 or less (no stand has counted into it yet, or six small
+// incomes round down to nothing) reads as absent too: a task of 0 coins would be done by any coin.
+eng::BigAmount CoinTaskIncomePerMinute();
+// 600 x that income.
 eng::BigAmount CoinCollectionTarget();
 
 }  // namespace game

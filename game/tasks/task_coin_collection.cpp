@@ -1,8 +1,6 @@
 #include "game/tasks/task_coin_collection.hpp"
 
-#include "game/common/stored_keys.hpp"
 #include "game/economy/global_event_manager.hpp"
-#include "game/economy/stored_amount.hpp"
 #include "game/tasks/coin_collection_task.hpp"
 
 namespace game {
@@ -13,7 +11,7 @@ void TaskCoinCollection::Subscribe() {
 }
 
 eng::BigAmount TaskCoinCollection::CycleTarget() {
-  coinRPM = ReadAmount(keys::kMeanIncomePerMinute, "100");
+  coinRPM = CoinTaskIncomePerMinute();
   return coinRPM * CoinCollectionTask::kMinutesOfIncome;
 }
 

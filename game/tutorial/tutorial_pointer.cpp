@@ -215,8 +215,9 @@ void TutorialPointer::PlaceCaption(const PointerStop& stop, const eng::Rect& nea
   if (!shown) return;
   if (caption->text() != stop.caption) {
     caption->setText(stop.caption);
-    // As wide as the words need, so that it covers as little as it can.
-    const float words = static_cast<float>(stop.caption.size()) * caption->fontSize * 0.56f;
+    // As wide as the words need (bold letters run about 0.62 of the font size), so that it
+    // covers as little as it can.
+    const float words = static_cast<float>(stop.caption.size()) * caption->fontSize * 0.62f;
     const eng::Vec2 size = captionPanel->sizeDelta();
     captionPanel->setSizeDelta({std::min(kCaptionMaxWidth, words + 80), size.y});
   }
@@ -232,7 +233,8 @@ void TutorialPointer::PlaceCaption(const PointerStop& stop, const eng::Rect& nea
   const bool below = !dragTo_ && belowHand - height / 2 >= kBottomClear * scale;
   float y = below ? belowHand : aboveControl;
   y = std::clamp(y, height / 2, std::max(height / 2, screenHeight - height / 2));
-  const float half = width / 2;
+  // Kept a margin inside the screen's edges, as every panel is.
+  const float half = width / 2 + kCaptionMargin * scale;
   const float x =
       std::clamp(near.center().x, half, std::max(half, static_cast<float>(screen.width()) - half));
   captionPanel->transform().setPosition({x, y, 0});

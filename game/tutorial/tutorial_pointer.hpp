@@ -32,6 +32,7 @@ class TutorialPointer : public eng::Component {
   static constexpr float kHandReach = 190;    // how far the hand hangs below its fingertip
   static constexpr float kBottomClear = 230;  // the bottom bar's height and a little more
   static constexpr float kCaptionMaxWidth = 1000;
+  static constexpr float kCaptionMargin = 20;  // canvas units between the caption and an edge
 
   std::vector<PointerStop> stops;
   eng::Ref<eng::GameObject> dim;  // carries the CartoonMaskUI

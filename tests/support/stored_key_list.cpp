@@ -96,6 +96,10 @@ std::vector<StoredKey> EveryStoredKey() {
     Add(all, keys::LakeTaskProgress(n), K::Float);
     Add(all, keys::LakeTaskCompleted(n), K::Integer);
   }
+
+  // The game's own keys.
+  Add(all, keys::kOfflineOpenOffer, K::Text);
+  Add(all, keys::kPondSceneLeftTime, K::Text);
   return all;
 }
 

@@ -32,7 +32,8 @@ DrawListExecutor::DrawListExecutor(SDL_Renderer* renderer, SpriteTextureCache& s
       rects_(renderer),
       scaled_(renderer) {}
 
-void DrawListExecutor::Copy(SDL_Texture* texture, std::uint64_t id, const SDL_FRect& dest) {
+void DrawListExecutor::Copy(SDL_Texture* texture, std::uint64_t id, const SDL_FRect& dest,
+                            SDL_BlendMode blend) {
   // At whole pixels, cut as SDL's software renderer cuts them, so that every renderer puts a
   // picture on the same pixels.
   const SDL_Rect at{static_cast<int>(dest.x), static_cast<int>(dest.y), static_cast<int>(dest.w),
@@ -49,6 +50,7 @@ void DrawListExecutor::Copy(SDL_Texture* texture, std::uint64_t id, const SDL_FR
       texture = sized;
     }
   }
+  SDL_SetTextureBlendMode(texture, blend);
   SDL_RenderCopy(renderer_, texture, nullptr, &at);
 }
 
@@ -116,13 +118,17 @@ void DrawListExecutor::DrawSprite(const SpriteCommand& c, SpriteLibrary& library
   if (c.rotation == 0 && !c.flipX && !c.flipY) {
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
-    Copy(texture, sprite.id, dest);
+    // An opaque picture drawn unfaded covers what lies under it: a copy, with no blending (the
+    // software renderer's most costly step for a large picture such as a landscape tile).
+    const bool cover = sprite.opaque && tint.a == 255;
+    Copy(texture, sprite.id, dest, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return;
   }
   // SDL's software renderer turns a sprite by making a smoothed, turned copy of it for each
   // draw: slower than mapping two triangles, but the triangles would be sampled unfiltered.
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
   // The list turns counter-clockwise with y up; SDL turns clockwise with y down.
   SDL_RenderCopyExF(renderer_, texture, nullptr, &dest, -static_cast<double>(c.rotation), nullptr,

@@ -41,7 +41,8 @@ class DrawListExecutor {
   void ApplyClip();
   SDL_FRect ToSdl(const Rect& r) const;
   // Copies `texture` (known by `id`) to `dest`, at its own size on the software renderer.
-  void Copy(SDL_Texture* texture, std::uint64_t id, const SDL_FRect& dest);
+  void Copy(SDL_Texture* texture, std::uint64_t id, const SDL_FRect& dest,
+            SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
 
   SDL_Renderer* renderer_;
   SpriteTextureCache& sprites_;

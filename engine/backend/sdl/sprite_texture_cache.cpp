@@ -36,6 +36,26 @@ TexturePtr MakePlaceholder(SDL_Renderer* renderer) {
   return texture;
 }
 
+// True when every pixel of a 32-bit surface with an alpha channel is fully opaque.
+bool EveryPixelOpaque(SDL_Surface& surface) {
+  const SDL_PixelFormat& format = *surface.format;
+  if (format.BytesPerPixel != 4 || format.Amask == 0) return false;
+  if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) return false;
+  bool opaque = true;
+  for (int y = 0; y < surface.h && opaque; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(
+        static_cast<const Uint8*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch);
+    for (int x = 0; x < surface.w; ++x) {
+      if ((row[x] & format.Amask) != format.Amask) {
+        opaque = false;
+        break;
+      }
+    }
+  }
+  if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
+  return opaque;
+}
+
 }  // namespace
 
 SpriteTextureCache::SpriteTextureCache(SDL_Renderer* renderer, std::size_t byteBudget)
@@ -48,17 +68,18 @@ int SpriteTextureCache::RasterSize(float pixels) {
   return std::min(kMaxRaster, static_cast<int>(size));
 }
 
-TexturePtr SpriteTextureCache::Rasterise(const std::string& file, int width, int height) const {
+SpriteTextureCache::Raster SpriteTextureCache::Rasterise(const std::string& file, int width,
+                                                         int height) const {
   SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
-  if (!source) return nullptr;
+  if (!source) return {};
   const SurfacePtr surface(IMG_LoadSizedSVG_RW(source, width, height));
   SDL_RWclose(source);
-  if (!surface || surface->w <= 0 || surface->h <= 0) return nullptr;
+  if (!surface || surface->w <= 0 || surface->h <= 0) return {};
   TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-  if (!texture) return nullptr;
+  if (!texture) return {};
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-  return texture;
+  return {std::move(texture), EveryPixelOpaque(*surface)};
 }
 
 const SpriteInfo& SpriteTextureCache::Info(SpriteLibrary& library, const std::string& name) {
@@ -91,20 +112,21 @@ SpriteTexture SpriteTextureCache::Get(SpriteLibrary& library, const std::string&
   key_.append(reinterpret_cast<const char*>(&raster), sizeof raster);
   if (Entry* found = textures_.Find(key_)) {
     ++hitCount_;
-    return {found->texture.get(), found->id};
+    return {found->texture.get(), found->id, found->opaque};
   }
   const float k = static_cast<float>(raster) / longest;
   const int w = std::max(1, static_cast<int>(std::lround(info.nativeSize.x * k)));
   const int h = std::max(1, static_cast<int>(std::lround(info.nativeSize.y * k)));
-  TexturePtr texture = Rasterise(info.file.string(), w, h);
-  if (!texture) {
+  Raster rasterised = Rasterise(info.file.string(), w, h);
+  if (!rasterised.texture) {
     library.MarkBroken(name, std::string("does not rasterise: ") + IMG_GetError());
     return placeholder;
   }
   ++rasterCount_;
   const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-  Entry& made = textures_.Insert(key_, Entry{std::move(texture), nextId_++}, bytes);
-  return {made.texture.get(), made.id};
+  Entry& made = textures_.Insert(
+      key_, Entry{std::move(rasterised.texture), nextId_++, rasterised.opaque}, bytes);
+  return {made.texture.get(), made.id, made.opaque};
 }
 
 }  // namespace eng::sdl

@@ -19,10 +19,12 @@ struct SpriteInfo;
 
 namespace eng::sdl {
 
-// A texture and an id that no other texture of the cache ever has.
+// A texture and an id that no other texture of the cache ever has. `opaque` when every pixel of
+// the picture is fully opaque, so that an untinted draw may copy it without blending.
 struct SpriteTexture {
   SDL_Texture* texture = nullptr;
   std::uint64_t id = 0;
+  bool opaque = false;
 };
 
 class SpriteTextureCache {
@@ -46,8 +48,13 @@ class SpriteTextureCache {
   struct Entry {
     TexturePtr texture;
     std::uint64_t id;
+    bool opaque;
   };
-  TexturePtr Rasterise(const std::string& file, int width, int height) const;
+  struct Raster {
+    TexturePtr texture;
+    bool opaque = false;
+  };
+  Raster Rasterise(const std::string& file, int width, int height) const;
   // The library's entry for `name`, found once per name while the library does not change.
   const SpriteInfo& Info(SpriteLibrary& library, const std::string& name);
 

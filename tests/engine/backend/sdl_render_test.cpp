@@ -94,6 +94,25 @@ TEST_F(SdlBackendTest, SpritesAreRasterisedAtTheirDrawnSizeTintedTurnedAndFlippe
   EXPECT_GT(Backend().spriteCacheHits(), 0);
 }
 
+// A picture opaque to its last pixel is copied without blending (a large backdrop costs a copy,
+// not a blend); one with see-through parts, or one drawn faded, still blends.
+TEST_F(SdlBackendTest, OpaquePicturesCoverAndTheRestStillBlend) {
+  WriteSvg(temp / "solid.svg", "<rect x='-5' y='-5' width='110' height='110' fill='#A0522D'/>", 100,
+           100);
+  WriteSvg(temp / "holed.svg", "<rect width='50' height='100' fill='#A0522D'/>", 100, 100);
+  source->commands.push_back(SpriteCommand{"solid", Rect{20, 700, 150, 150}, 0, Color::White()});
+  source->commands.push_back(
+      SpriteCommand{"solid", Rect{220, 700, 150, 150}, 0, Color::White().WithAlpha(0.5f)});
+  source->commands.push_back(SpriteCommand{"holed", Rect{20, 400, 150, 150}, 0, Color::White()});
+  const Picture shot = Shot();
+  EXPECT_TRUE(shot.At(95, 775).Near(0xA0, 0x52, 0x2D)) << shot.At(95, 775);
+  EXPECT_TRUE(shot.At(21, 701).Near(0xA0, 0x52, 0x2D)) << "to its corner: " << shot.At(21, 701);
+  EXPECT_TRUE(shot.At(295, 775).Near((0xA0 + 0x2E) / 2, (0x52 + 0x86) / 2, (0x2D + 0xC1) / 2, 10))
+      << "faded: " << shot.At(295, 775);
+  EXPECT_TRUE(shot.At(50, 475).Near(0xA0, 0x52, 0x2D)) << shot.At(50, 475);
+  EXPECT_TRUE(shot.At(140, 475).Near(0x2E, 0x86, 0xC1)) << "see-through: " << shot.At(140, 475);
+}
+
 // What a frame draws is made once: a rounded rectangle once per shape, a picture drawn at
 // another size than its raster once per size (the software renderer copies only at a
 // picture's own size); drawing the same frame again makes nothing.

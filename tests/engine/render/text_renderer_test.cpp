@@ -54,5 +54,29 @@ TEST_F(TextRendererTest, ALabelIsPlacedSizedAndLayeredLikeASprite) {
   EXPECT_TRUE(CommandsOf<TextCommand>().empty()) << "off the screen: nothing drawn";
 }
 
+// The number of a carried item: drawn with the overlays, after every world drawable of any order,
+// and after the carried picture of the same canvas order that was enabled before it.
+TEST_F(TextRendererTest, ALabelDrawnOverTheCanvasesComesAfterTheWorldAndItsPicture) {
+  WriteSvg("body", 100, 100);
+  auto& ground = world().CreateObject("Ground").AddComponent<eng::SpriteRenderer>();
+  ground.setSprite("body");
+  ground.setSortingOrder(1000);
+  eng::GameObject& carried = world().CreateObject("Carried");
+  auto& picture = carried.AddComponent<eng::SpriteRenderer>();
+  picture.setSprite("body");
+  picture.DrawOverCanvases(10);
+  auto& number = carried.CreateChild("Number").AddComponent<TextRenderer>();
+  number.setText("3");
+  number.setSortingOrder(-5);  // its world order no longer counts
+  number.DrawOverCanvases(10);
+  EXPECT_EQ(number.drawSpace(), eng::DrawSpace::Overlay);
+
+  Build();
+  ASSERT_EQ(list.commands().size(), 3u);
+  EXPECT_TRUE(std::holds_alternative<eng::SpriteCommand>(list.commands()[0]));
+  EXPECT_TRUE(std::holds_alternative<eng::SpriteCommand>(list.commands()[1]));
+  EXPECT_TRUE(std::holds_alternative<TextCommand>(list.commands()[2]));
+}
+
 }  // namespace
 }  // namespace render_test

@@ -2,10 +2,14 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/world.hpp"
 #include "engine/data/log.hpp"
+#include "engine/input/input.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/particle_system.hpp"
+#include "engine/render/text_renderer.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/slider.hpp"
@@ -14,12 +18,15 @@
 #include "game/merge/box_merge_controller.hpp"
 #include "game/merge/box_open_activator.hpp"
 #include "game/merge/game_controller.hpp"
+#include "game/merge/item.hpp"
+#include "game/merge/item_info.hpp"
 #include "game/merge/pulsing_animation.hpp"
 #include "game/merge/scroll_rect_controller.hpp"
 #include "game/merge/slider_level_merge.hpp"
 #include "game/merge/slot.hpp"
 #include "game/merge/star_particle.hpp"
 #include "game/merge/timer_box.hpp"
+#include "game/presentation/scroll_hint.hpp"
 #include "game/scenes/game_scenes.hpp"
 #include "game/scenes/scene_names.hpp"
 #include "tests/support/kept_save_fixture.hpp"
@@ -80,15 +87,45 @@ TEST_F(RestaurantSceneTest, TheBoxBurstsAreSeenWhenItOpensAndWhenItCloses) {
   EXPECT_TRUE(seen(closing)) << "when the opened box closes";
 }
 
+// The markers at the track's ends say on which side more tiles lie.
 TEST_F(RestaurantSceneTest, APickUpScrollsTheTrackToTheFamilyInOneSecond) {
   Open();
   eng::ScrollRect& scroll = *Find<game::ScrollRectController>().scrollRect;
+  const game::ScrollHint& hint = Find<game::ScrollHint>();
+  const auto markers = [&] {
+    return std::pair{hint.moreLeft->activeSelf(), hint.moreRight->activeSelf()};
+  };
   EXPECT_FLOAT_EQ(scroll.horizontalNormalizedPosition(), 0);
+  EXPECT_EQ(markers(), std::pair(false, true));
   game::MetagameEventManager::SendScrollControllerMerge(1);
   Seconds(0.5);
   EXPECT_NEAR(scroll.horizontalNormalizedPosition(), 0.5f, 0.03f) << "linear";
+  EXPECT_EQ(markers(), std::pair(true, true));
   Seconds(0.55);
   EXPECT_FLOAT_EQ(scroll.horizontalNormalizedPosition(), 1) << "it ends exactly on the value";
+  Seconds(1.0 / 60);
+  EXPECT_EQ(markers(), std::pair(true, false));
+}
+
+TEST_F(RestaurantSceneTest, AnItemAndItsCarriedCopyShowTheirLevelsNumber) {
+  store().SetInt("Slot_3_itemId", 6);
+  store().SetInt("Slot_3_itemIndex", 2);
+  store().SetInt("Slot_3_itemType", 2);
+  Open();
+  game::GameController& board = *game::GameController::instance();
+  const game::Item& item = *board.slots.at(3)->currentItem();
+  ASSERT_TRUE(item.levelText);
+  EXPECT_EQ(item.levelText->text(), "6");
+  const eng::Vec3 at = eng::Camera::Main(world())->WorldToScreenPoint(item.transform().position());
+  world().Service<eng::Input>().QueuePointerDown(at.xy());
+  Seconds(1.0 / 60);
+  ASSERT_TRUE(board.carryingItem());
+  ASSERT_TRUE(board.carryingItem()->levelText);
+  EXPECT_EQ(board.carryingItem()->levelText->text(), "6");
+  EXPECT_EQ(board.carryingItem()->levelText->drawSpace(), eng::DrawSpace::Overlay)
+      << "over the track, with the carried picture";
+  world().Service<eng::Input>().QueuePointerUp(at.xy());
+  Seconds(1.0 / 60);
 }
 
 TEST_F(RestaurantSceneTest, TheLevelBarFillsAndFiresItsStarFromTheNextLevel) {

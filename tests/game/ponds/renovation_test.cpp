@@ -195,6 +195,7 @@ TEST_F(RenovationTest, FishLevelsCostCrystalsAndLeaveTheStandAlone) {
   SetCrystals(2);
   game::MetagameEventManager::SendActiveArea();
   EXPECT_FALSE(fish.renovationrFishButton->IsInteractable());
+  EXPECT_EQ(fish.textFishButton->text(), "3") << "the list shows the price, red";
   EXPECT_EQ(fish.textFishButton->color(), eng::Color::Red());
   EXPECT_FALSE(FishManager().notifyPoint->activeSelf());
   SetCrystals(3);
@@ -213,6 +214,8 @@ TEST_F(RenovationTest, FishLevelsCostCrystalsAndLeaveTheStandAlone) {
   EXPECT_EQ(Crystals(), BigAmount(0));
   EXPECT_EQ(world().store().GetInt("FishRenovation_1"), 2);
   EXPECT_EQ(fish.levelFishText->text(), "lv.2");
+  EXPECT_EQ(fish.textFishButton->text(), fish.priceFishTextPopup->text()) << "the next price";
+  EXPECT_NE(fish.textFishButton->text(), "3");
   EXPECT_EQ(fish.profitFishTextPopup->text(), "x1.1");
   EXPECT_EQ(Stand(1).currentResultUpdate(), perCycle);
   EXPECT_EQ(world().store().GetString("INVENTORY_1_RPM"), rpm);
@@ -225,6 +228,7 @@ TEST_F(RenovationTest, FishAtTheTopReadsMaxAndNotBoughtPondsShowPlaceholders) {
   SetCrystals(1000);
   game::MetagameEventManager::SendActiveArea();
   EXPECT_EQ(FishEntry(1).textFishButton->text(), "MAX");
+  EXPECT_FALSE(FishEntry(1).priceFishIcon->activeSelf()) << "no crystal beside MAX";
   EXPECT_FALSE(FishEntry(1).renovationrFishButton->IsInteractable());
   EXPECT_EQ(FishEntry(2).textFishButton->text(), "MAX");
   EXPECT_EQ(FishEntry(2).priceFishTextPopup->text(), "0");

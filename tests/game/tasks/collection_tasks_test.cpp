@@ -89,6 +89,32 @@ TEST_F(CollectionTest, CoinsGainedWhileTheElementIsHiddenAreNotCountedAndShowing
   EXPECT_EQ(card.progress->text(), "0 / 60.0k");
 }
 
+// Ten minutes of the mean income; a mean that is not there or not above 0 counts as 100 a minute,
+// so no card ever asks for "0 / 0".
+TEST_F(CollectionTest, TheCoinCycleTargetNeverFallsToNothing) {
+  const struct {
+    const char* stored;  // null: absent
+    const char* shown;
+  } cases[] = {{"3", "0 / 1.8k"}, {nullptr, "0 / 60.0k"}, {"0", "0 / 60.0k"}, {"-40", "0 / 60.0k"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored ? c.stored : "absent");
+    if (c.stored) {
+      world().store().SetString(keys::kMeanIncomePerMinute, c.stored);
+    } else {
+      world().store().DeleteKey(keys::kMeanIncomePerMinute);
+    }
+    Card card;
+    game::TaskCoinCollection& coins = MakeElement<game::TaskCoinCollection>(card);
+    Frames(1);
+    EXPECT_EQ(card.progress->text(), c.shown);
+    GainCoins(1);
+    EXPECT_FALSE(card.claim->gameObject().activeSelf()) << "one coin does not finish it";
+    EXPECT_EQ(game::CoinCollectionTarget(), coins.RequiredAmount());
+    world().Destroy(*card.root);
+    Frames(1);
+  }
+}
+
 TEST_F(CollectionTest, CrystalCycleGrowsByThirtyAndCountsClaimedRewards) {
   world().store().SetInt(keys::kCounterTaskCrystals, 4);
   OpenPond(1);  // rewards of 10
