@@ -9,12 +9,14 @@
 #include "engine/core/world.hpp"
 #include "engine/store/settings_store.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/text.hpp"
 #include "game/common/stored_keys.hpp"
 #include "game/merge/game_controller.hpp"
 #include "game/merge/item.hpp"
 #include "game/merge/merge_content.hpp"
 #include "game/merge/slot.hpp"
 #include "game/merge/timer_box.hpp"
+#include "game/presentation/view_switch_button.hpp"
 #include "game/restaurant/food_controller.hpp"
 #include "game/restaurant/food_manager.hpp"
 #include "game/restaurant/restaurant_content.hpp"
@@ -40,6 +42,9 @@ void RestaurantPlay::SwitchView() {
 }
 
 bool RestaurantPlay::TapInRoom(eng::GameObject& control) {
+  // The view switch says where it goes: up to the room while the view is on the board.
+  auto* view = hand_.world().FindObjectOfType<game::ViewSwitchButton>();
+  if (view && view->label && view->label->text() == view->upText) SwitchView();
   if (hand_.Tap(control)) return true;
   SwitchView();
   return eyes::Shown(&control) && hand_.Tap(control);
