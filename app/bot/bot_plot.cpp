@@ -15,7 +15,7 @@ namespace {
 
 // The picture and its two panels, pixels.
 struct PlotLayout {
-  int width = 1400, height = 860;
+  int width = 1400, height = 880;
   int left = 90, right = 30, top = 70;
   int upperHeight = 440, gap = 50, lowerHeight = 230;
   int font = 17, titleFont = 24;
@@ -106,6 +106,8 @@ void Series(PlotCanvas& c, const Panel& p, const std::vector<Sample>& samples, R
 
 int Legend(PlotCanvas& c, int x, int y, Rgb colour, const std::string& text, bool area = false) {
   if (area) {
+    // Outlined, since the swatch may sit on a break band of its own colour.
+    c.Fill(x - 1, y + 1, 24, 20, kInk);
     c.Fill(x, y + 2, 22, 18, colour);
   } else {
     c.Fill(x, y + 9, 22, 4, colour);
@@ -184,8 +186,12 @@ void WritePlot(const BotJournal& journal, double from, double to, const std::str
   }
   c.Text(
       "Ticks on the axis: something new taken (a pond, a tier, a fish level, a dish, a claim, a "
-      "box, a level). Amounts in the game's short form: aa = 10^15, ab = 10^18.",
-      at.left, at.height - 28, at.font, kInk);
+      "box, a level).",
+      at.left, at.height - 50, at.font, kInk);
+  c.Text(
+      "Amounts in the game's short form: k = 10^3, m = 10^6, b = 10^9, t = 10^12, aa = 10^15, "
+      "ab = 10^18, ac = 10^21.",
+      at.left, at.height - 27, at.font, kInk);
   c.Save(file);
 }
 
