@@ -26,6 +26,20 @@ CLI::Validator PositiveSeconds() {
       "SECONDS>0");
 }
 
+CLI::Validator PositiveHours() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        double value = 0;
+        const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+        // A year of game time is far past the last goal, and keeps the files a sane size.
+        if (r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(value) ||
+            value <= 0 || value > 24 * 365)
+          return "must be a number of hours above 0 and at most 8760, not \"" + text + "\"";
+        return {};
+      },
+      "HOURS>0");
+}
+
 CLI::Validator WholeNumber() {
   return CLI::Validator(
       [](std::string& text) -> std::string {
@@ -51,10 +65,12 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
   cli.add_option("--dt", out.dt, "Frame time in seconds when headless (default: 1/60)")
       ->check(PositiveSeconds());
   auto* seed =
-      cli.add_option("--seed", out.seed, "Seed of the random source (default: a new one each run)")
+      cli.add_option("--seed", out.seed,
+                     "Seed of the random source (default: a new one each run; 1 with --bot)")
           ->check(WholeNumber());
   cli.add_option("--save", out.save,
-                 "Save file, or :memory: (default: $XDG_DATA_HOME/lakeside/save.db)");
+                 "Save file, or :memory: (default: $XDG_DATA_HOME/lakeside/save.db; :memory: with "
+                 "--bot)");
   cli.add_option("--script", out.script,
                  "Automation script to run, one command a line; '-' reads standard input "
                  "(default: none)");
@@ -70,8 +86,18 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
                  "Folder of the authored content (default: the installed content, or the "
                  "checkout's content/)");
   cli.add_option("--log-level", out.logLevel,
-                 "info, warning or error (default: warning in a window, info otherwise)")
+                 "info, warning or error (default: warning in a window, error with --bot, info "
+                 "otherwise)")
       ->check(CLI::IsMember({"info", "warning", "error"}));
+  cli.add_flag("--bot", out.bot,
+               "A greedy player plays the whole game headless at full speed, with "
+               "breaks, writes its milestones, a CSV a minute, a plot and a report, "
+               "and exits 5 when a goal of the curve is missed (default: off)");
+  auto* until = cli.add_option("--until", out.untilHours,
+                               "Hours of game time the bot plays, breaks included (default: 72)")
+                    ->check(PositiveHours());
+  auto* botOut = cli.add_option("--bot-out", out.botOut,
+                                "Folder the bot writes its files into (default: bot-run)");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::Success& e) {
@@ -82,6 +108,12 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     return 2;
   }
   out.seedGiven = seed->count() > 0;
+  // Said here rather than by CLI11, whose note would break the help's one line per option.
+  if (!out.bot && (until->count() > 0 || botOut->count() > 0)) {
+    std::cerr << "lakeside: " << (until->count() > 0 ? "--until" : "--bot-out")
+              << " is an option of --bot (--help lists the options)\n";
+    return 2;
+  }
   return std::nullopt;
 }
 

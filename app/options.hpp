@@ -21,6 +21,11 @@ struct AppOptions {
   // Empty: warning in a window a player plays, info headless, scripted or for a screenshot
   // (checks read the game's information lines).
   std::string logLevel;
+  // `--bot`: a greedy player plays headless at full speed for `untilHours` of game time (breaks
+  // included) and writes its files into `botOut`.
+  bool bot = false;
+  double untilHours = 72;
+  std::string botOut = "bot-run";
 };
 
 // Parses argv; on --help or an error prints and returns the exit code to use.

@@ -12,9 +12,14 @@ PRODUCTS = ["Fish", "Octopus", "Scallop", "Shrimp", "Crab", "Fishhuga"]
 PURCHASE = [3, 10**8, 2 * 10**11, 3 * 10**15, 3 * 10**15, 5 * 10**17]
 # Income scale of each pond: pond k's stand alone earns as fast, relative to this scale, as
 # pond 1 does, so the scale is set by the price of the pond that follows.
-SCALE = [1, 2000, 3 * 10**7, 3 * 10**7, 5 * 10**9, 8 * 10**9]
-STEP_UPGRADES = [10, 10, 10, 10, 15, 15, 15, 20, 20, 20, 20, 25, 25, 25, 30, 30, 30, 30]
-STEP_CRYSTALS = [0, 0, 2, 3, 5, 5, 8, 10, 12, 15, 20, 25, 30, 40, 50, 60, 70, 80]
+SCALE = [1, 15, 2 * 10**5, 3 * 10**5, 4 * 10**7, 6 * 10**7]
+# Bonus steps: the upgrades each takes, and the crystals it pays. Every step past the first
+# doubles the income; the last one tops the stand out.
+STEP_UPGRADES = [25] * 8 + [15] * 5
+STEP_CRYSTALS = [0, 0, 2, 3, 5, 5, 8, 10, 12, 15, 20, 25, 30]
+# Upgrade price factors: below level 80, from 80 to 100, above 100.
+PRICE_FACTORS = (1.03, 1.04, 1.06)
+PRICE_BANDS = (80, 100)
 CYCLE = [3, 2.5, 2, 1.5]          # seconds at pond levels 0 (by hand) .. 3
 RATE = [1, 1, 2, 4, 6]            # income factor at pond levels 0 .. 3, and one past the top
 FISH_CRYSTALS = [0, 5, 10, 15, 25, 40, 60, 90, 130, 180, 250]
@@ -32,8 +37,9 @@ DESCRIPTIONS = [
 def renovation_coins(k):
     if k == 1:
         return [100, 5000, 2_000_000, 0]
+    # Automating a new pond costs what its first upgrades do; the renovations what it did.
     price = PURCHASE[k - 1]
-    return [price // 10, price, price * 40, 0]
+    return [100 * SCALE[k - 1], price, price * 40, 0]
 
 
 def stand(k):
@@ -43,11 +49,11 @@ def stand(k):
         "_id": k,
         "nameProduct": PRODUCTS[k - 1],
         "_priceBase": str(4 * scale),
-        "_multiplPrice": 1.075,
-        "_multiplPriceTwo": 1.085,
-        "_multiplPriceThree": 1.095,
-        "_intervalLevelTwo": 30,
-        "_intervalLevelThree": 100,
+        "_multiplPrice": PRICE_FACTORS[0],
+        "_multiplPriceTwo": PRICE_FACTORS[1],
+        "_multiplPriceThree": PRICE_FACTORS[2],
+        "_intervalLevelTwo": PRICE_BANDS[0],
+        "_intervalLevelThree": PRICE_BANDS[1],
         "_updateBase": str(round(scale * slower)),
         "_multiplUpdate": 1.0,
         "bonusInventories": [

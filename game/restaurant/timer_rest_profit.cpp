@@ -17,6 +17,7 @@ namespace game {
 void TimerRestProfit::Start() {
   InitializationTimer();
   LoadTimerState();
+  started_ = true;
 }
 
 void TimerRestProfit::InitializationTimer() {
@@ -94,6 +95,12 @@ void TimerRestProfit::OnApplicationPause(bool /*paused*/) {
 
 void TimerRestProfit::OnApplicationQuit() {
   SaveTimerState();
+}
+
+void TimerRestProfit::OnDestroy() {
+  // Without this a cycle that no collection has saved yet would start again from nothing at
+  // every return from the ponds.
+  if (started_) SaveTimerState();
 }
 
 }  // namespace game

@@ -32,12 +32,15 @@ class TimerRestProfit : public eng::Component {
   void Update() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
+  // Leaving the scene keeps the cycle's progress, as leaving the game does.
+  void OnDestroy() override;
 
  private:
   void LoadTimerState();
 
-  float delay = 0;  // seconds of a cycle
-  float timer = 0;  // seconds elapsed in the cycle
+  bool started_ = false;  // the state was loaded: a save now keeps it
+  float delay = 0;        // seconds of a cycle
+  float timer = 0;        // seconds elapsed in the cycle
   bool isTimerRunning = true;
 };
 

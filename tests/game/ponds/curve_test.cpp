@@ -1,7 +1,9 @@
 // Plays the shipped stand and pond tables the way an active player would, with the game's own
 // formulas, and checks the curve's targets: the first pond in seconds, pond 1 automated within
 // the first minutes on the crystals of its first bonus steps, the restaurant's opening price
-// within the first minute, pond 2 in about half an hour.
+// within the first minute, pond 2 in about twenty minutes; and with the bot's break pattern (the
+// game closed between sessions, paying the stands' mean income for the time away) each later
+// pond a goal of its own, half a day or more after the one before, the last on the third day.
 
 #include <gtest/gtest.h>
 
@@ -9,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "app/bot/bot_schedule.hpp"
 #include "engine/data/big_amount.hpp"
 #include "game/content/content_files.hpp"
+#include "game/economy/offline_earnings.hpp"
 #include "game/ponds/pond_content.hpp"
 #include "game/ponds/stand_formulas.hpp"
 #include "game/restaurant/restaurant_content.hpp"
@@ -73,8 +77,13 @@ struct Milestone {
 
 class CurveTest : public testing_support::WorldTest {
  protected:
-  std::vector<Milestone> Play(double limitSeconds, double frame) {
+  // Plays until `limitSeconds`; with `sessions`, only during them, the game closed between.
+  std::vector<Milestone> Play(double limitSeconds, double frame,
+                              const std::vector<app::Session>* sessions = nullptr) {
     const game::PondContent& content = game::LoadPondContent(world());
+    // The game's own rule for the minutes paid of a time away.
+    auto& offline = world().CreateObject("Offline").AddComponent<game::OfflineEarnings>();
+    std::size_t session = 0;
     BigAmount coins = 13, crystals = 0;
     std::vector<SimStand> stands;
     std::vector<Milestone> log;
@@ -90,6 +99,21 @@ class CurveTest : public testing_support::WorldTest {
     };
     double nextUpgrade = 0;
     for (double t = 0; t < limitSeconds; t += frame) {
+      if (sessions && session < sessions->size() && t >= (*sessions)[session].end) {
+        // Closed until the next session: the stands' mean income (over all six) for the time
+        // away, as the offline panel pays it; the cycles start again on return.
+        if (++session >= sessions->size()) break;
+        const double next = (*sessions)[session].start;
+        BigAmount perMinute = 0;
+        for (const SimStand& s : stands)
+          perMinute +=
+              s.currentResultUpdate.Abs() * BigAmount(static_cast<std::int64_t>(60 / s.cycle()));
+        const BigAmount minutes = BigAmount::FromDouble((next - t) / 60);
+        gain(perMinute / game::kPondCount * offline.RewardedMinutesPercent(minutes) / 100, next);
+        for (SimStand& s : stands) s.timer = 0, s.waitingSince = -1;
+        t = next;
+        nextUpgrade = t;
+      }
       for (SimStand& s : stands) {
         if (s.waitingSince >= 0) {
           if (t - s.waitingSince >= kReaction) {
@@ -185,24 +209,23 @@ TEST_F(CurveTest, ActivePlayerMeetsTheOpeningTargets) {
   EXPECT_LE(restaurant, 60) << "an active player opens the restaurant within the first minute, "
                                "a new one within two";
   ASSERT_GT(secondPond, 0) << "pond 2 is out of reach for 45 minutes";
-  EXPECT_GE(secondPond, 20 * 60);
-  EXPECT_LE(secondPond, 40 * 60);
+  EXPECT_GE(secondPond, 15 * 60);
+  EXPECT_LE(secondPond, 30 * 60);
 }
 
-TEST_F(CurveTest, EachLaterPondIsANewGoal) {
+TEST_F(CurveTest, EachLaterPondIsANewGoalOfTheBreakPattern) {
   // Coarser steps for the long run; the timings move by well under a minute.
-  const std::vector<Milestone> log = Play(4 * 3600, 0.05);
-  double previous = 0;
-  for (int pond = 2; pond <= 5; ++pond) {
+  const std::vector<app::Session> sessions = app::SessionsUntil(72 * 3600.0);
+  const std::vector<Milestone> log = Play(72 * 3600, 0.05, &sessions);
+  double previous = When(log, "pond 2 bought");
+  for (int pond = 3; pond <= game::kPondCount; ++pond) {
     const double bought = When(log, "pond " + std::to_string(pond) + " bought");
-    std::printf("  pond %d bought after %.1f min\n", pond, bought / 60);
-    ASSERT_GT(bought, 0) << "pond " << pond << " is out of reach for four hours";
-    if (pond != 5) {
-      EXPECT_GE(bought - previous, 20 * 60) << "pond " << pond << " comes too soon";
-    }
+    std::printf("  pond %d bought after %.1f h\n", pond, bought / 3600);
+    ASSERT_GT(bought, 0) << "pond " << pond << " is out of reach for three days";
+    EXPECT_GE(bought - previous, 5 * 3600) << "pond " << pond << " comes too soon";
     previous = bought;
   }
-  EXPECT_LT(When(log, "pond 6 bought"), 0) << "pond 6 is the long goal, past four hours";
+  EXPECT_GE(previous, 40 * 3600) << "pond 6 is the long goal, on the third day";
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+// The curve's goals, checked against what the bot saw. A goal whose deadline lies past the end
+// of the run and that was not reached yet is not judged (a short run cannot miss it).
+
+#include <string>
+#include <vector>
+
+namespace app {
+
+class BotJournal;
+
+struct GoalResult {
+  std::string goal;      // "pond 2 within 45 min"
+  std::string measured;  // "31 min 12 s", "not reached"
+  bool judged = true;
+  bool met = false;
+};
+
+// `runSeconds`: how long the bot played, breaks included; `topLevel`: the restaurant's highest.
+std::vector<GoalResult> CheckGoals(const BotJournal& journal, double runSeconds, int topLevel);
+bool AllMet(const std::vector<GoalResult>& results);
+
+// The longest stretch of the first hour (or of the run, when shorter) without something new
+// within reach: [from, to] in seconds.
+struct Stretch {
+  double from = 0;
+  double to = 0;
+  double length() const { return to - from; }
+};
+Stretch LongestWaitOfFirstHour(const BotJournal& journal, double runSeconds);
+
+}  // namespace app

@@ -1,0 +1,30 @@
+#pragma once
+// What new the player could take now, read from the save and the content as a player reads the
+// buttons: a pond, a renovation tier or a fish level it can afford, a dish it can buy, a box
+// waiting on the board. Task claims and the restaurant's level rises are the bot's own notes.
+
+#include <string>
+
+namespace eng {
+class World;
+}
+
+namespace app {
+
+struct Reach {
+  bool pond = false, tier = false, fish = false, dish = false, box = false;
+  bool any() const { return pond || tier || fish || dish || box; }
+};
+
+// The box countdown's rules, as last seen on the board (until then, the countdown's defaults).
+struct BoxRules {
+  int stopsAt = 4;     // the restaurant level from which no box comes
+  double every = 180;  // seconds of a countdown
+  void Look();         // takes them from the board's countdown, when there is one
+};
+
+Reach WithinReach(eng::World& world, const BoxRules& boxes);
+// A dish whose pond is open, whose level is reached and that the crystals pay for.
+bool DishWithinReach(eng::World& world);
+
+}  // namespace app
