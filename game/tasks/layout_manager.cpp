@@ -23,7 +23,8 @@ bool LayoutManager::CheckCondition(eng::GameObject& element) {
   const ConditionComponent* condition = element.GetComponent<ConditionComponent>();
   if (!condition || condition->isValid) return true;
   element.SetActive(false);
-  world().log().Info("Элемент " + element.name() + " отключен из-за isValid = false.");
+  message_.assign("Элемент ").append(element.name()).append(" отключен из-за isValid = false.");
+  world().log().Info(message_);
   return false;
 }
 
@@ -45,12 +46,12 @@ void LayoutManager::Update() {
 }
 
 eng::GameObject* LayoutManager::FindReplacement() {
-  std::vector<eng::GameObject*> hidden;
+  hidden_.clear();
   for (const eng::Ref<eng::GameObject>& element : children)
-    if (element && !element->activeSelf()) hidden.push_back(element.get());
-  if (hidden.empty()) return nullptr;
-  ShuffleInPlace(hidden, world().random());
-  for (eng::GameObject* candidate : hidden)
+    if (element && !element->activeSelf()) hidden_.push_back(element.get());
+  if (hidden_.empty()) return nullptr;
+  ShuffleInPlace(hidden_, world().random());
+  for (eng::GameObject* candidate : hidden_)
     if (CheckCondition(*candidate)) return candidate;
   return nullptr;
 }

@@ -5,6 +5,7 @@
 // An element is valid without a ConditionComponent or while its `isValid` holds; an invalid one
 // met on the way is hidden and logged.
 
+#include <string>
 #include <vector>
 
 #include "engine/core/component.hpp"
@@ -36,6 +37,10 @@ class LayoutManager : public eng::Component {
   bool CheckCondition(eng::GameObject& element);
   // A valid hidden element, drawn at random; null when there is none.
   eng::GameObject* FindReplacement();
+
+  // Kept between frames: a panel short of valid elements tests and logs them in every frame.
+  std::vector<eng::GameObject*> hidden_;
+  std::string message_;
 };
 
 }  // namespace game
