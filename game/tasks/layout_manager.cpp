@@ -23,8 +23,10 @@ bool LayoutManager::CheckCondition(eng::GameObject& element) {
   const ConditionComponent* condition = element.GetComponent<ConditionComponent>();
   if (!condition || condition->isValid) return true;
   element.SetActive(false);
-  message_.assign("Элемент ").append(element.name()).append(" отключен из-за isValid = false.");
-  world().log().Info(message_);
+  if (!shortLogged_) {
+    message_.assign("Элемент ").append(element.name()).append(" отключен из-за isValid = false.");
+    world().log().Info(message_);
+  }
   return false;
 }
 
@@ -35,7 +37,8 @@ void LayoutManager::Update() {
   while (active < kShownElements) {
     eng::GameObject* replacement = FindReplacement();
     if (!replacement) {
-      world().log().Warning("Нет доступных неактивных элементов для активации.");
+      if (!shortLogged_) world().log().Warning("Нет доступных неактивных элементов для активации.");
+      shortLogged_ = true;
       return;
     }
     replacement->SetActive(true);
@@ -43,6 +46,7 @@ void LayoutManager::Update() {
                        ", чтобы поддерживать три активных элемента.");
     ++active;
   }
+  shortLogged_ = false;
 }
 
 eng::GameObject* LayoutManager::FindReplacement() {
