@@ -20,6 +20,8 @@ import math
 import os
 import sys
 
+from svg_art import mix, star_points
+
 LEVELS = 10
 SIZE = 256
 INK = "#1B2631"
@@ -42,13 +44,6 @@ FAMILIES = [
     ("door", "#A569BD", "#F5CBA7"),
     ("flowerpot", "#C4503A", "#A569BD"),
 ]
-
-
-def mix(a, b, t):
-    """Colour between a and b (hex texts) at t in 0..1."""
-    ca = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
-    cb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
-    return "#" + "".join(f"{round(x + (y - x) * t):02X}" for x, y in zip(ca, cb))
 
 
 class Look:
@@ -274,17 +269,8 @@ SHAPES = {
 }
 
 
-def star_points(cx, cy, r, points=5, inner=0.45):
-    out = []
-    for i in range(points * 2):
-        radius = r if i % 2 == 0 else r * inner
-        angle = -math.pi / 2 + i * math.pi / points
-        out.append(f"{cx + radius * math.cos(angle):.1f},{cy + radius * math.sin(angle):.1f}")
-    return " ".join(out)
-
-
 def sparkle(cx, cy, r):
-    return (f'<polygon points="{star_points(cx, cy, r, 4, 0.35)}" fill="{WHITE}" '
+    return (f'<polygon points="{star_points(cx, cy, r, 0.35, points=4)}" fill="{WHITE}" '
             f'stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>')
 
 

@@ -2,9 +2,10 @@
 """Writes the merge board's own pictures (slots, box, track frames, level bar, star) to
 content/art/merge_*.svg: flat shapes with an ink outline and one soft highlight."""
 
-import math
 import os
 import sys
+
+from svg_art import star_points
 
 INK = "#1B2631"
 GOLD = "#F4D03F"
@@ -31,15 +32,6 @@ def rect(x, y, w, h, r, fill, stroke=INK, width=7, extra=""):
 def highlight(x, y, w, h):
     return (f'  <rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{min(w, h) / 2}" '
             f'fill="{WHITE}" fill-opacity="0.35"/>\n')
-
-
-def star_points(cx, cy, r, inner=0.45):
-    pts = []
-    for i in range(10):
-        radius = r if i % 2 == 0 else r * inner
-        a = -math.pi / 2 + i * math.pi / 5
-        pts.append(f"{cx + radius * math.cos(a):.1f},{cy + radius * math.sin(a):.1f}")
-    return " ".join(pts)
 
 
 def star(cx, cy, r, fill, width=7):

@@ -27,6 +27,8 @@ import os
 import re
 import sys
 
+from svg_art import mix, star_points
+
 INK = "#1B2631"
 GOLD = "#F4D03F"
 WHITE = "#FFFFFF"
@@ -43,12 +45,6 @@ STEEL = "#D6DBDF"
 OUTLINE = 6
 LEVELS = 10
 FLOOR_LEVELS = 6
-
-
-def mix(a, b, t):
-    ca = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
-    cb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
-    return "#" + "".join(f"{round(x + (y - x) * t):02X}" for x, y in zip(ca, cb))
 
 
 def grey(colour):
@@ -95,15 +91,6 @@ def line(x1, y1, x2, y2, width=OUTLINE, colour=INK):
 def highlight(x, y, w, h):
     return (f'<rect x="{x:.1f}" y="{y:.1f}" width="{w:.1f}" height="{h:.1f}" rx="{min(w, h) / 2:.1f}" '
             f'fill="{WHITE}" fill-opacity="0.35"/>')
-
-
-def star_points(cx, cy, r, inner=0.45):
-    pts = []
-    for i in range(10):
-        radius = r if i % 2 == 0 else r * inner
-        a = -math.pi / 2 + i * math.pi / 5
-        pts.append(f"{cx + radius * math.cos(a):.1f},{cy + radius * math.sin(a):.1f}")
-    return " ".join(pts)
 
 
 def star(cx, cy, r, fill=GOLD, width=4):

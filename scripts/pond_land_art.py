@@ -18,18 +18,14 @@ import pathlib
 import random
 import sys
 
+from svg_art import mix
+
 ART = pathlib.Path(__file__).resolve().parent.parent / "content" / "art"
 INK = "#1B2631"
 WATER, WATER_LIGHT = "#2E86C1", "#5DADE2"
 GRASS, GRASS_DARK = "#58D68D", "#239B56"
 SAND, WOOD, GOLD, VIOLET, RED = "#F5CBA7", "#A0522D", "#F4D03F", "#A569BD", "#E74C3C"
 WHITE = "#FFFFFF"
-
-
-def mix(a, b, t):
-    ca = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
-    cb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
-    return "#" + "".join(f"{round(x + (y - x) * t):02X}" for x, y in zip(ca, cb))
 
 
 GRASS_LIGHT = mix(GRASS, WHITE, 0.18)

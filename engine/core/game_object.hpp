@@ -153,11 +153,21 @@ void GameObject::CollectInChildren(bool includeInactive, Out& out, bool firstOnl
   }
 }
 
+namespace detail {
+// Holds the first component found, so looking up one component takes no storage.
+template <class T>
+struct FirstFound {
+  T* found = nullptr;
+  void push_back(T* t) { found = t; }
+  bool empty() const { return found == nullptr; }
+};
+}  // namespace detail
+
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
-  std::vector<T*> out;
+  detail::FirstFound<T> out;
   CollectInChildren<T>(includeInactive, out, true);
-  return out.empty() ? nullptr : out.front();
+  return out.found;
 }
 
 template <class T>

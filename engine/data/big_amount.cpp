@@ -41,10 +41,9 @@ bool ParseDigits(std::string_view text, mpz_class& out) {
   // the number itself.
   thread_local std::string digits;
   digits.assign(text.substr(begin, end - begin));
-  mpz_class value;
-  if (mpz_set_str(value.get_mpz_t(), digits.c_str(), 10) != 0) return false;
-  if (negative) value = -value;
-  out = std::move(value);
+  // Digits only, so the set cannot fail; it reuses the storage `out` already has.
+  if (mpz_set_str(out.get_mpz_t(), digits.c_str(), 10) != 0) return false;
+  if (negative) mpz_neg(out.get_mpz_t(), out.get_mpz_t());
   return true;
 }
 

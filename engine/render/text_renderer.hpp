@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
@@ -29,7 +30,8 @@ class TextRenderer : public Component, public DrawSource {
   int sortingOrderValue = 0;
 
   const std::string& text() const { return text_; }
-  void setText(std::string text) { text_ = std::move(text); }
+  // Copied into the storage the text has, so a text set in every event takes no new memory.
+  void setText(std::string_view text) { text_.assign(text); }
   void setSortingOrder(int order) { sortingOrderValue = order; }
 
   void InspectFields(Inspector& inspector) const override;

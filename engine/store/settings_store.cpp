@@ -48,6 +48,12 @@ std::string SettingsStore::GetString(std::string_view key, std::string_view defa
   return value != nullptr ? *value : std::string(defaultValue);
 }
 
+std::string_view SettingsStore::GetStringView(std::string_view key,
+                                              std::string_view defaultValue) const {
+  const auto* value = Find<std::string>(cache_, key);
+  return value != nullptr ? std::string_view(*value) : defaultValue;
+}
+
 std::optional<StoredValue> SettingsStore::Get(std::string_view key) const {
   const auto found = cache_.find(key);
   if (found == cache_.end()) return std::nullopt;

@@ -32,6 +32,8 @@ class SettingsStore {
   std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
   float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
   std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+  // The same without a copy: the view holds until the next write to the store.
+  std::string_view GetStringView(std::string_view key, std::string_view defaultValue = {}) const;
   std::optional<StoredValue> Get(std::string_view key) const;
 
   void SetInt(std::string_view key, std::int32_t value);

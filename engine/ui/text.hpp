@@ -53,7 +53,8 @@ class Text : public Graphic {
   bool shrinkToFit = false;
 
   const std::string& text() const { return text_; }
-  void setText(std::string text) { text_ = std::move(text); }
+  // Copied into the storage the text has, so a text set in every event takes no new memory.
+  void setText(std::string_view text) { text_.assign(text); }
 
   void InspectFields(Inspector& inspector) const override;
   std::optional<std::string> InspectText() const override { return text_; }

@@ -10,6 +10,10 @@ eng::BigAmount BankData::GetCoins() {
   return ReadAmount(keys::kCoins, "0");
 }
 
+void BankData::ReadCoins(eng::BigAmount& out) {
+  ReadAmount(keys::kCoins, "0", out);
+}
+
 void BankData::SetCoins(const eng::BigAmount& coins) {
   WriteAmountAndSave(keys::kCoins, coins);
 }

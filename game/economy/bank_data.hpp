@@ -9,6 +9,7 @@ class BankData {
  public:
   // Strict parse of the stored text (absent reads as "0"); a malformed text throws.
   static eng::BigAmount GetCoins();
+  static void ReadCoins(eng::BigAmount& out);         // the same into `out`, reusing its storage
   static void SetCoins(const eng::BigAmount& coins);  // writes and saves
   static eng::BigAmount GetCrystals();
   static void SetCrystals(const eng::BigAmount& crystals);

@@ -5,10 +5,14 @@
 namespace game {
 
 eng::BigAmount ReadAmount(std::string_view key, std::string_view defaultText) {
-  const std::string text = eng::World::Current().store().GetString(key, defaultText);
   eng::BigAmount value;
-  if (!eng::BigAmount::TryParse(text, value)) throw StoredAmountError(key, text);
+  ReadAmount(key, defaultText, value);
   return value;
+}
+
+void ReadAmount(std::string_view key, std::string_view defaultText, eng::BigAmount& out) {
+  const std::string_view text = eng::World::Current().store().GetStringView(key, defaultText);
+  if (!eng::BigAmount::TryParse(text, out)) throw StoredAmountError(key, text);
 }
 
 void WriteAmount(std::string_view key, const eng::BigAmount& value) {

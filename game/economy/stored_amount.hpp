@@ -17,6 +17,8 @@ class StoredAmountError : public StoredValueError {
 };
 
 eng::BigAmount ReadAmount(std::string_view key, std::string_view defaultText);
+// The same into `out`, reusing its storage: for what reads an amount in every frame.
+void ReadAmount(std::string_view key, std::string_view defaultText, eng::BigAmount& out);
 void WriteAmount(std::string_view key, const eng::BigAmount& value);
 void WriteAmountAndSave(std::string_view key, const eng::BigAmount& value);
 

@@ -53,7 +53,7 @@ void PondRenovationController::Start() {
 void PondRenovationController::InitializationPond() {
   const InventoryInfo& info = *inventoryInfo;
   idPand_ = info.id();
-  levelPand_ = world().store().GetInt(keys::PondLevel(idPand_), 0);
+  levelPand_ = world().store().GetInt(LevelKey(), 0);
   const int level = levelPand_;
   spritePond->sprite = info.pondIcon();
   spriteFish->sprite = info.spriteIcon();
@@ -136,8 +136,17 @@ bool PondRenovationController::IsAffordable() const {
 }
 
 bool PondRenovationController::IsMaxLevelPand() {
-  levelPand_ = world().store().GetInt(keys::PondLevel(inventoryInfo->id()), 0);
+  levelPand_ = world().store().GetInt(LevelKey(), 0);
   return levelPand_ < inventoryInfo->highestPondLevel();
+}
+
+const std::string& PondRenovationController::LevelKey() {
+  const int id = inventoryInfo->id();
+  if (id != levelKeyId_) {
+    levelKey_ = keys::PondLevel(id);
+    levelKeyId_ = id;
+  }
+  return levelKey_;
 }
 
 void PondRenovationController::AddButtonStatePond(int state) {

@@ -70,11 +70,15 @@ class PondRenovationController : public eng::Component {
   void ButtonPandActive();
   void PondRPMS();
   void ShowEnabledLook(bool enabled);
+  // The stored key of this pond's level, made once: every payout of a stand reads it.
+  const std::string& LevelKey();
 
   int idPand_ = 0;
   int levelPand_ = 0;
   eng::BigAmount pandCoin_;
   eng::BigAmount pandCrystals_;
+  std::string levelKey_;
+  int levelKeyId_ = -1;
 };
 
 }  // namespace game

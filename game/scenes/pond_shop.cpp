@@ -12,6 +12,7 @@
 #include "game/presentation/floating_text.hpp"
 #include "game/scenes/bursts.hpp"
 #include "game/scenes/palette.hpp"
+#include "game/scenes/world_figure.hpp"
 #include "game/scenes/world_label.hpp"
 #include "game/shop/customer.hpp"
 #include "game/shop/customer_spawner.hpp"
@@ -83,15 +84,16 @@ struct SellerLook {
 };
 constexpr SellerLook kSeller;
 
-struct TipCoinLook {
-  eng::Vec2 coinSize{0.6f, 0.51f};
-  eng::Vec3 coinAt{0, 0.12f, 0};
-  float tapRadius = 0.5f;  // 120 canvas units across
-  eng::Vec3 amountAt{0, -0.32f, 0};
-  float amountFont = 0.32f;
-  int order = 60;  // over the figures: the player must see and reach it
+constexpr figure::TipCoinLook kTipCoin{
+    .sprite = "shop_tip_coin",
+    .coinSize = {0.6f, 0.51f},
+    .coinAt = {0, 0.12f, 0},
+    .tapRadius = 0.5f,  // 120 canvas units across
+    .amountAt = {0, -0.32f, 0},
+    .amountFont = 0.32f,
+    .amountSize = {1.0f, 0.4f},
+    .order = 60,  // over the figures: the player must see and reach it
 };
-constexpr TipCoinLook kTipCoin;
 
 // Fixed pictures behind the figures.
 constexpr int kBackOrder = -1000;
@@ -99,21 +101,8 @@ constexpr int kBackOrder = -1000;
 const std::vector<std::string> kCustomerLooks = {"shop_customer_0", "shop_customer_1",
                                                  "shop_customer_2", "shop_customer_3"};
 
-eng::SpriteRenderer& Picture(eng::GameObject& object, const std::string& sprite, eng::Vec2 size,
-                             int order, eng::Vec2 pivot = {0.5f, 0.5f}) {
-  auto& renderer = object.AddComponent<eng::SpriteRenderer>();
-  renderer.setSprite(sprite);
-  renderer.setSize(size);
-  renderer.setSortingOrder(order);
-  renderer.setPivot(pivot);
-  return renderer;
-}
-
-eng::GameObject& Point(eng::GameObject& parent, const std::string& name, eng::Vec3 at) {
-  eng::GameObject& point = parent.CreateChild(name);
-  point.transform().setLocalPosition(at);
-  return point;
-}
+using figure::Picture;
+using figure::Point;
 
 eng::GameObject& Part(eng::GameObject& parent, const std::string& name, eng::Vec3 at,
                       bool shown = true) {
@@ -162,22 +151,6 @@ void BuildCustomer(eng::GameObject& root, const std::vector<std::string>& produc
   eng::GameObject& happy = Part(root, "Happy", kCustomer.faceAt, false);
   Picture(happy, "shop_face_happy", face, 5);
   customer.smailik2 = happy;
-}
-
-void BuildTipCoin(eng::GameObject& root, const eng::Ref<eng::ParticleSystem>& burst,
-                  const eng::Ref<FloatingText>& rising) {
-  TipCoinController& coin = root.AddComponent<TipCoinController>();
-  auto& tap = root.AddComponent<eng::CircleCollider2D>();
-  tap.radius = kTipCoin.tapRadius;
-  tap.offset = {kTipCoin.coinAt.x, kTipCoin.coinAt.y};
-
-  eng::GameObject& visible = Point(root, "Coin", kTipCoin.coinAt);
-  Picture(visible, "shop_tip_coin", kTipCoin.coinSize, kTipCoin.order);
-  coin.tipCoinText = WorldNumber(Point(visible, "Amount", kTipCoin.amountAt - kTipCoin.coinAt),
-                                 kTipCoin.amountFont, {1.0f, 0.4f}, kTipCoin.order + 1);
-  coin._coinGO = visible;
-  coin.orderParticleSystem = burst;
-  coin.floatingText = rising;
 }
 
 // One burst for the whole shop: a collected coin moves it to itself and plays it.
@@ -252,7 +225,7 @@ eng::GameObject& BuildPondShop(eng::World& world, const PondContent& content,
   world.RegisterTemplate(std::string(kCustomerTemplate),
                          [products](eng::GameObject& root) { BuildCustomer(root, products); });
   world.RegisterTemplate(std::string(kTipCoinTemplate), [burst, risingRef](eng::GameObject& root) {
-    BuildTipCoin(root, burst, risingRef);
+    figure::BuildTipCoin<TipCoinController>(root, kTipCoin, burst, risingRef);
   });
 
   std::vector<eng::Ref<eng::GameObject>> spots;

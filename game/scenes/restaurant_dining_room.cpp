@@ -31,6 +31,7 @@
 #include "game/scenes/restaurant_room_layout.hpp"
 #include "game/scenes/stand_panel.hpp"
 #include "game/scenes/ui_kit.hpp"
+#include "game/scenes/world_figure.hpp"
 #include "game/scenes/world_label.hpp"
 #include "game/shop/circle_slider_shopper.hpp"
 
@@ -84,34 +85,22 @@ struct ChefLook {
 };
 constexpr ChefLook kChef;
 
-struct TipCoinLook {
-  eng::Vec2 coinSize{0.64f, 0.56f};
-  eng::Vec3 coinAt{0, 0.2f, 0};
-  float tapRadius = 0.6f;           // 120 canvas units across
-  eng::Vec3 amountAt{0, 0.62f, 0};  // over the coin, clear of the bubbles of the row in front
-  float amountFont = 0.32f;
-  int order = 0;  // over every figure of the room: the player must see and reach it
+constexpr figure::TipCoinLook kTipCoin{
+    .sprite = "restaurant_tip_coin",
+    .coinSize = {0.64f, 0.56f},
+    .coinAt = {0, 0.2f, 0},
+    .tapRadius = 0.6f,          // 120 canvas units across
+    .amountAt = {0, 0.62f, 0},  // over the coin, clear of the bubbles of the row in front
+    .amountFont = 0.32f,
+    .amountSize = {1.2f, 0.4f},
+    .order = 0,  // over every figure of the room: the player must see and reach it
 };
-constexpr TipCoinLook kTipCoin;
 
 const std::vector<std::string> kVisitorLooks = {"restaurant_visitor_0", "restaurant_visitor_1",
                                                 "restaurant_visitor_2", "restaurant_visitor_3"};
 
-eng::GameObject& Point(eng::GameObject& parent, const std::string& name, eng::Vec3 at) {
-  eng::GameObject& point = parent.CreateChild(name);
-  point.transform().setLocalPosition(at);
-  return point;
-}
-
-eng::SpriteRenderer& Picture(eng::GameObject& object, const std::string& sprite, eng::Vec2 size,
-                             int order, eng::Vec2 pivot = {0.5f, 0.5f}) {
-  auto& renderer = object.AddComponent<eng::SpriteRenderer>();
-  renderer.setSprite(sprite);
-  renderer.setSize(size);
-  renderer.setSortingOrder(order);
-  renderer.setPivot(pivot);
-  return renderer;
-}
+using figure::Picture;
+using figure::Point;
 
 eng::SpriteRenderer& Body(eng::GameObject& figure, const std::string& sprite, eng::Vec2 size) {
   return Picture(Point(figure, "Body", {}), sprite, size, 0, {0.5f, 0});
@@ -134,22 +123,6 @@ void BuildVisitor(eng::GameObject& root, const RestaurantContent& content) {
               kVisitor.bubbleOrder + 1);
   bubble.SetActive(false);
   visitor.productVisitor = bubble;
-}
-
-void BuildTipCoin(eng::GameObject& root, const eng::Ref<eng::ParticleSystem>& burst,
-                  const eng::Ref<FloatingText>& rising) {
-  TipCoinControllerRest& coin = root.AddComponent<TipCoinControllerRest>();
-  auto& tap = root.AddComponent<eng::CircleCollider2D>();
-  tap.radius = kTipCoin.tapRadius;
-  tap.offset = {kTipCoin.coinAt.x, kTipCoin.coinAt.y};
-
-  eng::GameObject& visible = Point(root, "Coin", kTipCoin.coinAt);
-  Picture(visible, "restaurant_tip_coin", kTipCoin.coinSize, kTipCoin.order);
-  coin.tipCoinText = WorldNumber(Point(visible, "Amount", kTipCoin.amountAt - kTipCoin.coinAt),
-                                 kTipCoin.amountFont, {1.2f, 0.4f}, kTipCoin.order + 1);
-  coin._coinGO = visible;
-  coin.orderParticleSystem = burst;
-  coin.floatingText = rising;
 }
 
 // Puts a Table on each dining table, with the point its waiter serves it from.
@@ -295,7 +268,7 @@ void BuildDiningRoom(eng::World& world, eng::GameObject& room, eng::GameObject& 
   world.RegisterTemplate(kVisitorTemplate,
                          [&content](eng::GameObject& root) { BuildVisitor(root, content); });
   world.RegisterTemplate(kTipCoinRestTemplate, [burst, risingRef](eng::GameObject& root) {
-    BuildTipCoin(root, burst, risingRef);
+    figure::BuildTipCoin<TipCoinControllerRest>(root, kTipCoin, burst, risingRef);
   });
   manager.tipCoinPrefab = kTipCoinRestTemplate;
 

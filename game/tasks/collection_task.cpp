@@ -60,12 +60,7 @@ void CollectionTask::CompleteTask() {
 }
 
 void CollectionTask::ContinueTasks() {
-  if (isContinuing) return;
-  isContinuing = true;
-  PayReward(reward);
-  isContinuing = false;
-  gameObject().SetActive(false);
-  continueButton->gameObject().SetActive(false);
+  PayRewardAndHide(reward, isContinuing, gameObject(), continueButton->gameObject());
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/tasks/crystals_reward_task.hpp"
 
+#include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/text.hpp"
 #include "game/common/stored_keys.hpp"
@@ -42,6 +43,16 @@ eng::BigAmount RefreshReward(const eng::Ref<CrystalsRewardTask>& source,
 void PayReward(const eng::BigAmount& reward) {
   BankData::SetCrystals(BankData::GetCrystals() + reward);
   GlobalEventManager::SendCrystalsUpdated();
+}
+
+void PayRewardAndHide(const eng::BigAmount& reward, bool& isContinuing, eng::GameObject& element,
+                      eng::GameObject& continueButton) {
+  if (isContinuing) return;
+  isContinuing = true;
+  PayReward(reward);
+  isContinuing = false;
+  element.SetActive(false);
+  continueButton.SetActive(false);
 }
 
 }  // namespace game

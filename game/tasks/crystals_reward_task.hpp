@@ -8,8 +8,9 @@
 #include "game/tasks/reward_crystals_task_info.hpp"
 
 namespace eng {
+class GameObject;
 class Text;
-}
+}  // namespace eng
 
 namespace game {
 
@@ -40,5 +41,9 @@ eng::BigAmount RefreshReward(const eng::Ref<CrystalsRewardTask>& source,
                              const eng::Ref<eng::Text>& rewardLabel);
 // A claimed reward: crystals + reward, written, then announced.
 void PayReward(const eng::BigAmount& reward);
+// A task element's continue button: pays the waiting reward (a press while it pays does
+// nothing), then hides the element and the button.
+void PayRewardAndHide(const eng::BigAmount& reward, bool& isContinuing, eng::GameObject& element,
+                      eng::GameObject& continueButton);
 
 }  // namespace game

@@ -23,7 +23,10 @@ bool LayoutManager::CheckCondition(eng::GameObject& element) {
   const ConditionComponent* condition = element.GetComponent<ConditionComponent>();
   if (!condition || condition->isValid) return true;
   element.SetActive(false);
-  world().log().Info("Элемент " + element.name() + " отключен из-за isValid = false.");
+  if (!shortLogged_) {
+    message_.assign("Элемент ").append(element.name()).append(" отключен из-за isValid = false.");
+    world().log().Info(message_);
+  }
   return false;
 }
 
@@ -34,7 +37,8 @@ void LayoutManager::Update() {
   while (active < kShownElements) {
     eng::GameObject* replacement = FindReplacement();
     if (!replacement) {
-      world().log().Warning("Нет доступных неактивных элементов для активации.");
+      if (!shortLogged_) world().log().Warning("Нет доступных неактивных элементов для активации.");
+      shortLogged_ = true;
       return;
     }
     replacement->SetActive(true);
@@ -42,15 +46,16 @@ void LayoutManager::Update() {
                        ", чтобы поддерживать три активных элемента.");
     ++active;
   }
+  shortLogged_ = false;
 }
 
 eng::GameObject* LayoutManager::FindReplacement() {
-  std::vector<eng::GameObject*> hidden;
+  hidden_.clear();
   for (const eng::Ref<eng::GameObject>& element : children)
-    if (element && !element->activeSelf()) hidden.push_back(element.get());
-  if (hidden.empty()) return nullptr;
-  ShuffleInPlace(hidden, world().random());
-  for (eng::GameObject* candidate : hidden)
+    if (element && !element->activeSelf()) hidden_.push_back(element.get());
+  if (hidden_.empty()) return nullptr;
+  ShuffleInPlace(hidden_, world().random());
+  for (eng::GameObject* candidate : hidden_)
     if (CheckCondition(*candidate)) return candidate;
   return nullptr;
 }

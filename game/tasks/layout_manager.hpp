@@ -3,8 +3,10 @@
 // three valid ones show; whenever fewer than three are active (one was claimed and hid itself),
 // a randomly chosen valid hidden element takes the free place, at the latest in the next frame.
 // An element is valid without a ConditionComponent or while its `isValid` holds; an invalid one
-// met on the way is hidden and logged.
+// met on the way is hidden and logged. While the panel stays short of valid elements it says so
+// once, and again only after it was full.
 
+#include <string>
 #include <vector>
 
 #include "engine/core/component.hpp"
@@ -36,6 +38,13 @@ class LayoutManager : public eng::Component {
   bool CheckCondition(eng::GameObject& element);
   // A valid hidden element, drawn at random; null when there is none.
   eng::GameObject* FindReplacement();
+
+  // Kept between frames: a panel short of valid elements looks for one in every frame.
+  std::vector<eng::GameObject*> hidden_;
+  std::string message_;
+  // A shortage is logged (the warning and the invalid elements met) once, not in every frame of
+  // it: a late game can stay short for hours, and its log file would grow by 60 lines a second.
+  bool shortLogged_ = false;
 };
 
 }  // namespace game

@@ -59,12 +59,7 @@ void NextPondTask::CompleteTask(int pondId) {
 }
 
 void NextPondTask::ContinueTasks() {
-  if (isContinuing) return;
-  isContinuing = true;
-  PayReward(reward);
-  isContinuing = false;
-  gameObject().SetActive(false);
-  continueButton->gameObject().SetActive(false);
+  PayRewardAndHide(reward, isContinuing, gameObject(), continueButton->gameObject());
 }
 
 }  // namespace game

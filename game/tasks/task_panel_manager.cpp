@@ -17,7 +17,7 @@ TaskPanelManager::TaskPanelManager()
             eng::BigAmount::Parse("500000000000000000"),
             eng::BigAmount::Parse("800000000000000000")} {}
 
-eng::BigAmount TaskPanelManager::Threshold() const {
+const eng::BigAmount& TaskPanelManager::Threshold() const {
   const eng::SettingsStore& store = world().store();
   std::size_t i = 0;
   while (i < keys.size() && store.GetInt(keys[i], 0) == 1) ++i;
@@ -25,7 +25,7 @@ eng::BigAmount TaskPanelManager::Threshold() const {
 }
 
 void TaskPanelManager::Update() {
-  cauntCOIN = BankData::GetCoins();
+  BankData::ReadCoins(cauntCOIN);
   const bool lakeOpening = cauntCOIN >= Threshold();
   panelLakeOpeningTasks->SetActive(lakeOpening);
   panelCrystalCollectionTasks->SetActive(!lakeOpening);

@@ -26,7 +26,7 @@ class TaskPanelManager : public eng::Component {
   TaskPanelManager();
 
   // The coin balance the panel must reach while these ponds are open.
-  eng::BigAmount Threshold() const;
+  const eng::BigAmount& Threshold() const;
   const eng::BigAmount& CauntCOIN() const { return cauntCOIN; }
 
  protected:

@@ -77,14 +77,23 @@ TEST_F(LayoutTest, AHiddenValidElementTakesAFreedPlaceNextFrameEachWithItsChance
   EXPECT_EQ(replacements, (std::set<std::string>{"E1", "E5", "E6"}));
 }
 
-TEST_F(LayoutTest, ShortOfValidElementsItWarnsEveryFrameAndChangesNothing) {
+TEST_F(LayoutTest, ShortOfValidElementsItWarnsOnceAShortageAndChangesNothing) {
+  const std::string warning = "Нет доступных неактивных элементов для активации.";
   game::LayoutManager& layout = MakePanel(4, {3, 4});
+  Frames(4);
+  EXPECT_EQ(Shown(layout), "E1 E2 ");
+  EXPECT_EQ(log().CountText(warning), 1) << "not once a frame";
+  EXPECT_EQ(log().CountText("Элемент E4 отключен из-за isValid = false."), 2)
+      << "at start and when the shortage began";
+
+  Element(layout, 3).GetComponent<game::ConditionComponent>()->isValid = true;
   Frames(1);
-  EXPECT_EQ(Shown(layout), "E1 E2 ");
-  log().Clear();
+  EXPECT_EQ(Shown(layout), "E1 E2 E3 ");
+  Element(layout, 3).GetComponent<game::ConditionComponent>()->isValid = false;
+  Element(layout, 3).SetActive(false);  // claimed
   Frames(3);
-  EXPECT_EQ(log().CountText("Нет доступных неактивных элементов для активации."), 3);
   EXPECT_EQ(Shown(layout), "E1 E2 ");
+  EXPECT_EQ(log().CountText(warning), 2) << "a new shortage is said again";
 }
 
 TEST_F(LayoutTest, DisableElementSwapsInAReplacementOrSaysWhyNot) {
