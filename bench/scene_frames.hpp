@@ -70,6 +70,8 @@ inline void TimeDrawnFrames(benchmark::State& state, eng::World& world,
   for (int i = 0; i < 120; ++i) {
     world.Step(frameTime);
     backend.RenderFrame(world);
+    // Presented too: a GL driver may hold every unpresented frame's work for the first present.
+    backend.Present();
   }
   const AllocationsPerFrame allocations;
   const int rasters = backend.textRasterCount() + backend.spriteRasterCount() +
