@@ -248,6 +248,34 @@ TEST(DrawListTest, ReusedCommandsStartFromTheirDefaultsAndKeepTheirStorage) {
   EXPECT_FALSE(list == other);
 }
 
+// Slots that change kind from frame to frame hand their strings on: every command still
+// starts from its defaults, whatever the slot held before.
+TEST(DrawListTest, ASlotThatChangesKindStartsFromTheDefaults) {
+  DrawList list;
+  const std::string longName(40, 's');
+  const std::string longText(40, 't');
+  list.Add<SpriteCommand>().sprite = longName;
+  list.Add<TextCommand>().text = longText;
+  list.Add<RectCommand>().cornerRadius = 3;
+
+  list.Clear();
+  RectCommand& rect = list.Add<RectCommand>();  // was the sprite
+  EXPECT_EQ(rect, RectCommand{});
+  TextCommand& text = list.Add<TextCommand>();  // the same kind: kept, reset
+  EXPECT_EQ(text, TextCommand{});
+  SpriteCommand& sprite = list.Add<SpriteCommand>();  // was the rectangle: takes a spare string
+  EXPECT_EQ(sprite, SpriteCommand{});
+  EXPECT_GE(sprite.sprite.capacity(), longName.size()) << "the sprite name's storage came back";
+  sprite.sprite = "pond";
+  TextCommand& added = list.Add<TextCommand>();  // past the last frame's end
+  EXPECT_EQ(added, TextCommand{});
+  added.text = "coins";
+
+  ASSERT_EQ(list.size(), 4u);
+  EXPECT_EQ(std::get<SpriteCommand>(list.commands()[2]).sprite, "pond");
+  EXPECT_EQ(std::get<TextCommand>(list.commands()[3]).text, "coins");
+}
+
 TEST_F(CanvasDrawTest, CanvasesDrawInTheirOrder) {
   eng::Canvas& top = MakeCanvas("Top", 5);
   MakeImage(top.gameObject(), "TopPanel", {0, 0}, {100, 100}).sprite = "top";
