@@ -115,6 +115,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     scene_ = homeScene;
     homeScene->roots_.push_back(std::move(self));
   }
+  transform_.Invalidate();
   if (worldPositionStays) {
     transform_.setPosition(worldPos);
     const float parentRot = parent ? parent->transform_.rotationZ() : 0.0f;

@@ -469,6 +469,7 @@ void World::PrepareDestroy(Object& target) {
     std::unique_ptr<GameObject> owned = object->DetachFromOwner();
     owned->parent_ = nullptr;
     owned->scene_ = nullptr;
+    owned->transform().Invalidate();
     graveyard_.push_back(std::move(owned));
   } else if (auto* component = dynamic_cast<Component*>(&target)) {
     if (component->dying_) return;
