@@ -276,6 +276,33 @@ TEST(DrawListTest, ASlotThatChangesKindStartsFromTheDefaults) {
   EXPECT_EQ(std::get<TextCommand>(list.commands()[3]).text, "coins");
 }
 
+// The canvas gathers its tree again only when that tree changes: changes elsewhere leave it
+// alone, and whatever comes into or leaves the tree (or moves the canvas itself) still shows.
+TEST_F(CanvasDrawTest, ObjectsMovedIntoOrOutOfTheCanvasTreeShowAtOnce) {
+  MakeImage(root, "Panel", {0, 0}, {100, 100}).sprite = "panel";
+  eng::GameObject& elsewhere = world().CreateObject("Elsewhere");
+  eng::Image& badge = MakeImage(elsewhere, "Badge", {0, 0}, {50, 50});
+  badge.sprite = "badge";
+  ASSERT_EQ(Shape(DrawFrame()), "S");
+  elsewhere.CreateChild("Noise").SetActive(false);  // another tree changes
+  ASSERT_EQ(Shape(DrawFrame()), "S");
+
+  badge.gameObject().SetParent(&root, false);
+  DrawList list = DrawFrame();
+  ASSERT_EQ(Shape(list), "SS");
+  EXPECT_EQ(At<SpriteCommand>(list, 1).sprite, "badge");
+  badge.gameObject().SetParent(&elsewhere, false);
+  EXPECT_EQ(Shape(DrawFrame()), "S");
+
+  root.SetParent(&elsewhere, false);  // the canvas itself joins the other tree
+  EXPECT_EQ(Shape(DrawFrame()), "S");
+  badge.gameObject().SetParent(&root, false);
+  EXPECT_EQ(Shape(DrawFrame()), "SS");
+  world().Destroy(badge.gameObject());
+  Frames(1);
+  EXPECT_EQ(Shape(DrawFrame()), "S");
+}
+
 TEST_F(CanvasDrawTest, CanvasesDrawInTheirOrder) {
   eng::Canvas& top = MakeCanvas("Top", 5);
   MakeImage(top.gameObject(), "TopPanel", {0, 0}, {100, 100}).sprite = "top";
