@@ -33,7 +33,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   c.order_ = world_.nextOrder_++;
   components_.push_back(std::move(component));
   componentStamp_ = world_.nextComponentStamp_++;
-  ++world_.hierarchyVersion_;
+  MarkTreeChanged();
   world_.OnComponentAttached(c);
 }
 
@@ -57,7 +57,7 @@ void GameObject::RefreshActiveInHierarchy() {
 
 void GameObject::PropagateActive(bool active) {
   activeInHierarchy_ = active;
-  ++world_.hierarchyVersion_;
+  MarkTreeChanged();
   // Hooks may add components or children, or flip this object back: re-check as we go.
   for (std::size_t i = 0; i < components_.size() && activeInHierarchy_ == active; ++i) {
     Component& c = *components_[i];
@@ -104,7 +104,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   Scene* const homeScene = &scene();
 
   GameObject* const oldParent = parent_;
-  ++world_.hierarchyVersion_;
+  MarkTreeChanged();  // the tree it leaves
   std::unique_ptr<GameObject> self = DetachFromOwner();
   if (parent) {
     parent_ = parent;
@@ -115,6 +115,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     scene_ = homeScene;
     homeScene->roots_.push_back(std::move(self));
   }
+  MarkTreeChanged();  // the tree it joins
+  transform_.Invalidate();
   if (worldPositionStays) {
     transform_.setPosition(worldPos);
     const float parentRot = parent ? parent->transform_.rotationZ() : 0.0f;
@@ -152,7 +154,7 @@ void GameObject::SetSiblingIndex(int index) {
   auto self = std::move(list[static_cast<std::size_t>(current)]);
   list.erase(list.begin() + current);
   list.insert(list.begin() + target, std::move(self));
-  ++world_.hierarchyVersion_;
+  MarkTreeChanged();
   if (parent_) {
     parent_->NotifyComponents(&Component::OnTransformChildrenChanged, "OnTransformChildrenChanged");
   }
@@ -164,6 +166,17 @@ void GameObject::SetAsLastSibling() {
 
 void GameObject::SetAsFirstSibling() {
   SetSiblingIndex(0);
+}
+
+const GameObject& GameObject::root() const {
+  const GameObject* top = this;
+  while (top->parent_) top = top->parent_;
+  return *top;
+}
+
+void GameObject::MarkTreeChanged() {
+  const std::uint64_t version = ++world_.hierarchyVersion_;
+  const_cast<GameObject&>(root()).treeVersion_ = version;
 }
 
 bool GameObject::IsChildOf(const GameObject& ancestor) const {

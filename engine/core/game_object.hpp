@@ -52,6 +52,12 @@ class GameObject final : public Object {
   void SetAsLastSibling();
   void SetAsFirstSibling();
   bool IsChildOf(const GameObject& ancestor) const;
+  // The top of this object's tree: itself when it has no parent.
+  const GameObject& root() const;
+  // Read on a root: the world's hierarchy version (see World::hierarchyVersion) at the last
+  // change within its tree. What was gathered from one tree stays good while its root and this
+  // version stay the same, whatever happens in the other trees.
+  std::uint64_t treeVersion() const { return treeVersion_; }
   // A descendant by name or by path of names joined by '/'.
   GameObject* Find(std::string_view path) const;
   std::string Path() const;  // names from the root, joined by '/'
@@ -86,6 +92,8 @@ class GameObject final : public Object {
   void NotifyComponents(void (Component::*hook)(), std::string_view name);
   void RefreshActiveInHierarchy();
   void PropagateActive(bool active);
+  // Counts a change of this object's tree: the world's version, and its root's.
+  void MarkTreeChanged();
   std::unique_ptr<GameObject> DetachFromOwner();
   std::vector<std::unique_ptr<GameObject>>& OwnerList();
   template <class T, class Out>
@@ -99,6 +107,7 @@ class GameObject final : public Object {
   bool destroyRequested_ = false;
   bool dying_ = false;  // its destruction is being carried out
   std::uint64_t componentStamp_ = 0;
+  std::uint64_t treeVersion_ = 0;
   GameObject* parent_ = nullptr;  // the parent owns this object
   Scene* scene_ = nullptr;        // set on roots: the scene that owns this object
   Transform transform_{*this};

@@ -41,19 +41,29 @@ Transform* Transform::parent() const {
 }
 
 Affine Transform::WorldMatrix() const {
-  Affine world = LocalMatrix();
-  for (const Transform* p = parent(); p; p = p->parent()) world = p->LocalMatrix() * world;
-  return world;
+  if (worldStale_) {
+    const Transform* p = parent();
+    world_ = p ? p->WorldMatrix() * LocalMatrix() : LocalMatrix();
+    worldStale_ = false;
+  }
+  return world_;
+}
+
+void Transform::InvalidateTree() {
+  worldStale_ = true;
+  for (std::size_t i = 0; i < owner_.childCount(); ++i) owner_.child(i).transform().Invalidate();
 }
 
 Vec3 Transform::position() const {
-  const Transform* p = parent();
-  return p ? p->WorldMatrix().Apply(localPosition_) : localPosition_;
+  // The parent's matrix applied to the local position, which is the world matrix's offset.
+  const Affine world = WorldMatrix();
+  return {world.tx, world.ty, world.tz};
 }
 
 void Transform::setPosition(Vec3 world) {
   const Transform* p = parent();
   localPosition_ = p ? p->WorldMatrix().Inverse().Apply(world) : world;
+  Invalidate();
 }
 
 float Transform::rotationZ() const {

@@ -1,5 +1,8 @@
 #pragma once
 // Position, rotation and scale of an object relative to its parent; world values are derived.
+// The world matrix is kept between frames: a change to an object's transform or parent marks
+// it and everything below it stale (stopping at what is stale already, since what lies below a
+// stale object is stale too), and the next read computes it once from the parent's.
 
 #include "engine/core/math.hpp"
 
@@ -36,11 +39,23 @@ class Transform {
   Transform* parent() const;
 
   Vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  void setLocalPosition(Vec3 p) {
+    if (localPosition_ == p) return;  // often set again unchanged each frame
+    localPosition_ = p;
+    Invalidate();
+  }
   Vec3 localEulerAngles() const { return localEuler_; }
-  void setLocalEulerAngles(Vec3 degrees) { localEuler_ = degrees; }
+  void setLocalEulerAngles(Vec3 degrees) {
+    if (localEuler_ == degrees) return;
+    localEuler_ = degrees;
+    Invalidate();
+  }
   Vec3 localScale() const { return localScale_; }
-  void setLocalScale(Vec3 s) { localScale_ = s; }
+  void setLocalScale(Vec3 s) {
+    if (localScale_ == s) return;
+    localScale_ = s;
+    Invalidate();
+  }
 
   Vec3 position() const;
   void setPosition(Vec3 world);
@@ -52,14 +67,30 @@ class Transform {
   Vec3 TransformPoint(Vec3 local) const { return WorldMatrix().Apply(local); }
   Vec3 InverseTransformPoint(Vec3 world) const { return WorldMatrix().Inverse().Apply(world); }
 
-  void Translate(Vec3 by) { localPosition_ += by; }
-  void Rotate(Vec3 degrees) { localEuler_ += degrees; }
+  void Translate(Vec3 by) {
+    localPosition_ += by;
+    Invalidate();
+  }
+  void Rotate(Vec3 degrees) {
+    localEuler_ += degrees;
+    Invalidate();
+  }
+
+  // Marks the world matrix of this object and of those below it stale; the hierarchy calls it
+  // when the object's parent changes.
+  void Invalidate() {
+    if (!worldStale_) InvalidateTree();
+  }
 
  private:
   GameObject& owner_;
   Vec3 localPosition_{};
   Vec3 localEuler_{};
   Vec3 localScale_{1, 1, 1};
+  mutable Affine world_;
+  mutable bool worldStale_ = true;
+
+  void InvalidateTree();
 };
 
 }  // namespace eng

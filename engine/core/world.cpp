@@ -99,7 +99,6 @@ void World::ReportException(std::string_view context, const std::exception_ptr& 
 GameObject& World::CreateObject(std::string name, GameObject* parent) {
   auto object = std::make_unique<GameObject>(*this, std::move(name));
   GameObject& ref = *object;
-  ++hierarchyVersion_;
   if (parent) {
     ref.parent_ = parent;
     ref.activeInHierarchy_ = parent->activeInHierarchy_;
@@ -109,6 +108,7 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
     ref.scene_ = &scene;
     scene.roots_.push_back(std::move(object));
   }
+  ref.MarkTreeChanged();
   return ref;
 }
 
@@ -465,13 +465,16 @@ void World::PrepareDestroy(Object& target) {
   ++hierarchyVersion_;
   if (auto* object = dynamic_cast<GameObject*>(&target)) {
     if (object->dying_) return;
+    object->MarkTreeChanged();
     PrepareDestroyObject(*object);
     std::unique_ptr<GameObject> owned = object->DetachFromOwner();
     owned->parent_ = nullptr;
     owned->scene_ = nullptr;
+    owned->transform().Invalidate();
     graveyard_.push_back(std::move(owned));
   } else if (auto* component = dynamic_cast<Component*>(&target)) {
     if (component->dying_) return;
+    component->owner_->MarkTreeChanged();
     RunDestroyHooks(*component);
     auto& list = component->owner_->components_;
     const auto it =

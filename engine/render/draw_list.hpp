@@ -88,15 +88,24 @@ class DrawList {
  public:
   // The next command, of kind C, with every field at its default; it reuses the storage of
   // the command that stood in its place before (its texts keep their capacity).
+  // A slot that changes kind hands its string to the next command that needs one, so figures
+  // coming and going (which shift the kinds along the list) take no new memory either.
   template <class C>
   C& Add() {
-    if (size_ == commands_.size()) commands_.emplace_back(std::in_place_type<C>);
+    if (size_ == commands_.size()) commands_.emplace_back(std::in_place_type<PopClipCommand>);
     DrawCommand& slot = commands_[size_++];
     if (C* same = std::get_if<C>(&slot)) {
       same->Reset();
       return *same;
     }
-    return slot.emplace<C>();
+    if (std::string* old = StringOf(slot)) spareStrings_.push_back(std::move(*old));
+    C& fresh = slot.emplace<C>();
+    if (std::string* storage = StringOf(slot); storage && !spareStrings_.empty()) {
+      *storage = std::move(spareStrings_.back());
+      storage->clear();
+      spareStrings_.pop_back();
+    }
+    return fresh;
   }
   void Sprite(SpriteCommand c) { Add<SpriteCommand>() = std::move(c); }
   void Rectangle(RectCommand c) { Add<RectCommand>() = c; }
@@ -118,7 +127,14 @@ class DrawList {
   }
 
  private:
-  std::vector<DrawCommand> commands_;  // the first size_ are this frame's
+  static std::string* StringOf(DrawCommand& command) {
+    if (auto* sprite = std::get_if<SpriteCommand>(&command)) return &sprite->sprite;
+    if (auto* text = std::get_if<TextCommand>(&command)) return &text->text;
+    return nullptr;
+  }
+
+  std::vector<DrawCommand> commands_;      // the first size_ are this frame's
+  std::vector<std::string> spareStrings_;  // from slots that changed kind
   std::size_t size_ = 0;
 };
 

@@ -17,13 +17,13 @@ const Kind* Find(const std::map<std::string, StoredValue, std::less<>>& values,
   return std::get_if<Kind>(&found->second);
 }
 
-template <class Map, class Value>
-void Put(Map& map, std::string_view key, Value&& value) {
-  const auto found = map.find(key);
-  if (found != map.end()) {
-    found->second = std::forward<Value>(value);
+// Into the storage the slot's text has, when it holds one.
+template <class Slot>
+void AssignText(Slot& slot, std::string_view text) {
+  if (auto* held = std::get_if<std::string>(&slot)) {
+    held->assign(text);
   } else {
-    map.emplace(std::string(key), std::forward<Value>(value));
+    slot = std::string(text);
   }
 }
 
@@ -69,12 +69,53 @@ void SettingsStore::SetFloat(std::string_view key, float value) {
 }
 
 void SettingsStore::SetString(std::string_view key, std::string_view value) {
-  Set(key, StoredValue{std::string(value)});
+  std::optional<StoredValue>& pending = PendingSlot(key);
+  if (pending) {
+    AssignText(*pending, value);
+  } else {
+    pending.emplace(std::string(value));
+  }
+  AssignText(CachedSlot(key), value);
+}
+
+std::optional<StoredValue>& SettingsStore::PendingSlot(std::string_view key) {
+  if (const auto found = pending_.find(key); found != pending_.end()) return found->second;
+  if (spareNodes_.empty()) return pending_.emplace(std::string(key), std::nullopt).first->second;
+  PendingMap::node_type node = std::move(spareNodes_.back());
+  spareNodes_.pop_back();
+  node.key().assign(key);
+  return pending_.insert(std::move(node)).position->second;
+}
+
+StoredValue& SettingsStore::CachedSlot(std::string_view key) {
+  if (const auto found = cache_.find(key); found != cache_.end()) return found->second;
+  return cache_.emplace(std::string(key), StoredValue{}).first->second;
+}
+
+void SettingsStore::GatherChanges() {
+  while (changes_.size() > pending_.size()) {
+    spareChanges_.push_back(std::move(changes_.back()));
+    changes_.pop_back();
+  }
+  while (changes_.size() < pending_.size()) {
+    if (spareChanges_.empty()) {
+      changes_.emplace_back();
+    } else {
+      changes_.push_back(std::move(spareChanges_.back()));
+      spareChanges_.pop_back();
+    }
+  }
+  std::size_t i = 0;
+  for (const auto& [key, value] : pending_) {
+    changes_[i].key.assign(key);
+    changes_[i].value = value;
+    ++i;
+  }
 }
 
 void SettingsStore::Set(std::string_view key, StoredValue value) {
-  Put(pending_, key, std::optional<StoredValue>{value});
-  Put(cache_, key, std::move(value));
+  PendingSlot(key) = value;
+  CachedSlot(key) = std::move(value);
 }
 
 void SettingsStore::DeleteKey(std::string_view key) {
@@ -82,7 +123,7 @@ void SettingsStore::DeleteKey(std::string_view key) {
   const auto found = cache_.find(key);
   if (found == cache_.end()) return;
   cache_.erase(found);
-  Put(pending_, key, std::optional<StoredValue>{});
+  PendingSlot(key).reset();
 }
 
 void SettingsStore::DeleteAll() {
@@ -93,18 +134,16 @@ void SettingsStore::DeleteAll() {
 
 bool SettingsStore::Save() {
   if (!HasPendingWrites()) return !failure_;
-  std::vector<Change> changes;
-  changes.reserve(pending_.size());
-  for (const auto& [key, value] : pending_) changes.push_back({key, value});
+  GatherChanges();
   try {
-    Commit(clearAll_, changes);
+    Commit(clearAll_, changes_);
   } catch (const StoreError& error) {
     // The pending writes stay, so the next Save() writes them all.
     const auto* write = dynamic_cast<const SaveWriteError*>(&error);
     SetSaveFailure(SaveFailure{error.what(), write != nullptr && write->diskFull()});
     return false;
   }
-  pending_.clear();
+  while (!pending_.empty()) spareNodes_.push_back(pending_.extract(pending_.begin()));
   clearAll_ = false;
   SetSaveFailure(std::nullopt);
   return true;

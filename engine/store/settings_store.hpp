@@ -3,6 +3,8 @@
 // Reads come from a cache in memory; writes stay pending until Save() makes them durable.
 // A save that fails (a full disk, a file that cannot be written) loses nothing: every write
 // stays in the cache and pending, the game plays on, and each later Save() tries again.
+// A warm store writes and saves without new memory: a text set again goes into the storage the
+// key's value has, and the pending list keeps its entries for the next keys written.
 
 #include <cstdint>
 #include <functional>
@@ -67,6 +69,12 @@ class SettingsStore {
   };
   // Fills the cache at start.
   void LoadCache(std::map<std::string, StoredValue, std::less<>> values);
+  // The slots a write fills, made when the key has none; the caller sets them (a pending slot
+  // may still hold a saved write's value).
+  std::optional<StoredValue>& PendingSlot(std::string_view key);
+  StoredValue& CachedSlot(std::string_view key);
+  // Copies the pending writes into changes_, reusing the storage of the last save's.
+  void GatherChanges();
   // Writes the pending changes durably, all or nothing. `clearAll` comes first when set.
   // Throws StoreError (SaveWriteError for a failed write) and leaves the file as it was.
   virtual void Commit(bool clearAll, const std::vector<Change>& changes) = 0;
@@ -75,7 +83,11 @@ class SettingsStore {
 
  private:
   std::map<std::string, StoredValue, std::less<>> cache_;
-  std::map<std::string, std::optional<StoredValue>, std::less<>> pending_;
+  using PendingMap = std::map<std::string, std::optional<StoredValue>, std::less<>>;
+  PendingMap pending_;
+  std::vector<PendingMap::node_type> spareNodes_;  // entries of saved writes, for the next ones
+  std::vector<Change> changes_;                    // the last save's, kept for their storage
+  std::vector<Change> spareChanges_;
   bool clearAll_ = false;
   std::optional<SaveFailure> failure_;
   SaveReporter reporter_;

@@ -14,7 +14,8 @@ void CanvasPainter::Gather(const GameObject& root, const RectTransform* rootRect
   parts_.clear();
   GatherTree(root, rootRect, kNoParent);
   gatheredRoot_ = &root;
-  gatheredVersion_ = root.world().hierarchyVersion();
+  gatheredTop_ = &root.root();
+  gatheredVersion_ = gatheredTop_->treeVersion();
   gathered_ = true;
 }
 
@@ -45,7 +46,9 @@ void CanvasPainter::GatherTree(const GameObject& object, const RectTransform* re
 
 void CanvasPainter::Draw(const GameObject& root, const RectTransform& rootRect,
                          const Affine& parentMatrix, const Rect& parentRect, DrawList& list) {
-  if (!gathered_ || gatheredRoot_ != &root || gatheredVersion_ != root.world().hierarchyVersion()) {
+  const GameObject& tree = root.root();
+  if (!gathered_ || gatheredRoot_ != &root || gatheredTop_ != &tree ||
+      gatheredVersion_ != tree.treeVersion()) {
     Gather(root, &rootRect);
   }
   placed_.resize(items_.size());

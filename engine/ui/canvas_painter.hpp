@@ -1,8 +1,8 @@
 #pragma once
 // Draws a canvas tree into the frame's draw list. The active objects of the tree are gathered
-// once, in drawing order, and gathered again only when the world's hierarchy changes (see
-// World::hierarchyVersion); each frame then walks that flat list, placing every object from
-// its parent's matrix and rectangle and letting its graphics paint. What a frame can change
+// once, in drawing order, and gathered again only when the hierarchy of the tree it sits in
+// changes (see GameObject::treeVersion); each frame then walks that flat list, placing every object
+// from its parent's matrix and rectangle and letting its graphics paint. What a frame can change
 // without touching the hierarchy (transforms, rectangles, colours, texts, fades, enabled
 // flags) is read afresh every frame.
 
@@ -59,6 +59,7 @@ class CanvasPainter {
   std::vector<Placed> placed_;
   std::vector<std::uint32_t> clipEnds_;  // the subtree ends of the clips pushed, innermost last
   const GameObject* gatheredRoot_ = nullptr;
+  const GameObject* gatheredTop_ = nullptr;  // the root of the tree, compared only
   std::uint64_t gatheredVersion_ = 0;
   bool gathered_ = false;
 };

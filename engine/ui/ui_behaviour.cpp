@@ -11,7 +11,12 @@ RectTransform& EnsureRectTransform(GameObject& object) {
 }
 
 RectTransform& UiBehaviour::rectTransform() const {
-  return EnsureRectTransform(gameObject());
+  GameObject& object = gameObject();
+  if (!rect_ || rectStamp_ != object.componentStamp()) {
+    rect_ = &EnsureRectTransform(object);
+    rectStamp_ = object.componentStamp();
+  }
+  return *rect_;
 }
 
 void UiBehaviour::Awake() {

@@ -2,6 +2,8 @@
 // Base of the user-interface components. The canvas passes find them with one cast per
 // component and then ask what part each plays.
 
+#include <cstdint>
+
 #include "engine/core/component.hpp"
 
 namespace eng {
@@ -38,6 +40,11 @@ class UiBehaviour : public Component {
   // Adds the RectTransform this object needs when the scene did not, and has the object laid
   // out again with its new part.
   void Awake() override;
+
+ private:
+  // Looked up again only when the object's components change (see GameObject::componentStamp).
+  mutable RectTransform* rect_ = nullptr;
+  mutable std::uint64_t rectStamp_ = 0;
 };
 
 // The object's RectTransform, added when it has none.

@@ -6,7 +6,11 @@
 namespace eng {
 
 void UiParticles::Paint(const UiPaint& paint) const {
-  ParticleSystem* system = GetComponent<ParticleSystem>();
+  if (systemStamp_ != gameObject().componentStamp()) {
+    system_ = GetComponent<ParticleSystem>();
+    systemStamp_ = gameObject().componentStamp();
+  }
+  ParticleSystem* const system = system_;
   if (!system || system->space != DrawSpace::Canvas || !system->isActiveAndEnabled()) return;
   DrawContext context{paint.list, nullptr, world()};
   system->Draw(context);

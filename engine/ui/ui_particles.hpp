@@ -5,9 +5,13 @@
 // DrawSpace::Canvas, which the render pipeline leaves to the canvas; its units are canvas units,
 // as an overlay system's. It takes no hits.
 
+#include <cstdint>
+
 #include "engine/ui/graphic.hpp"
 
 namespace eng {
+
+class ParticleSystem;
 
 class UiParticles : public Graphic {
   LK_COMPONENT(UiParticles)
@@ -15,6 +19,11 @@ class UiParticles : public Graphic {
   UiParticles() : Graphic(Color::White()) { raycastTarget = false; }
 
   void Paint(const UiPaint& paint) const override;
+
+ private:
+  // The object's particle system, looked up again only when its components change.
+  mutable ParticleSystem* system_ = nullptr;
+  mutable std::uint64_t systemStamp_ = 0;
 };
 
 }  // namespace eng

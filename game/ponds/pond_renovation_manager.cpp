@@ -31,7 +31,7 @@ void PondRenovationManager::ActivePondRenovation() {
       ShowBoughtPondEntries(store, fishingArealN, pondRenovationControllers, bgFonPond,
                             [](PondRenovationController& entry) { return entry.IsAffordable(); });
   notifyPoint->SetActive(!buttonStatesPond_.empty());
-  if (affordableShown && store.GetInt(keys::PondLevel(1), 0) == 0 && tutorialRenov1)
+  if (affordableShown && store.GetInt(firstPondLevelKey_, 0) == 0 && tutorialRenov1)
     tutorialRenov1->SetActive(true);
 }
 

@@ -3,9 +3,11 @@
 // not yet bought, and lights its notification dot while a bought pond can
 // afford its next step.
 
+#include <string>
 #include <vector>
 
 #include "engine/core/component.hpp"
+#include "game/common/stored_keys.hpp"
 
 namespace eng {
 class GameObject;
@@ -39,6 +41,8 @@ class PondRenovationManager : public eng::Component {
 
  private:
   std::vector<int> buttonStatesPond_;
+  // Read at every payout; made once rather than each time.
+  const std::string firstPondLevelKey_ = keys::PondLevel(1);
 };
 
 }  // namespace game

@@ -48,6 +48,38 @@ TEST_F(HierarchyTest, ReparentingKeepsWorldPlacementOrLocalValues) {
   EXPECT_THROW(a.SetParent(&a), std::invalid_argument);
 }
 
+// World placements are kept between reads: every change above an object that was read
+// already must still reach it, however deep, and a change to a deep object must not spoil its
+// ancestors'.
+TEST_F(HierarchyTest, AWorldPositionReadOnceFollowsEveryLaterChange) {
+  GameObject& top = world().CreateObject("Top");
+  GameObject& middle = top.CreateChild("Middle");
+  GameObject& leaf = middle.CreateChild("Leaf");
+  GameObject& other = world().CreateObject("Other");
+  other.transform().setLocalPosition({100, 0, 0});
+  leaf.transform().setLocalPosition({1, 0, 0});
+  ExpectNear(leaf.transform().position(), {1, 0, 0});
+
+  top.transform().setLocalPosition({10, 0, 0});
+  ExpectNear(leaf.transform().position(), {11, 0, 0});
+  ExpectNear(middle.transform().position(), {10, 0, 0});
+  top.transform().Translate({0, 5, 0});
+  ExpectNear(leaf.transform().position(), {11, 5, 0});
+  middle.transform().setLocalScale({3, 3, 1});
+  ExpectNear(leaf.transform().position(), {13, 5, 0});
+  top.transform().Rotate({0, 0, 90});
+  ExpectNear(leaf.transform().position(), {10, 8, 0});
+  leaf.transform().setPosition({0, 0, 0});
+  ExpectNear(leaf.transform().position(), {0, 0, 0});
+  ExpectNear(middle.transform().position(), {10, 5, 0});
+  leaf.transform().setLocalPosition({1, 0, 0});
+
+  middle.SetParent(&other, false);  // local values kept, a new chain above
+  ExpectNear(leaf.transform().position(), {103, 0, 0});
+  middle.SetParent(nullptr, false);
+  ExpectNear(leaf.transform().position(), {3, 0, 0});
+}
+
 TEST_F(HierarchyTest, SiblingOrderFindAndPaths) {
   GameObject& root = world().CreateObject("Root");
   GameObject& x = root.CreateChild("X");

@@ -43,6 +43,40 @@ std::string Describe(const RecordingStore::Committed& commit) {
   return text;
 }
 
+// A warm store reuses the entries and texts of saved writes for the next ones: each save must
+// still hand over exactly the writes since the last, with their kinds and values.
+TEST(SettingsStore, EachSaveTellsOnlyItsOwnWritesWhileTheStoreReusesItsEntries) {
+  RecordingStore store;
+  const std::string longText(60, '7');
+  store.SetString("a_key_longer_than_a_short_string", longText);
+  store.SetInt("b", 1);
+  store.SetString("c", "text");
+  ASSERT_TRUE(store.Save());
+  store.SetInt("c", 4);  // a text becomes a number
+  store.SetString("d_another_long_key_for_the_entry", "short");
+  ASSERT_TRUE(store.Save());
+  store.DeleteKey("b");
+  store.SetString("c", longText);
+  store.SetFloat("e", 0.5f);
+  store.SetString("f", "x");
+  ASSERT_TRUE(store.Save());
+  ASSERT_TRUE(store.Save()) << "nothing pending";
+  store.SetString("f", "y");
+  store.DeleteKey("f");
+  ASSERT_TRUE(store.Save());
+
+  ASSERT_EQ(store.commits.size(), 4u);
+  EXPECT_EQ(Describe(store.commits[0]),
+            "a_key_longer_than_a_short_string=" + longText + ";b=1;c=text;");
+  EXPECT_EQ(Describe(store.commits[1]), "c=4;d_another_long_key_for_the_entry=short;");
+  EXPECT_EQ(Describe(store.commits[2]), "b=<deleted>;c=" + longText + ";e=0.5;f=x;");
+  EXPECT_EQ(Describe(store.commits[3]), "f=<deleted>;");
+  EXPECT_EQ(store.GetString("c"), longText);
+  EXPECT_EQ(store.GetInt("c", -1), -1);
+  EXPECT_FALSE(store.HasKey("b"));
+  EXPECT_FALSE(store.HasKey("f"));
+}
+
 TEST(SettingsStore, AbsentKeysAndKeysOfAnotherKindReadAsTheDefault) {
   MemoryStore store;
   EXPECT_EQ(store.GetInt("missing"), 0);

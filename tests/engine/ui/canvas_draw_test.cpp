@@ -248,6 +248,61 @@ TEST(DrawListTest, ReusedCommandsStartFromTheirDefaultsAndKeepTheirStorage) {
   EXPECT_FALSE(list == other);
 }
 
+// Slots that change kind from frame to frame hand their strings on: every command still
+// starts from its defaults, whatever the slot held before.
+TEST(DrawListTest, ASlotThatChangesKindStartsFromTheDefaults) {
+  DrawList list;
+  const std::string longName(40, 's');
+  const std::string longText(40, 't');
+  list.Add<SpriteCommand>().sprite = longName;
+  list.Add<TextCommand>().text = longText;
+  list.Add<RectCommand>().cornerRadius = 3;
+
+  list.Clear();
+  RectCommand& rect = list.Add<RectCommand>();  // was the sprite
+  EXPECT_EQ(rect, RectCommand{});
+  TextCommand& text = list.Add<TextCommand>();  // the same kind: kept, reset
+  EXPECT_EQ(text, TextCommand{});
+  SpriteCommand& sprite = list.Add<SpriteCommand>();  // was the rectangle: takes a spare string
+  EXPECT_EQ(sprite, SpriteCommand{});
+  EXPECT_GE(sprite.sprite.capacity(), longName.size()) << "the sprite name's storage came back";
+  sprite.sprite = "pond";
+  TextCommand& added = list.Add<TextCommand>();  // past the last frame's end
+  EXPECT_EQ(added, TextCommand{});
+  added.text = "coins";
+
+  ASSERT_EQ(list.size(), 4u);
+  EXPECT_EQ(std::get<SpriteCommand>(list.commands()[2]).sprite, "pond");
+  EXPECT_EQ(std::get<TextCommand>(list.commands()[3]).text, "coins");
+}
+
+// The canvas gathers its tree again only when that tree changes: changes elsewhere leave it
+// alone, and whatever comes into or leaves the tree (or moves the canvas itself) still shows.
+TEST_F(CanvasDrawTest, ObjectsMovedIntoOrOutOfTheCanvasTreeShowAtOnce) {
+  MakeImage(root, "Panel", {0, 0}, {100, 100}).sprite = "panel";
+  eng::GameObject& elsewhere = world().CreateObject("Elsewhere");
+  eng::Image& badge = MakeImage(elsewhere, "Badge", {0, 0}, {50, 50});
+  badge.sprite = "badge";
+  ASSERT_EQ(Shape(DrawFrame()), "S");
+  elsewhere.CreateChild("Noise").SetActive(false);  // another tree changes
+  ASSERT_EQ(Shape(DrawFrame()), "S");
+
+  badge.gameObject().SetParent(&root, false);
+  DrawList list = DrawFrame();
+  ASSERT_EQ(Shape(list), "SS");
+  EXPECT_EQ(At<SpriteCommand>(list, 1).sprite, "badge");
+  badge.gameObject().SetParent(&elsewhere, false);
+  EXPECT_EQ(Shape(DrawFrame()), "S");
+
+  root.SetParent(&elsewhere, false);  // the canvas itself joins the other tree
+  EXPECT_EQ(Shape(DrawFrame()), "S");
+  badge.gameObject().SetParent(&root, false);
+  EXPECT_EQ(Shape(DrawFrame()), "SS");
+  world().Destroy(badge.gameObject());
+  Frames(1);
+  EXPECT_EQ(Shape(DrawFrame()), "S");
+}
+
 TEST_F(CanvasDrawTest, CanvasesDrawInTheirOrder) {
   eng::Canvas& top = MakeCanvas("Top", 5);
   MakeImage(top.gameObject(), "TopPanel", {0, 0}, {100, 100}).sprite = "top";
