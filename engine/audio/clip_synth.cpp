@@ -50,7 +50,7 @@ void AppendTone(SoundClip& clip, const ToneSpec& tone) {
   }
 }
 
-SoundClip ToneClip(std::initializer_list<ToneSpec> tones, int sampleRate) {
+SoundClip ToneClip(std::span<const ToneSpec> tones, int sampleRate) {
   SoundClip clip;
   clip.sampleRate = sampleRate;
   for (const ToneSpec& t : tones) AppendTone(clip, t);

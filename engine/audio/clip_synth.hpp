@@ -2,6 +2,7 @@
 // Short effects made from enveloped tones, so the game needs no audio files.
 
 #include <initializer_list>
+#include <span>
 
 #include "engine/audio/sound_clip.hpp"
 
@@ -22,6 +23,9 @@ struct ToneSpec {
 void AppendTone(SoundClip& clip, const ToneSpec& tone);
 
 // The tones one after the other.
-SoundClip ToneClip(std::initializer_list<ToneSpec> tones, int sampleRate = 44100);
+SoundClip ToneClip(std::span<const ToneSpec> tones, int sampleRate = 44100);
+inline SoundClip ToneClip(std::initializer_list<ToneSpec> tones, int sampleRate = 44100) {
+  return ToneClip(std::span<const ToneSpec>(tones.begin(), tones.size()), sampleRate);
+}
 
 }  // namespace eng

@@ -6,8 +6,17 @@ namespace eng {
 
 SoundPlayer::SoundPlayer(World& world) : world_(world) {}
 
+const SoundClip& SoundPlayer::Entry::Get() const {
+  if (!clip) clip = recipe();
+  return *clip;
+}
+
 void SoundPlayer::RegisterClip(std::string name, SoundClip clip) {
-  clips_[std::move(name)] = std::move(clip);
+  clips_[std::move(name)] = Entry{{}, std::move(clip)};
+}
+
+void SoundPlayer::RegisterClip(std::string name, std::function<SoundClip()> recipe) {
+  clips_[std::move(name)] = Entry{std::move(recipe), std::nullopt};
 }
 
 bool SoundPlayer::HasClip(std::string_view name) const {
@@ -16,7 +25,7 @@ bool SoundPlayer::HasClip(std::string_view name) const {
 
 const SoundClip* SoundPlayer::FindClip(std::string_view name) const {
   const auto it = clips_.find(name);
-  return it == clips_.end() ? nullptr : &it->second;
+  return it == clips_.end() ? nullptr : &it->second.Get();
 }
 
 std::vector<std::string> SoundPlayer::ClipNames() const {
@@ -53,7 +62,7 @@ void SoundPlayer::PlayOneShot(std::string_view clipName, float volume) {
     SetSilent("no audio output");
     return;
   }
-  output->Play(clip->first, clip->second, volume);
+  output->Play(clip->first, clip->second.Get(), volume);
 }
 
 }  // namespace eng

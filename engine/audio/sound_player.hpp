@@ -1,10 +1,13 @@
 #pragma once
 // One-shot sound effects by clip name. The game registers its clips (recorded, or synthesised
 // with clip_synth.hpp); the window backend plugs in the mixer. With no audio output (headless,
-// or no device) the game plays silently and says so once.
+// or no device) the game plays silently and says so once. A clip registered as a recipe is made
+// the first time it is needed, so a silent game never synthesises one.
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -23,7 +26,9 @@ class SoundPlayer {
   explicit SoundPlayer(World& world);
 
   void RegisterClip(std::string name, SoundClip clip);
+  void RegisterClip(std::string name, std::function<SoundClip()> recipe);
   bool HasClip(std::string_view name) const;
+  // Makes a recipe's clip on the first call.
   const SoundClip* FindClip(std::string_view name) const;
   std::vector<std::string> ClipNames() const;
 
@@ -44,8 +49,14 @@ class SoundPlayer {
   int totalPlays() const { return totalPlays_; }
 
  private:
+  struct Entry {
+    std::function<SoundClip()> recipe;
+    mutable std::optional<SoundClip> clip;  // made from the recipe once
+    const SoundClip& Get() const;
+  };
+
   World& world_;
-  std::map<std::string, SoundClip, std::less<>> clips_;
+  std::map<std::string, Entry, std::less<>> clips_;
   std::map<std::string, int, std::less<>> plays_;
   std::set<std::string, std::less<>> warnedUnknown_;
   std::weak_ptr<AudioOutput> output_;

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "engine/audio/clip_synth.hpp"
 #include "engine/audio/sound_player.hpp"
@@ -10,8 +11,11 @@ namespace game {
 
 void RegisterGameSounds(eng::SoundPlayer& player) {
   using W = eng::Waveform;
+  // Made when first played: a game without sound output synthesises nothing.
   auto add = [&](std::string_view name, std::initializer_list<eng::ToneSpec> tones) {
-    player.RegisterClip(std::string(name), eng::ToneClip(tones));
+    player.RegisterClip(std::string(name), [specs = std::vector<eng::ToneSpec>(tones)] {
+      return eng::ToneClip(specs);
+    });
   };
   add(sounds::kButton, {{660, 880, 0.07f, 0.003f, 0.45f, W::Triangle}});
   add(sounds::kCoin,

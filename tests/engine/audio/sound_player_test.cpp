@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -70,6 +71,26 @@ TEST_F(SoundPlayerTest, UnknownClipsWarnOncePerNameAndRegisteredOnesPlay) {
   sound().RegisterClip("fanfare", SoundClip{{0.1f, 0.2f}, 8000});
   sound().PlayOneShot("fanfare");
   EXPECT_EQ(sound().PlayCount("fanfare"), 1);
+}
+
+TEST_F(SoundPlayerTest, ARecipeIsMadeOnceAndOnlyWhenAClipIsHeard) {
+  int made = 0;
+  sound().RegisterClip("chime", std::function<SoundClip()>([&made] {
+                         ++made;
+                         return ToneClip({{1000, 1000, 0.05f}});
+                       }));
+  EXPECT_TRUE(sound().HasClip("chime"));
+  sound().PlayOneShot("chime");  // silent: counted, nothing made
+  EXPECT_EQ(sound().PlayCount("chime"), 1);
+  EXPECT_EQ(made, 0);
+  auto output = std::make_shared<RecordingOutput>();
+  sound().SetOutput(output);
+  sound().PlayOneShot("chime");
+  sound().PlayOneShot("chime");
+  EXPECT_EQ(output->played, (std::vector<std::string>{"chime", "chime"}));
+  ASSERT_NE(sound().FindClip("chime"), nullptr);
+  EXPECT_GT(sound().FindClip("chime")->samples.size(), 0u);
+  EXPECT_EQ(made, 1);
 }
 
 }  // namespace
