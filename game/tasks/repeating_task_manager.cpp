@@ -5,6 +5,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "game/common/reentry_guard.hpp"
 #include "game/economy/metagame_event_manager.hpp"
 #include "game/economy/number_formatter.hpp"
 #include "game/tasks/crystals_reward_task.hpp"
@@ -61,11 +62,7 @@ void RepeatingTaskManager::ShowTask() {
 
 void RepeatingTaskManager::Report(const eng::BigAmount& value, TaskType taskType) {
   if (isUpdating) return;
-  isUpdating = true;
-  struct Done {
-    bool& flag;
-    ~Done() { flag = false; }
-  } done{isUpdating};
+  const ReentryGuard updating(isUpdating);
   eng::Log& log = world().log();
   if (!currentTask) {
     if (settings().logsReports) log.Error("Current task is not initialized.");

@@ -10,6 +10,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "game/common/reentry_guard.hpp"
 #include "game/common/single_instance.hpp"
 #include "game/common/stored_int.hpp"
 #include "game/common/stored_keys.hpp"
@@ -118,11 +119,7 @@ void TaskManagerUpgrades::ShowTask() {
 
 void TaskManagerUpgrades::UpdateProgress(const eng::BigAmount& value, TaskType taskType) {
   if (isUpdating || !updateActivation || !currentTask) return;
-  isUpdating = true;
-  struct Done {
-    bool& flag;
-    ~Done() { flag = false; }
-  } done{isUpdating};
+  const ReentryGuard updating(isUpdating);
   if (taskType == currentTask->taskType && currentTask->UpdateProgress(value, true)) CompleteTask();
   progressSlider->setValue(AsFloat(currentTask->CurrentProgress()));
   ShowTask();
