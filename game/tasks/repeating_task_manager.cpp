@@ -96,8 +96,6 @@ void RepeatingTaskManager::CompleteTask() {
     MetagameEventManager::SendMovePanelTask(std::string(settings().title));
     return;  // the reward waits for the player's tap
   }
-  reward = RefreshReward(crystalsRewardTask, buttonRewardText);
-  Save();
   ContinueTasks();
 }
 
