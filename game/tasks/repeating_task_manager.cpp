@@ -2,7 +2,6 @@
 
 #include "engine/core/world.hpp"
 #include "engine/ui/button.hpp"
-#include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "game/common/reentry_guard.hpp"
@@ -54,10 +53,7 @@ void RepeatingTaskManager::ShowTask() {
   taskText->setText(std::string(settings().title));
   progressText->setText(NumberFormatter::FormatBigNumber(currentTask->CurrentProgress()) + " / " +
                         NumberFormatter::FormatBigNumber(currentTask->TargetProgress()));
-  if (taskImage && !currentTask->taskIcon.empty()) {
-    taskImage->sprite = currentTask->taskIcon;
-    taskImage->setEnabled(true);
-  }
+  ShowTaskIcon(*currentTask, taskImage.get());
 }
 
 void RepeatingTaskManager::Report(const eng::BigAmount& value, TaskType taskType) {

@@ -76,10 +76,7 @@ void TaskManagerLakes::ShowTask() {
   taskText->setText(currentTask->GetTaskDescription());
   progressText->setText(
       fmt::format("{0} / {1}", currentTask->CurrentProgress(), currentTask->TargetProgress()));
-  if (taskImage && !currentTask->taskIcon.empty()) {
-    taskImage->sprite = currentTask->taskIcon;
-    taskImage->setEnabled(true);
-  }
+  ShowTaskIcon(*currentTask, taskImage.get());
 }
 
 void TaskManagerLakes::UpdateProgressForLake(int lakeId, TaskType taskType, float value) {

@@ -7,7 +7,6 @@
 
 #include "engine/core/world.hpp"
 #include "engine/ui/button.hpp"
-#include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "game/common/reentry_guard.hpp"
@@ -111,10 +110,7 @@ void TaskManagerUpgrades::ShowTask() {
   taskText->setText("Upgrade");
   progressText->setText(NumberFormatter::FormatBigNumber(currentTask->CurrentProgress()) + " / " +
                         NumberFormatter::FormatBigNumber(currentTask->TargetProgress()));
-  if (taskImage && !currentTask->taskIcon.empty()) {
-    taskImage->sprite = currentTask->taskIcon;
-    taskImage->setEnabled(true);
-  }
+  ShowTaskIcon(*currentTask, taskImage.get());
 }
 
 void TaskManagerUpgrades::UpdateProgress(const eng::BigAmount& value, TaskType taskType) {
