@@ -13,7 +13,7 @@ std::string DynamicNumberDisplay::FormatBigNumber(std::int32_t number) {
 }
 
 void DynamicNumberDisplay::Update() {
-  // The score_ stops at the largest 32-bit value instead of wrapping to a negative number.
+  // The score stops at the largest 32-bit value instead of wrapping to a negative number.
   const auto step = static_cast<std::int64_t>(static_cast<double>(world().deltaTime()) * 1000000.0);
   const std::int64_t next = static_cast<std::int64_t>(score_) + step;
   score_ = static_cast<std::int32_t>(

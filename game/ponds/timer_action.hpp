@@ -2,7 +2,7 @@
 // The stand's production cycle: a slider fills over the cycle time, then the
 // cycle's income is paid, by a tap on the collect button at pond level 0 and at
 // once from level 1 on. The cycle runs only while the stand's working part is
-// shown. A press anywhere outside the panel part that carries the timer_ closes
+// shown. A press anywhere outside the panel part that carries the timer closes
 // the stand's popups.
 
 #include "engine/core/component.hpp"

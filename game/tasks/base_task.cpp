@@ -8,6 +8,7 @@
 
 #include "engine/data/log.hpp"
 #include "engine/store/settings_store.hpp"
+#include "engine/ui/image.hpp"
 #include "game/common/stored_keys.hpp"
 
 namespace game {
@@ -30,6 +31,12 @@ eng::BigAmount BaseTask::GetMaxValue() const {
 
 std::string FieldTextOf(const BaseTaskRef& task) {
   return task ? task->taskName : std::string();
+}
+
+void ShowTaskIcon(const BaseTask& task, eng::Image* image) {
+  if (!image || task.taskIcon.empty()) return;
+  image->sprite = task.taskIcon;
+  image->setEnabled(true);
 }
 
 bool ReadStoredFraction(const eng::SettingsStore& store, std::string_view key, float& fraction) {

@@ -13,6 +13,7 @@
 #include "game/tasks/task_type.hpp"
 
 namespace eng {
+class Image;
 class Log;
 class SettingsStore;
 }  // namespace eng
@@ -56,6 +57,9 @@ using BaseTaskRef = std::shared_ptr<BaseTask>;
 
 // A record's text in inspected fields: its name.
 std::string FieldTextOf(const BaseTaskRef& task);
+
+// A manager's task image shows the record's icon; a record without one leaves the image as it is.
+void ShowTaskIcon(const BaseTask& task, eng::Image* image);
 
 // A stored progress fraction: 0 when absent; false (and `fraction` untouched) when the key holds
 // something that is not a finite fraction of 0 or more, which the reader then ignores.

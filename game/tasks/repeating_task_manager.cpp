@@ -2,9 +2,9 @@
 
 #include "engine/core/world.hpp"
 #include "engine/ui/button.hpp"
-#include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "game/common/reentry_guard.hpp"
 #include "game/economy/metagame_event_manager.hpp"
 #include "game/economy/number_formatter.hpp"
 #include "game/tasks/crystals_reward_task.hpp"
@@ -53,19 +53,12 @@ void RepeatingTaskManager::ShowTask() {
   taskText->setText(std::string(settings().title));
   progressText->setText(NumberFormatter::FormatBigNumber(currentTask->CurrentProgress()) + " / " +
                         NumberFormatter::FormatBigNumber(currentTask->TargetProgress()));
-  if (taskImage && !currentTask->taskIcon.empty()) {
-    taskImage->sprite = currentTask->taskIcon;
-    taskImage->setEnabled(true);
-  }
+  ShowTaskIcon(*currentTask, taskImage.get());
 }
 
 void RepeatingTaskManager::Report(const eng::BigAmount& value, TaskType taskType) {
   if (isUpdating) return;
-  isUpdating = true;
-  struct Done {
-    bool& flag;
-    ~Done() { flag = false; }
-  } done{isUpdating};
+  const ReentryGuard updating(isUpdating);
   eng::Log& log = world().log();
   if (!currentTask) {
     if (settings().logsReports) log.Error("Current task is not initialized.");
@@ -99,8 +92,6 @@ void RepeatingTaskManager::CompleteTask() {
     MetagameEventManager::SendMovePanelTask(std::string(settings().title));
     return;  // the reward waits for the player's tap
   }
-  reward = RefreshReward(crystalsRewardTask, buttonRewardText);
-  Save();
   ContinueTasks();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "game/common/reentry_guard.hpp"
 #include "game/common/single_instance.hpp"
 #include "game/common/stored_keys.hpp"
 #include "game/economy/metagame_event_manager.hpp"
@@ -23,12 +24,6 @@ eng::BigAmount PartOf(const BaseTask& task, float fraction) {
   return eng::BigAmount::FromDouble(
       std::trunc(fraction * static_cast<float>(task.GetMaxValue().ToDouble())));
 }
-
-struct Guard {
-  bool& flag;
-  explicit Guard(bool& f) : flag(f) { flag = true; }
-  ~Guard() { flag = false; }
-};
 }  // namespace
 
 TaskManagerLakes* TaskManagerLakes::Instance() {
@@ -81,10 +76,7 @@ void TaskManagerLakes::ShowTask() {
   taskText->setText(currentTask->GetTaskDescription());
   progressText->setText(
       fmt::format("{0} / {1}", currentTask->CurrentProgress(), currentTask->TargetProgress()));
-  if (taskImage && !currentTask->taskIcon.empty()) {
-    taskImage->sprite = currentTask->taskIcon;
-    taskImage->setEnabled(true);
-  }
+  ShowTaskIcon(*currentTask, taskImage.get());
 }
 
 void TaskManagerLakes::UpdateProgressForLake(int lakeId, TaskType taskType, float value) {
@@ -94,7 +86,7 @@ void TaskManagerLakes::UpdateProgressForLake(int lakeId, TaskType taskType, floa
 
 void TaskManagerLakes::Report(float value, TaskType taskType) {
   if (isUpdating || !updateActivation || !currentTask) return;
-  const Guard updating(isUpdating);
+  const ReentryGuard updating(isUpdating);
   if (taskType == currentTask->taskType &&
       currentTask->UpdateProgress(PartOf(*currentTask, value), true))
     CompleteTask();
@@ -106,7 +98,7 @@ void TaskManagerLakes::Report(float value, TaskType taskType) {
 
 void TaskManagerLakes::CompleteTask() {
   if (isCompleting) return;
-  const Guard completing(isCompleting);
+  const ReentryGuard completing(isCompleting);
   world().log().Info("Задача выполнена: " + currentTask->taskName);
   eng::SettingsStore& store = world().store();
   store.SetInt(keys::LakeTaskCompleted(taskIndex), 1);
@@ -121,7 +113,7 @@ void TaskManagerLakes::CompleteTask() {
 
 void TaskManagerLakes::ContinueTasks() {
   if (isContinuing) return;
-  const Guard continuing(isContinuing);
+  const ReentryGuard continuing(isContinuing);
   PayReward(reward);
   continueButton->gameObject().SetActive(false);
   world().log().Info(fmt::format("Переход к следующей задаче: {0}", taskIndex));

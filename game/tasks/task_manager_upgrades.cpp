@@ -7,9 +7,9 @@
 
 #include "engine/core/world.hpp"
 #include "engine/ui/button.hpp"
-#include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "game/common/reentry_guard.hpp"
 #include "game/common/single_instance.hpp"
 #include "game/common/stored_int.hpp"
 #include "game/common/stored_keys.hpp"
@@ -110,19 +110,12 @@ void TaskManagerUpgrades::ShowTask() {
   taskText->setText("Upgrade");
   progressText->setText(NumberFormatter::FormatBigNumber(currentTask->CurrentProgress()) + " / " +
                         NumberFormatter::FormatBigNumber(currentTask->TargetProgress()));
-  if (taskImage && !currentTask->taskIcon.empty()) {
-    taskImage->sprite = currentTask->taskIcon;
-    taskImage->setEnabled(true);
-  }
+  ShowTaskIcon(*currentTask, taskImage.get());
 }
 
 void TaskManagerUpgrades::UpdateProgress(const eng::BigAmount& value, TaskType taskType) {
   if (isUpdating || !updateActivation || !currentTask) return;
-  isUpdating = true;
-  struct Done {
-    bool& flag;
-    ~Done() { flag = false; }
-  } done{isUpdating};
+  const ReentryGuard updating(isUpdating);
   if (taskType == currentTask->taskType && currentTask->UpdateProgress(value, true)) CompleteTask();
   progressSlider->setValue(AsFloat(currentTask->CurrentProgress()));
   ShowTask();

@@ -129,10 +129,7 @@ void TaskRenovationManager::ShowTask() {
   // Tiers are shown one lower than the stored levels.
   progressText->setText(fmt::format("{0} / {1}", currentTask->CurrentProgress() - 1,
                                     currentTask->TargetProgress() - 1));
-  if (taskImage && !currentTask->taskIcon.empty()) {
-    taskImage->sprite = currentTask->taskIcon;
-    taskImage->setEnabled(true);
-  }
+  ShowTaskIcon(*currentTask, taskImage.get());
 }
 
 void TaskRenovationManager::EndAllTasks() {
