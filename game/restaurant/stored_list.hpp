@@ -1,7 +1,7 @@
 #pragma once
-// The restaurant's stored record lists are JSON objects with one list member; a stored text that
-// is valid JSON but has no such list is refused (with its owner's warning) rather than read as
-// an empty list.
+// The shop's and the restaurant's stored record lists are JSON objects with one list member; a
+// stored text that is valid JSON but has no such list is refused (with its owner's warning) rather
+// than read as an empty list.
 
 #include <string_view>
 

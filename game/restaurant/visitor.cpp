@@ -28,7 +28,7 @@ Table* TableAt(const eng::Ref<eng::GameObject>& point) {
 
 void Visitor::Awake() {
   layers_.Collect(gameObject());
-  productsSprite = SpriteFoodManager::GetActiveSprites(foodInfo);
+  InitializeProductsSprite();
   VisitorActive();
 }
 

@@ -54,7 +54,6 @@ class Waiter : public eng::Component {
   int GetCurrentOrderIndex() const { return currentProductIndex; }
   bool IsAvailable() const { return isAvailable; }
   bool IsDelivering() const { return isDelivering; }
-  const eng::Ref<Visitor>& CurrentVisitor() const { return currentVisitor; }
   void InitializeProductsSprite();
 
  protected:

@@ -7,7 +7,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "game/merge/item.hpp"
 #include "game/merge/item_info.hpp"
-#include "game/scenes/palette.hpp"
+#include "game/scenes/world_label.hpp"
 
 namespace game {
 namespace {
@@ -41,13 +41,8 @@ eng::GameObject& Badge(eng::GameObject& root, int order) {
 eng::TextRenderer& LevelNumber(eng::GameObject& root, int order) {
   eng::GameObject& number = root.CreateChild("Level");
   number.transform().setLocalPosition(kBadge.at);
-  auto& text = number.AddComponent<eng::TextRenderer>();
-  text.fontSize = kBadge.font;
-  text.size = {kBadge.size, kBadge.size};
-  text.color = palette::kWhite;
-  text.outlineColor = palette::kInk;
+  eng::TextRenderer& text = WorldNumber(number, kBadge.font, {kBadge.size, kBadge.size}, order);
   text.outlineWidth = kBadge.outline;
-  text.setSortingOrder(order);
   return text;
 }
 

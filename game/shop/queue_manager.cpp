@@ -10,6 +10,7 @@
 #include "engine/data/json.hpp"
 #include "engine/data/json_record.hpp"
 #include "game/economy/metagame_event_manager.hpp"
+#include "game/restaurant/stored_list.hpp"
 #include "game/shop/customer.hpp"
 #include "game/shop/queue_records.hpp"
 #include "game/shop/seller.hpp"
@@ -23,13 +24,6 @@ constexpr float kSpotReach = 0.1f;  // a served customer frees the spot this clo
 
 float Distance(eng::Vec3 a, eng::Vec3 b) {
   return (a - b).Length();
-}
-
-// Whether `json` is an object whose `member` is a list: a stored text without one is refused.
-bool HasList(const eng::Json& json, const char* member) {
-  if (!json.is_object()) return false;
-  const auto found = json.find(member);
-  return found != json.end() && found->is_array();
 }
 
 }  // namespace
@@ -291,7 +285,7 @@ void QueueManager::LoadTipsPositions() {
     return;
   }
   const eng::Json json = eng::ParseJson(text);  // not JSON: the error ends the start-up here
-  if (!HasList(json, "tips")) {
+  if (!HasListMember(json, "tips")) {
     world().log().Warning("Ошибка при загрузке монеток.");
     return;
   }
@@ -329,7 +323,7 @@ void QueueManager::LoadCustomersPositions() {
     return;
   }
   const eng::Json json = eng::ParseJson(text);
-  if (!HasList(json, "customers")) {
+  if (!HasListMember(json, "customers")) {
     world().log().Warning("Ошибка при загрузке покупателей.");
     return;
   }

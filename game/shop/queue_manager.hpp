@@ -63,8 +63,6 @@ class QueueManager : public eng::Component {
   void ClearAllCustomers();
 
   int cauntSellersValue() const { return cauntSellers; }
-  const std::vector<eng::Ref<Customer>>& waitingCustomers() const { return customersQueue; }
-  const std::vector<eng::Ref<eng::GameObject>>& tips() const { return activeTips; }
   bool IsSpotOccupied(std::size_t spot) const;
 
   // World x to one decimal, halves to even: 1.25 is 1.2, 1.35 is 1.4.
