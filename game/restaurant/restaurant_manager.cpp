@@ -8,7 +8,6 @@
 
 #include "engine/core/world.hpp"
 #include "engine/data/json.hpp"
-#include "engine/data/json_record.hpp"
 #include "game/restaurant/stored_list.hpp"
 #include "game/restaurant/table.hpp"
 #include "game/restaurant/tip_coin_controller_rest.hpp"

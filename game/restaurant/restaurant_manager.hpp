@@ -14,8 +14,8 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
+#include "engine/data/json_record.hpp"
 #include "game/common/stored_keys.hpp"
-#include "game/shop/queue_records.hpp"
 
 namespace game {
 
@@ -30,9 +30,16 @@ class RestaurantManager : public eng::Component {
             cauntWaiters, totalTables, occupiedTables, tipList)
 
  public:
-  // The stored coins: one JSON object text of this list, the same record as the shop's coins.
-  using TipPosition = game::TipPosition;
-  using TipPositionList = game::TipPositionList;
+  // The stored coins: one JSON object text of this list (stored format).
+  struct TipPosition {
+    float x = 0;
+    float y = 0;
+    float z = 0;
+    std::string tipAmount;  // the coin's amount, decimal text
+  };
+  struct TipPositionList {
+    std::vector<TipPosition> tips;
+  };
   static constexpr std::string_view TIP_SAVE_KEY = keys::kRestaurantTips;
 
   // Parts a scene does not have stay unset and are skipped.
@@ -95,5 +102,8 @@ class RestaurantManager : public eng::Component {
 
   void KeepSpare(TipCoinControllerRest& coin);
 };
+
+LK_JSON_RECORD(RestaurantManager::TipPosition, x, y, z, tipAmount)
+LK_JSON_RECORD(RestaurantManager::TipPositionList, tips)
 
 }  // namespace game
