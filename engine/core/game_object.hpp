@@ -54,8 +54,9 @@ class GameObject final : public Object {
   bool IsChildOf(const GameObject& ancestor) const;
   // The top of this object's tree: itself when it has no parent.
   const GameObject& root() const;
-  // Read on a root: the world's hierarchy version (see World::hierarchyVersion) at the last
-  // change within its tree. What was gathered from one tree stays good while its root and this
+  // Read on a root: a number, never given twice in a world, taken at the last change within its
+  // tree (an object made, destroyed, moved, reordered, activated or deactivated, or a component
+  // added or removed). What was gathered from one tree stays good while its root and this
   // version stay the same, whatever happens in the other trees.
   std::uint64_t treeVersion() const { return treeVersion_; }
   // A descendant by name or by path of names joined by '/'.

@@ -61,9 +61,10 @@ Vec3 Transform::position() const {
 }
 
 void Transform::setPosition(Vec3 world) {
+  // Through the local setter: a position set again unchanged (a canvas fitted to the screen
+  // every pass) leaves the matrices below it as they are.
   const Transform* p = parent();
-  localPosition_ = p ? p->WorldMatrix().Inverse().Apply(world) : world;
-  Invalidate();
+  setLocalPosition(p ? p->WorldMatrix().Inverse().Apply(world) : world);
 }
 
 float Transform::rotationZ() const {

@@ -462,7 +462,6 @@ void World::PrepareDestroyObject(GameObject& object) {
 }
 
 void World::PrepareDestroy(Object& target) {
-  ++hierarchyVersion_;
   if (auto* object = dynamic_cast<GameObject*>(&target)) {
     if (object->dying_) return;
     object->MarkTreeChanged();

@@ -97,9 +97,6 @@ class World {
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
   // Roots in hierarchy order: the active scene's, then those kept across loads.
   std::vector<GameObject*> Roots() const;
-  // Changes whenever an object is made, destroyed, moved, reordered, activated or deactivated,
-  // or gains or loses a component: what was gathered from the hierarchy is good until then.
-  std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
   // --- templates ---
   void RegisterTemplate(std::string path, TemplateBuilder builder);
@@ -240,7 +237,7 @@ class World {
   std::vector<Component*> startBatch_;    // the ones being started now
   long long nextOrder_ = 1;
   std::uint64_t nextComponentStamp_ = 1;  // see GameObject::componentStamp
-  std::uint64_t hierarchyVersion_ = 0;
+  std::uint64_t hierarchyVersion_ = 0;    // the last one given to a tree (GameObject::treeVersion)
 
   std::vector<std::shared_ptr<detail::Anchor>> pendingDestroy_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;

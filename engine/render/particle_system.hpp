@@ -50,11 +50,6 @@ class ParticleSystem : public Component, public DrawSource, public ParticleSetti
   ParticleSystem() = default;
   explicit ParticleSystem(const ParticleSettings& settings) : ParticleSettings(settings) {}
 
-  const ParticleSettings& settings() const { return *this; }
-  void setSettings(const ParticleSettings& settings) {
-    static_cast<ParticleSettings&>(*this) = settings;
-  }
-
   struct Particle {
     Vec2 position;
     Vec2 velocity;

@@ -16,7 +16,6 @@ void CanvasPainter::Gather(const GameObject& root, const RectTransform* rootRect
   gatheredRoot_ = &root;
   gatheredTop_ = &root.root();
   gatheredVersion_ = gatheredTop_->treeVersion();
-  gathered_ = true;
 }
 
 void CanvasPainter::GatherTree(const GameObject& object, const RectTransform* rect,
@@ -47,8 +46,7 @@ void CanvasPainter::GatherTree(const GameObject& object, const RectTransform* re
 void CanvasPainter::Draw(const GameObject& root, const RectTransform& rootRect,
                          const Affine& parentMatrix, const Rect& parentRect, DrawList& list) {
   const GameObject& tree = root.root();
-  if (!gathered_ || gatheredRoot_ != &root || gatheredTop_ != &tree ||
-      gatheredVersion_ != tree.treeVersion()) {
+  if (gatheredRoot_ != &root || gatheredTop_ != &tree || gatheredVersion_ != tree.treeVersion()) {
     Gather(root, &rootRect);
   }
   placed_.resize(items_.size());

@@ -58,10 +58,9 @@ class CanvasPainter {
   std::vector<Part> parts_;
   std::vector<Placed> placed_;
   std::vector<std::uint32_t> clipEnds_;  // the subtree ends of the clips pushed, innermost last
-  const GameObject* gatheredRoot_ = nullptr;
-  const GameObject* gatheredTop_ = nullptr;  // the root of the tree, compared only
+  const GameObject* gatheredRoot_ = nullptr;  // null until the first gathering
+  const GameObject* gatheredTop_ = nullptr;   // the root of the tree, compared only
   std::uint64_t gatheredVersion_ = 0;
-  bool gathered_ = false;
 };
 
 }  // namespace eng

@@ -314,18 +314,6 @@ void SdlBackend::Present() {
   ++parts_->presents;
 }
 
-int SdlBackend::windowWidth() const {
-  int w = 0;
-  SDL_GetWindowSize(parts_->window.get(), &w, nullptr);
-  return w;
-}
-
-int SdlBackend::windowHeight() const {
-  int h = 0;
-  SDL_GetWindowSize(parts_->window.get(), nullptr, &h);
-  return h;
-}
-
 void SdlBackend::ToggleFullScreen() {
   SDL_SetWindowFullscreen(parts_->window.get(), fullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }

@@ -69,8 +69,6 @@ class SdlBackend {
 
   // Resizes the window (in window coordinates); the screen follows with the resize event.
   void SetWindowSize(int width, int height);
-  int windowWidth() const;
-  int windowHeight() const;
   // Full screen on the window's display, or back to the window.
   void ToggleFullScreen();
   bool fullScreen() const;
