@@ -55,10 +55,9 @@ bool TutorialPlay::FollowHand() {
       if (eng::GameObject* pond = world.Find(game::keys::PondOpen(stand->idInventory)))
         hand_.ShowBelow(*pond, kPanelBelowPond);
     }
-    if (eng::GameObject* to = pointer->dragTo()) {
+    if (pointer->dragTo()) {
       return hand_.Drag(
           *target, [pointer] { return pointer->dragTo(); }, kTrackScroll);
-      (void)to;
     }
     if (!TakesTap(*target)) continue;
     return hand_.Tap(*target);
