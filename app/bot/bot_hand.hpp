@@ -49,7 +49,6 @@ class BotHand {
 
  private:
   bool Point(eng::GameObject& target, eng::Vec2& point);
-  void StepFrames(long long count);
 
   GameSession& session_;
   eng::ManualClock& clock_;
