@@ -50,8 +50,7 @@ bool BotHand::Point(eng::GameObject& target, eng::Vec2& point) {
     point = pointer_.TouchPoint(world(), target);
     return true;
   } catch (const ScriptFailure& refusal) {
-    ++refused_;
-    lastRefusal_ = refusal.what();
+    NoteRefusal(refusal);
     return false;
   }
 }
@@ -60,8 +59,7 @@ void BotHand::Show(eng::GameObject& target) {
   try {
     if (pointer_.ShowOnScreen(world(), target)) Frames(1);
   } catch (const ScriptFailure& refusal) {
-    ++refused_;
-    lastRefusal_ = refusal.what();
+    NoteRefusal(refusal);
   }
 }
 
@@ -105,13 +103,17 @@ bool BotHand::Drag(eng::GameObject& from, const std::function<eng::GameObject*()
     try {
       end = pointer_.TouchPoint(world(), *target);
     } catch (const ScriptFailure& refusal) {
-      ++refused_;
-      lastRefusal_ = refusal.what();
+      NoteRefusal(refusal);
     }
   }
   pointer_.MoveTo(world(), end, 6, step);
   pointer_.Up(world(), step);
   return end.x != start.x || end.y != start.y;
+}
+
+void BotHand::NoteRefusal(const ScriptFailure& refusal) {
+  ++refused_;
+  lastRefusal_ = refusal.what();
 }
 
 void BotHand::Break(double seconds) {

@@ -12,6 +12,8 @@
 
 namespace app {
 
+struct ScriptFailure;
+
 class BotHand {
  public:
   // `afterFrame` runs after every frame (the bot's journal reads the game there).
@@ -49,6 +51,7 @@ class BotHand {
 
  private:
   bool Point(eng::GameObject& target, eng::Vec2& point);
+  void NoteRefusal(const ScriptFailure& refusal);
 
   GameSession& session_;
   eng::ManualClock& clock_;
