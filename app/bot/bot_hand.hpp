@@ -21,8 +21,6 @@ class BotHand {
           std::function<void(eng::World&)> afterFrame);
 
   eng::World& world();
-  bool open() const { return session_.world() != nullptr; }
-  double dt() const { return dt_; }
   // Seconds on the wall clock since the bot began, breaks included.
   double elapsed() const;
 
