@@ -6,20 +6,26 @@
 #include <cmath>
 #include <cstdint>
 #include <iostream>
+#include <limits>
 
 #include "app/version.hpp"
 
 namespace app {
 namespace {
 
+// The whole text is a finite number above 0 and at most `most`.
+bool IsPositiveNumber(const std::string& text, double most) {
+  double value = 0;
+  const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+  return r.ec == std::errc() && r.ptr == text.data() + text.size() && std::isfinite(value) &&
+         value > 0 && value <= most;
+}
+
 // Checks that name the rule in a few words (CLI11's own print the full range of a double).
 CLI::Validator PositiveSeconds() {
   return CLI::Validator(
       [](std::string& text) -> std::string {
-        double value = 0;
-        const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(value) ||
-            value <= 0)
+        if (!IsPositiveNumber(text, std::numeric_limits<double>::max()))
           return "must be a number of seconds above 0, not \"" + text + "\"";
         return {};
       },
@@ -29,11 +35,8 @@ CLI::Validator PositiveSeconds() {
 CLI::Validator PositiveHours() {
   return CLI::Validator(
       [](std::string& text) -> std::string {
-        double value = 0;
-        const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
         // A year of game time is far past the last goal, and keeps the files a sane size.
-        if (r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(value) ||
-            value <= 0 || value > 24 * 365)
+        if (!IsPositiveNumber(text, 24 * 365))
           return "must be a number of hours above 0 and at most 8760, not \"" + text + "\"";
         return {};
       },

@@ -77,8 +77,8 @@ int RunWindow(const AppOptions& options) {
   auto prepared = PrepareSession(options, clock);
   if (!prepared.settings) {
     // Started from a desktop, the player sees no standard error: say it in a box too.
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Lakeside Tycoon", prepared.message.c_str(),
-                             nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, std::string(kProductName).c_str(),
+                             prepared.message.c_str(), nullptr);
     return prepared.exitCode;
   }
   auto& settings = prepared.settings;

@@ -16,6 +16,11 @@ class World;
 
 namespace app::eyes {
 
+// Where the game puts things and how long they take to get there, as a player learns them.
+inline constexpr double kTrackScroll = 1.1;  // seconds the track slides to the carried family
+// World units a stand panel hangs under its pond: the view centred there shows both.
+inline constexpr float kPanelBelowPond = 1.5f;
+
 // Shown: the object and all its parents are active.
 bool Shown(const eng::GameObject* object);
 // A button a tap would press: shown and interactable.

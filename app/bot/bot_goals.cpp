@@ -28,8 +28,7 @@ GoalResult Deadline(const BotJournal& journal, const std::string& goal,
 Stretch LongestWaitOfFirstHour(const BotJournal& journal, double runSeconds) {
   const double end = std::min(kHour, runSeconds);
   // Something was within reach during these stretches, and at every new thing taken.
-  std::vector<Stretch> reach;
-  for (const BotJournal::Stretch& s : journal.inReach()) reach.push_back({s.from, s.to});
+  std::vector<Stretch> reach = journal.inReach();
   for (const Milestone& m : journal.milestones())
     if (IsNewThing(m.kind)) reach.push_back({m.seconds, m.seconds});
   std::sort(reach.begin(), reach.end(),

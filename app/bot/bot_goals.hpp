@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace app {
+#include "app/bot/bot_journal.hpp"
 
-class BotJournal;
+namespace app {
 
 struct GoalResult {
   std::string goal;      // "pond 2 within 45 min"
@@ -21,12 +21,7 @@ std::vector<GoalResult> CheckGoals(const BotJournal& journal, double runSeconds,
 bool AllMet(const std::vector<GoalResult>& results);
 
 // The longest stretch of the first hour (or of the run, when shorter) without something new
-// within reach: [from, to] in seconds.
-struct Stretch {
-  double from = 0;
-  double to = 0;
-  double length() const { return to - from; }
-};
+// within reach.
 Stretch LongestWaitOfFirstHour(const BotJournal& journal, double runSeconds);
 
 }  // namespace app

@@ -29,7 +29,7 @@ double BotHand::elapsed() const {
   return std::chrono::duration<double>(clock_.UtcNow() - began_).count();
 }
 
-void BotHand::StepFrames(long long count) {
+void BotHand::Frames(long long count) {
   for (long long i = 0; i < count; ++i) {
     eng::World& w = world();
     clock_.AdvanceSeconds(dt_);
@@ -38,34 +38,28 @@ void BotHand::StepFrames(long long count) {
   }
 }
 
-void BotHand::Frames(long long count) {
-  StepFrames(count);
-}
-
 void BotHand::Wait(double seconds) {
-  StepFrames(static_cast<long long>(std::ceil(seconds / dt_ - 1e-9)));
+  Frames(static_cast<long long>(std::ceil(seconds / dt_ - 1e-9)));
 }
 
 bool BotHand::Point(eng::GameObject& target, eng::Vec2& point) {
   try {
     // A world target is brought on the screen first; the panels that follow the world are
     // placed in the next frame.
-    if (pointer_.ShowOnScreen(world(), target)) StepFrames(1);
+    if (pointer_.ShowOnScreen(world(), target)) Frames(1);
     point = pointer_.TouchPoint(world(), target);
     return true;
   } catch (const ScriptFailure& refusal) {
-    ++refused_;
-    lastRefusal_ = refusal.what();
+    NoteRefusal(refusal);
     return false;
   }
 }
 
 void BotHand::Show(eng::GameObject& target) {
   try {
-    if (pointer_.ShowOnScreen(world(), target)) StepFrames(1);
+    if (pointer_.ShowOnScreen(world(), target)) Frames(1);
   } catch (const ScriptFailure& refusal) {
-    ++refused_;
-    lastRefusal_ = refusal.what();
+    NoteRefusal(refusal);
   }
 }
 
@@ -80,7 +74,7 @@ void BotHand::ShowBelow(eng::GameObject& target, float below) {
   }
   if (eye == camera->transform().position()) return;
   camera->transform().setPosition(eye);
-  StepFrames(1);
+  Frames(1);
 }
 
 bool BotHand::Tap(eng::GameObject& target) {
@@ -90,7 +84,7 @@ bool BotHand::Tap(eng::GameObject& target) {
 bool BotHand::Hold(eng::GameObject& target, double seconds) {
   eng::Vec2 point;
   if (!Point(target, point)) return false;
-  const auto step = [this](long long n) { StepFrames(n); };
+  const auto step = [this](long long n) { Frames(n); };
   pointer_.Down(world(), point, step);
   if (seconds > 0) Wait(seconds);
   pointer_.Up(world(), step);
@@ -101,7 +95,7 @@ bool BotHand::Drag(eng::GameObject& from, const std::function<eng::GameObject*()
                    double settle) {
   eng::Vec2 start;
   if (!Point(from, start)) return false;
-  const auto step = [this](long long n) { StepFrames(n); };
+  const auto step = [this](long long n) { Frames(n); };
   pointer_.Down(world(), start, step);
   if (settle > 0) Wait(settle);
   eng::Vec2 end = start;  // a target out of reach: the item is let go where it was taken
@@ -109,13 +103,17 @@ bool BotHand::Drag(eng::GameObject& from, const std::function<eng::GameObject*()
     try {
       end = pointer_.TouchPoint(world(), *target);
     } catch (const ScriptFailure& refusal) {
-      ++refused_;
-      lastRefusal_ = refusal.what();
+      NoteRefusal(refusal);
     }
   }
   pointer_.MoveTo(world(), end, 6, step);
   pointer_.Up(world(), step);
   return end.x != start.x || end.y != start.y;
+}
+
+void BotHand::NoteRefusal(const ScriptFailure& refusal) {
+  ++refused_;
+  lastRefusal_ = refusal.what();
 }
 
 void BotHand::Break(double seconds) {

@@ -12,6 +12,8 @@
 
 namespace app {
 
+struct ScriptFailure;
+
 class BotHand {
  public:
   // `afterFrame` runs after every frame (the bot's journal reads the game there).
@@ -19,8 +21,6 @@ class BotHand {
           std::function<void(eng::World&)> afterFrame);
 
   eng::World& world();
-  bool open() const { return session_.world() != nullptr; }
-  double dt() const { return dt_; }
   // Seconds on the wall clock since the bot began, breaks included.
   double elapsed() const;
 
@@ -49,7 +49,7 @@ class BotHand {
 
  private:
   bool Point(eng::GameObject& target, eng::Vec2& point);
-  void StepFrames(long long count);
+  void NoteRefusal(const ScriptFailure& refusal);
 
   GameSession& session_;
   eng::ManualClock& clock_;

@@ -14,12 +14,6 @@
 namespace app {
 namespace {
 
-eng::BigAmount Amount(const eng::SettingsStore& store, std::string_view key) {
-  eng::BigAmount value = 0;
-  eng::BigAmount::TryParse(store.GetString(key, "0"), value);
-  return value;
-}
-
 std::ofstream OpenForWriting(const std::filesystem::path& file) {
   std::ofstream out(file);
   if (!out) throw std::runtime_error("cannot write " + file.string());
@@ -86,8 +80,8 @@ int GameReading::dishesBought() const {
 GameReading ReadGame(const eng::SettingsStore& store, const std::vector<DishName>& dishes) {
   namespace keys = game::keys;
   GameReading r;
-  r.coins = Amount(store, keys::kCoins);
-  r.crystals = Amount(store, keys::kCrystals);
+  r.coins = SavedAmount(store, keys::kCoins);
+  r.crystals = SavedAmount(store, keys::kCrystals);
   r.started = store.GetInt(keys::kGameStarted) == 1;
   r.incomePerMinute = 0;
   for (int id = 1; id <= 6; ++id) {
@@ -96,12 +90,13 @@ GameReading ReadGame(const eng::SettingsStore& store, const std::vector<DishName
     r.pondLevel[i] = store.GetInt(keys::PondLevel(id));
     r.fishLevel[i] = store.GetInt(keys::FishLevel(id), 1);
     r.standLevels += store.GetInt(keys::StandCounter(id));
-    if (r.pondOpen[i]) r.incomePerMinute += Amount(store, keys::StandIncomePerMinute(id));
+    if (r.pondOpen[i]) r.incomePerMinute += SavedAmount(store, keys::StandIncomePerMinute(id));
   }
   r.restaurantOpen = store.GetInt(keys::kRestaurantOpen) == 1;
   r.restaurantLevel = store.GetInt(keys::kRestaurantLevel);
   for (const DishName& dish : dishes) r.dishes.push_back(store.GetInt(dish.key) == 1);
-  r.restaurantProfit = r.restaurantLevel > 0 ? Amount(store, keys::kRestaurantIncomePerMinute) : 0;
+  r.restaurantProfit =
+      r.restaurantLevel > 0 ? SavedAmount(store, keys::kRestaurantIncomePerMinute) : 0;
   r.boxes = store.GetInt(keys::kBoxStockMerge, 2);
   r.tutorialStep = store.GetInt(keys::kTutorialStep);
   return r;

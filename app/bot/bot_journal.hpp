@@ -67,6 +67,13 @@ struct DishName {
 
 GameReading ReadGame(const eng::SettingsStore& store, const std::vector<DishName>& dishes);
 
+// A stretch of the run, [from, to] in seconds.
+struct Stretch {
+  double from = 0;
+  double to = 0;
+  double length() const { return to - from; }
+};
+
 class BotJournal {
  public:
   explicit BotJournal(std::vector<DishName> dishes) : dishes_(std::move(dishes)) {}
@@ -85,9 +92,6 @@ class BotJournal {
   // The first milestone whose text is `what`, or a negative time.
   double When(const std::string& what) const;
   // The stretches of time in which something new was within reach, as looked every second.
-  struct Stretch {
-    double from = 0, to = 0;
-  };
   const std::vector<Stretch>& inReach() const { return inReach_; }
 
   void WriteMilestones(const std::filesystem::path& file) const;

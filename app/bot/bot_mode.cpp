@@ -87,11 +87,8 @@ int RunBot(const AppOptions& options) {
       const double next = i + 1 < sessions.size() ? sessions[i + 1].start : until;
       const double away = next - hand.elapsed();
       if (away <= 0) break;
-      if (i + 1 == sessions.size()) {
-        journal->Note(hand.elapsed(), MilestoneKind::Session, "break of " + DurationText(away));
-        break;
-      }
       journal->Note(hand.elapsed(), MilestoneKind::Session, "break of " + DurationText(away));
+      if (i + 1 == sessions.size()) break;
       journal->Sample(session.store(), hand.elapsed(), false);
       hand.Break(away);
       nextSample = std::ceil(hand.elapsed() / kSampleEvery) * kSampleEvery;

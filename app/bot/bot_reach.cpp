@@ -12,12 +12,6 @@
 namespace app {
 namespace {
 
-eng::BigAmount Amount(const eng::SettingsStore& store, std::string_view key) {
-  eng::BigAmount value = 0;
-  eng::BigAmount::TryParse(store.GetString(key, "0"), value);
-  return value;
-}
-
 bool BoxWaits(eng::World& world, const BoxRules& rules) {
   const eng::SettingsStore& store = world.store();
   const int level = store.GetInt(game::keys::kRestaurantLevel);
@@ -32,11 +26,17 @@ bool BoxWaits(eng::World& world, const BoxRules& rules) {
 
 }  // namespace
 
+eng::BigAmount SavedAmount(const eng::SettingsStore& store, std::string_view key) {
+  eng::BigAmount value = 0;
+  eng::BigAmount::TryParse(store.GetString(key, "0"), value);
+  return value;
+}
+
 bool DishWithinReach(eng::World& world) {
   const eng::SettingsStore& store = world.store();
   const int level = store.GetInt(game::keys::kRestaurantLevel);
   if (level <= 0) return false;
-  const eng::BigAmount crystals = Amount(store, game::keys::kCrystals);
+  const eng::BigAmount crystals = SavedAmount(store, game::keys::kCrystals);
   for (const game::FoodInfoRef& food : game::LoadRestaurantContent(world).foodInfo) {
     if (store.GetInt(game::keys::DishStatus(EnumName(food->_foodName), food->id())) == 1) continue;
     if (store.GetInt(game::keys::PondOpen(food->levelPand())) != 1) continue;
@@ -56,8 +56,8 @@ void BoxRules::Look() {
 Reach WithinReach(eng::World& world, const BoxRules& boxes) {
   const eng::SettingsStore& store = world.store();
   const game::PondContent& ponds = game::PondContentOf(world);
-  const eng::BigAmount coins = Amount(store, game::keys::kCoins);
-  const eng::BigAmount crystals = Amount(store, game::keys::kCrystals);
+  const eng::BigAmount coins = SavedAmount(store, game::keys::kCoins);
+  const eng::BigAmount crystals = SavedAmount(store, game::keys::kCrystals);
   Reach r;
   for (int id = 1; id <= game::kPondCount; ++id) {
     if (store.GetInt(game::keys::PondOpen(id)) != 1) {

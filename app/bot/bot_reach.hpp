@@ -3,11 +3,14 @@
 // buttons: a pond, a renovation tier or a fish level it can afford, a dish it can buy, a box
 // waiting on the board. Task claims and the restaurant's level rises are the bot's own notes.
 
-#include <string>
+#include <string_view>
+
+#include "engine/data/big_amount.hpp"
 
 namespace eng {
+class SettingsStore;
 class World;
-}
+}  // namespace eng
 
 namespace app {
 
@@ -22,6 +25,9 @@ struct BoxRules {
   double every = 180;  // seconds of a countdown
   void Look();         // takes them from the board's countdown, when there is one
 };
+
+// An amount the save holds; 0 when it has none or cannot read it.
+eng::BigAmount SavedAmount(const eng::SettingsStore& store, std::string_view key);
 
 Reach WithinReach(eng::World& world, const BoxRules& boxes);
 // A dish whose pond is open, whose level is reached and that the crystals pay for.

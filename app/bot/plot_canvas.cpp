@@ -25,7 +25,7 @@ struct PlotCanvas::Resources {
 };
 
 PlotCanvas::PlotCanvas(int width, int height, Rgb background)
-    : width_(width), height_(height), res_(std::make_unique<Resources>()) {
+    : res_(std::make_unique<Resources>()) {
   if (TTF_Init() != 0) throw std::runtime_error(eng::sdl::SdlErrorText("cannot start SDL_ttf"));
   res_->ttf = true;
   res_->regular = eng::sdl::FindFontFile("DejaVu Sans", false);

@@ -24,8 +24,6 @@ class PlotCanvas {
   PlotCanvas(const PlotCanvas&) = delete;
   PlotCanvas& operator=(const PlotCanvas&) = delete;
 
-  int width() const { return width_; }
-  int height() const { return height_; }
   void Fill(int x, int y, int w, int h, Rgb colour);
   // A line `thickness` pixels wide.
   void Line(double x0, double y0, double x1, double y1, Rgb colour, int thickness = 2);
@@ -39,7 +37,6 @@ class PlotCanvas {
   void Dot(int x, int y, Rgb colour, int size);
   TTF_Font* Font(int size, bool bold);
 
-  int width_, height_;
   struct Resources;
   std::unique_ptr<Resources> res_;
 };

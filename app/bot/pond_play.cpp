@@ -23,8 +23,6 @@ namespace {
 // How long the upgrade button is held: long enough for a few upgrades, short enough that the
 // other stands' cycles are collected on time.
 constexpr double kUpgradeHold = 0.45;
-// The stand panel hangs under its pond: the view centred this far below the pond shows both.
-constexpr float kPanelBelowPond = 1.5f;
 
 game::InventoryController* Stand(eng::World& world, int id) {
   eng::GameObject* panel = world.FindWithTag("Inventory_" + std::to_string(id));
@@ -49,7 +47,7 @@ bool PondPlay::CollectCycle() {
     if (!stand || stand->counter() == 0 || !stand->timerAction) continue;
     eng::GameObject* coin = stand->timerAction->coinButton.get();
     if (!eyes::Shown(coin)) continue;
-    if (eng::GameObject* pond = Pond(world, id)) hand_.ShowBelow(*pond, kPanelBelowPond);
+    if (eng::GameObject* pond = Pond(world, id)) hand_.ShowBelow(*pond, eyes::kPanelBelowPond);
     if (hand_.Tap(*coin)) return true;
   }
   return false;
@@ -141,7 +139,7 @@ bool PondPlay::Upgrade() {
   }
   if (!cheapest) return false;
   if (eng::GameObject* pond = Pond(world, cheapest->idInventory))
-    hand_.ShowBelow(*pond, kPanelBelowPond);
+    hand_.ShowBelow(*pond, eyes::kPanelBelowPond);
   return hand_.Hold(cheapest->updatePurchase->gameObject(), kUpgradeHold);
 }
 

@@ -25,8 +25,7 @@
 namespace app {
 namespace {
 
-constexpr double kViewMove = 1.05;    // the camera's smooth move between board and room
-constexpr double kTrackScroll = 1.1;  // the track slides to the carried family
+constexpr double kViewMove = 1.05;  // the camera's smooth move between board and room
 
 }  // namespace
 
@@ -151,7 +150,7 @@ bool RestaurantPlay::PlayBoard() {
   for (const auto& slot : board->slotsScroll)
     if (slot && slot->slotType == move->family) target = &slot->gameObject();
   return target && hand_.Drag(
-                       from->gameObject(), [target] { return target; }, kTrackScroll);
+                       from->gameObject(), [target] { return target; }, eyes::kTrackScroll);
 }
 
 }  // namespace app

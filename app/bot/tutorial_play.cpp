@@ -14,8 +14,6 @@
 namespace app {
 namespace {
 
-constexpr double kTrackScroll = 1.1;     // the track slides to the carried family
-constexpr float kPanelBelowPond = 1.5f;  // where a stand panel hangs under its pond
 constexpr const char* kFreeCoins = "AddCurrency";
 constexpr int kLastStep = 10;         // from here the tutorial is over
 constexpr double kLongestPause = 20;  // seconds without a hand before the bot plays on
@@ -53,12 +51,11 @@ bool TutorialPlay::FollowHand() {
     // A stand panel's control: the panel hangs under its pond, which the view must show.
     if (auto* stand = target->GetComponentInParent<game::InventoryController>()) {
       if (eng::GameObject* pond = world.Find(game::keys::PondOpen(stand->idInventory)))
-        hand_.ShowBelow(*pond, kPanelBelowPond);
+        hand_.ShowBelow(*pond, eyes::kPanelBelowPond);
     }
-    if (eng::GameObject* to = pointer->dragTo()) {
+    if (pointer->dragTo()) {
       return hand_.Drag(
-          *target, [pointer] { return pointer->dragTo(); }, kTrackScroll);
-      (void)to;
+          *target, [pointer] { return pointer->dragTo(); }, eyes::kTrackScroll);
     }
     if (!TakesTap(*target)) continue;
     return hand_.Tap(*target);

@@ -1,11 +1,11 @@
 #include "tests/support/late_game_save.hpp"
 
-#include <array>
 #include <string>
 #include <string_view>
 
 #include "engine/store/settings_store.hpp"
 #include "game/common/stored_keys.hpp"
+#include "game/merge/item_type.hpp"
 
 namespace lk_test {
 namespace {
@@ -14,9 +14,7 @@ namespace keys = game::keys;
 
 constexpr int kPonds = 6;
 constexpr int kBoardSlots = 20;
-constexpr int kFamilies = 8;
-constexpr std::array<std::string_view, kFamilies> kFamilyNames{
-    "Table", "Refrigerator", "Fire", "Sideboard", "Extractor", "Water", "Door", "Flowerpot"};
+constexpr int kFamilies = game::kItemTypeCount;
 
 }  // namespace
 
@@ -27,7 +25,7 @@ void WriteLateGameSave(eng::SettingsStore& store) {
   store.SetString(keys::kCrystals, "5000");
   store.SetInt(keys::kTutorialStep, 100);  // the tutorial is long done
   for (int id = 1; id <= kPonds; ++id) {
-    const std::string stand = "InventoryPanel" + std::to_string(id);
+    const std::string stand = std::string(keys::kStandPanelName) + std::to_string(id);
     store.SetInt(keys::PondOpen(id), 1);
     store.SetInt(keys::PondLevel(id), 3);  // renovated: the pond runs by itself
     store.SetInt(keys::StandCounter(id), 40 + 20 * id);
@@ -37,7 +35,7 @@ void WriteLateGameSave(eng::SettingsStore& store) {
   }
   store.SetInt(keys::kRestaurantOpen, 1);
   store.SetInt(keys::kRestaurantLevel, 2);
-  for (const std::string_view family : kFamilyNames) {
+  for (const std::string_view family : game::kItemTypeNames) {
     store.SetInt(keys::FamilyRestaurantLevel(family), 3);
   }
   for (int slot = 0; slot < kBoardSlots; ++slot) {

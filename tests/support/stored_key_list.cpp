@@ -1,9 +1,9 @@
 #include "tests/support/stored_key_list.hpp"
 
-#include <array>
 #include <string_view>
 
 #include "game/common/stored_keys.hpp"
+#include "game/merge/item_type.hpp"
 
 namespace lk_test {
 namespace {
@@ -12,12 +12,6 @@ namespace keys = game::keys;
 
 constexpr int kPonds = 6;
 constexpr int kBoardSlots = 20;
-constexpr std::array<std::string_view, 8> kItemFamilies{
-    "Table", "Refrigerator", "Fire", "Sideboard", "Extractor", "Water", "Door", "Flowerpot"};
-// The stand panel object's name, which prefixes a stand's keys ("InventoryPanel1_N").
-constexpr std::string_view kStandPanel = "InventoryPanel";
-// A fish entry stores its level under its own object's name ("FishRenovation_2").
-constexpr std::string_view kFishEntry = "FishRenovation_";
 
 void Add(std::vector<StoredKey>& out, std::string_view key, StoredKind kind) {
   out.push_back({std::string(key), kind});
@@ -51,7 +45,7 @@ std::vector<StoredKey> EveryStoredKey() {
     Add(all, keys::SlotItemIndex(slot), K::Integer);
     Add(all, keys::SlotItemType(slot), K::Integer);
   }
-  for (const std::string_view family : kItemFamilies) {
+  for (const std::string_view family : game::kItemTypeNames) {
     Add(all, keys::FamilyRestaurantLevel(family), K::Integer);
   }
 
@@ -61,14 +55,14 @@ std::vector<StoredKey> EveryStoredKey() {
     Add(all, keys::PondLevel(id), K::Integer);
     Add(all, keys::StandCounter(id), K::Integer);
     Add(all, keys::StandIncomePerMinute(id), K::Text);
-    const std::string stand = std::string(kStandPanel) + std::to_string(id);
+    const std::string stand = std::string(keys::kStandPanelName) + std::to_string(id);
     for (const std::string_view suffix : {keys::kStandLevelSuffix, keys::kStandNSuffix,
                                           keys::kStandStarSuffix, keys::kStandStarColorSuffix}) {
       Add(all, keys::StandKey(stand, suffix), K::Integer);
     }
     Add(all, keys::StandKey(stand, keys::kStandPriceSuffix), K::Text);
     Add(all, keys::StandKey(stand, keys::kStandSliderSuffix), K::Float);
-    Add(all, std::string(kFishEntry) + std::to_string(id), K::Integer);
+    Add(all, keys::FishLevel(id), K::Integer);
   }
 
   // Pond shop and restaurant. The dishes' bought flags join once the menu has its dishes.
