@@ -35,15 +35,6 @@ LATE_FISH_CRYSTALS = {
 # The last level of ponds 1 and 2 waits for the second and the third session: pond 1's comes
 # from the restaurant's early profit, pond 2's from its top profit, before pond 3.
 EARLY_LAST_FISH = {1: 500, 2: 2700}
-
-
-def fish_crystals(k):
-    if k in LATE_FISH_CRYSTALS:
-        return LATE_FISH_CRYSTALS[k]
-    prices = [c * k for c in FISH_CRYSTALS]
-    prices[9] = EARLY_LAST_FISH[k]
-    prices[10] = max(prices[10], prices[9])
-    return prices
 FISH_RATE = [1, 1, 1.1, 1.25, 1.5, 1.75, 2, 2.5, 3, 4, 5]
 DESCRIPTIONS = [
     "Silver lake fish, the first catch of every angler.",
@@ -53,6 +44,15 @@ DESCRIPTIONS = [
     "Stone crabs that guard the far pier.",
     "The giant fishhuga, pride of the deep pond.",
 ]
+
+
+def fish_crystals(k):
+    if k in LATE_FISH_CRYSTALS:
+        return LATE_FISH_CRYSTALS[k]
+    prices = [c * k for c in FISH_CRYSTALS]
+    prices[9] = EARLY_LAST_FISH[k]
+    prices[10] = max(prices[10], prices[9])
+    return prices
 
 
 def renovation_coins(k):
