@@ -23,6 +23,18 @@ PRICE_BANDS = (80, 100)
 CYCLE = [3, 2.5, 2, 1.5]          # seconds at pond levels 0 (by hand) .. 3
 RATE = [1, 1, 2, 4, 6]            # income factor at pond levels 0 .. 3, and one past the top
 FISH_CRYSTALS = [0, 5, 10, 15, 25, 40, 60, 90, 130, 180, 250]
+# From pond 3 on the restaurant pays far more crystals than the early prices ask: each later
+# pond's fish levels cost about what its stage's profit brings in twenty minutes of play, so
+# they come one by one between that pond and the next instead of all on the day it opens.
+LATE_FISH_CRYSTALS = {
+    3: [0, 600, 1200, 1800, 2400, 3000, 3600, 4200, 4500, 4800, 5400],
+    4: [0, 700, 1400, 2100, 2800, 3500, 4200, 4900, 5600, 6300, 7000],
+    5: [0, 30000, 33000, 36000, 39000, 42000, 45000, 48000, 51000, 54000, 60000],
+    6: [0, 150000, 200000, 250000, 300000, 350000, 400000, 450000, 500000, 550000, 600000],
+}
+# The last level of ponds 1 and 2 waits for the second and the third session: pond 1's comes
+# from the restaurant's early profit, pond 2's from its top profit, before pond 3.
+EARLY_LAST_FISH = {1: 500, 2: 2700}
 FISH_RATE = [1, 1, 1.1, 1.25, 1.5, 1.75, 2, 2.5, 3, 4, 5]
 DESCRIPTIONS = [
     "Silver lake fish, the first catch of every angler.",
@@ -32,6 +44,15 @@ DESCRIPTIONS = [
     "Stone crabs that guard the far pier.",
     "The giant fishhuga, pride of the deep pond.",
 ]
+
+
+def fish_crystals(k):
+    if k in LATE_FISH_CRYSTALS:
+        return LATE_FISH_CRYSTALS[k]
+    prices = [c * k for c in FISH_CRYSTALS]
+    prices[9] = EARLY_LAST_FISH[k]
+    prices[10] = max(prices[10], prices[9])
+    return prices
 
 
 def renovation_coins(k):
@@ -68,7 +89,7 @@ def stand(k):
         "_rateX": RATE,
         "_spriteIcon": "product_" + PRODUCTS[k - 1].lower(),
         "_descriptionFish": DESCRIPTIONS[k - 1],
-        "_priceCrystalsFish": [c * k for c in FISH_CRYSTALS],
+        "_priceCrystalsFish": fish_crystals(k),
         "_rateXFish": FISH_RATE,
     }
 

@@ -105,7 +105,9 @@ GameReading ReadGame(const eng::SettingsStore& store, const std::vector<DishName
 void BotJournal::Look(eng::World& world, double seconds) {
   const GameReading now = ReadGame(world.store(), dishes_);
   boxes_.Look();
-  if (WithinReach(world, boxes_).any()) NoteReach(seconds);
+  const Reach reach = WithinReach(world, boxes_);
+  if (reach.any()) NoteReach(inReach_, seconds);
+  if (reach.goal()) NoteReach(goalInReach_, seconds);
   if (looked_) {
     Compare(now, seconds);
     if (now.crystals > last_.crystals) crystalsEarned_ += now.crystals - last_.crystals;
@@ -136,19 +138,19 @@ void BotJournal::Compare(const GameReading& now, double t) {
     Note(t, MilestoneKind::Note, "tutorial step " + std::to_string(now.tutorialStep));
 }
 
-void BotJournal::NoteReach(double seconds) {
+void BotJournal::NoteReach(std::vector<Stretch>& stretches, double seconds) {
   // One look a second: a stretch goes on while the looks see something.
-  if (!inReach_.empty() && seconds - inReach_.back().to <= 1.5) {
-    inReach_.back().to = std::max(inReach_.back().to, seconds);
+  if (!stretches.empty() && seconds - stretches.back().to <= 1.5) {
+    stretches.back().to = std::max(stretches.back().to, seconds);
   } else {
-    inReach_.push_back({seconds, seconds});
+    stretches.push_back({seconds, seconds});
   }
 }
 
 void BotJournal::Frame(double seconds) {
   const game::TimerBox* timer = game::TimerBox::Instance();
   const int stock = timer ? timer->caunterBoxMerge() : -1;
-  if (stock > boxesOnBoard_ && boxesOnBoard_ >= 0) NoteReach(seconds);
+  if (stock > boxesOnBoard_ && boxesOnBoard_ >= 0) NoteReach(inReach_, seconds);
   boxesOnBoard_ = stock;
 }
 

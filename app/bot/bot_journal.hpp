@@ -93,6 +93,8 @@ class BotJournal {
   double When(const std::string& what) const;
   // The stretches of time in which something new was within reach, as looked every second.
   const std::vector<Stretch>& inReach() const { return inReach_; }
+  // The same for a new goal (a pond, a tier, a fish level or a dish): a box is not one.
+  const std::vector<Stretch>& goalInReach() const { return goalInReach_; }
 
   void WriteMilestones(const std::filesystem::path& file) const;
   void WriteSamples(const std::filesystem::path& file) const;
@@ -106,10 +108,11 @@ class BotJournal {
   std::vector<Milestone> milestones_;
   std::vector<app::Sample> samples_;
   std::vector<Stretch> inReach_;
+  std::vector<Stretch> goalInReach_;
   BoxRules boxes_;
   eng::BigAmount crystalsEarned_ = 0;
   int boxesOnBoard_ = -1;  // the countdown's stock at the last frame; -1 away from the board
-  void NoteReach(double seconds);
+  static void NoteReach(std::vector<Stretch>& stretches, double seconds);
 };
 
 // "2 h 05 min", "4 min 12 s", "9 s".

@@ -16,7 +16,9 @@ namespace app {
 
 struct Reach {
   bool pond = false, tier = false, fish = false, dish = false, box = false;
-  bool any() const { return pond || tier || fish || dish || box; }
+  bool any() const { return goal() || box; }
+  // Something that moves the game on, as a box alone does not.
+  bool goal() const { return pond || tier || fish || dish; }
 };
 
 // The box countdown's rules, as last seen on the board (until then, the countdown's defaults).

@@ -71,3 +71,58 @@ TEST(BotGoalsTest, TheFirstHoursLongestWaitCountsOnlyNewThings) {
 }
 
 }  // namespace
+
+namespace {
+
+const char* const kGoalEvery = "after the first hour: a new goal every 45 played min";
+
+// A day of two sessions: play to 1 h, a break to 3 h, play to 3 h 45 min.
+app::BotJournal TwoSessions() {
+  app::BotJournal j({});
+  j.Note(3600, MilestoneKind::Session, "break of 2 h 00 min");
+  j.Note(3 * 3600, MilestoneKind::Session, "back");
+  return j;
+}
+
+TEST(BotGoalsTest, TheWaitForANewGoalCountsOnlyPlayAndOnlyGoals) {
+  app::BotJournal j = TwoSessions();
+  j.Note(50 * 60, MilestoneKind::Fish, "pond 1 fish level 9");  // inside the first hour
+  // Boxes, a claim of a kind seen before and notes are nothing new.
+  j.Note(40 * 60, MilestoneKind::Claim, "CrystalTask claimed");
+  j.Note(3 * 3600 + 5 * 60, MilestoneKind::Claim, "CrystalTask claimed");
+  j.Note(3 * 3600 + 10 * 60, MilestoneKind::Box, "box opened");
+  j.Note(3 * 3600 + 12 * 60, MilestoneKind::Note, "profit collected");
+  j.Note(3 * 3600 + 40 * 60, MilestoneKind::Tier, "pond 2 tier 2");
+  // The break's two hours count for nothing: 40 played minutes from 1 h.
+  const app::PlayedWait wait = app::LongestWaitForAGoal(j, 3.75 * 3600);
+  EXPECT_DOUBLE_EQ(wait.played, 40 * 60);
+  EXPECT_DOUBLE_EQ(wait.span.from, 3600);
+  EXPECT_DOUBLE_EQ(wait.span.to, 3 * 3600 + 40 * 60);
+  EXPECT_TRUE(Goal(app::CheckGoals(j, 3.75 * 3600, 5), kGoalEvery).met);
+
+  // Ten played minutes more without a goal miss it, up to the end of the run.
+  app::BotJournal late = TwoSessions();
+  late.Note(3 * 3600 + 50 * 60, MilestoneKind::Dish, "dish Nigiri Sushi");
+  EXPECT_DOUBLE_EQ(app::LongestWaitForAGoal(late, 4 * 3600).played, 50 * 60);
+  EXPECT_FALSE(Goal(app::CheckGoals(late, 4 * 3600, 5), kGoalEvery).met);
+  app::BotJournal idle = TwoSessions();
+  EXPECT_FALSE(Goal(app::CheckGoals(idle, 3.8 * 3600, 5), kGoalEvery).met);
+
+  // A claim of a new kind is a goal; so is the first look that finds one within reach.
+  app::BotJournal claim = TwoSessions();
+  claim.Note(3 * 3600 + 20 * 60, MilestoneKind::Claim, "LakeOpening claimed");
+  EXPECT_DOUBLE_EQ(app::LongestWaitForAGoal(claim, 3.75 * 3600).played, 25 * 60);
+}
+
+TEST(BotGoalsTest, TheWaitForANewGoalEndsAtTheLastPond) {
+  app::BotJournal j = TwoSessions();
+  j.Note(3 * 3600 + 20 * 60, MilestoneKind::Pond, "pond 6 bought");
+  // Nothing after the last pond is judged, however long the run goes on.
+  const app::PlayedWait wait = app::LongestWaitForAGoal(j, 3.75 * 3600);
+  EXPECT_DOUBLE_EQ(wait.played, 20 * 60);
+  // A run that ends before the first hour does not judge it.
+  for (const app::GoalResult& g : app::CheckGoals(app::BotJournal({}), 1800, 5))
+    EXPECT_NE(g.goal, kGoalEvery);
+}
+
+}  // namespace

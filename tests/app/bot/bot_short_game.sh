@@ -13,6 +13,8 @@ rm -rf "$out"
 }
 cat "$out.report"
 grep -q "^Result: every goal met" "$out.report"
+# Four hours reach past the first: the wait for a new goal in the second session is judged.
+grep -Eq "^  met +after the first hour: a new goal every 45 played min" "$out.report"
 for f in milestones.csv minutes.csv report.txt curve.png first_hour.png; do
   test -s "$out/$f" || { echo "missing $out/$f" >&2; exit 1; }
 done
