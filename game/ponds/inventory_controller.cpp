@@ -81,6 +81,10 @@ void InventoryController::Start() {
       this, &InventoryController::ButtonPurchaseActive);
   MetagameEventManager::OnOfflineEarnings().AddListener(this,
                                                         &InventoryController::ButtonPurchaseActive);
+  // Every coin change, tips too: the upgrade button lights up the moment the player can pay.
+  GlobalEventManager::OnCoinsUpdated().AddListener(*this, [this] {
+    if (counter_ > 0) ButtonPurchaseActive();
+  });
   MetagameEventManager::OnIdPondRenovation().AddListener(
       this, &InventoryController::RenovationPondInventory);
   MetagameEventManager::OnIdFishRenovation().AddListener(
