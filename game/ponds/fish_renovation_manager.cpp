@@ -21,8 +21,10 @@ void FishRenovationManager::Start() {
   MetagameEventManager::OnActiveArea().AddListener(this,
                                                    &FishRenovationManager::ActiveFishRenovation);
   // The prices are paid in coins and crystals: the list follows both balances.
-  GlobalEventManager::OnCoinsUpdated().AddListener(this, &FishRenovationManager::ActiveFishRenovation);
-  GlobalEventManager::OnCrystalsUpdated().AddListener(this, &FishRenovationManager::ActiveFishRenovation);
+  GlobalEventManager::OnCoinsUpdated().AddListener(this,
+                                                   &FishRenovationManager::ActiveFishRenovation);
+  GlobalEventManager::OnCrystalsUpdated().AddListener(this,
+                                                      &FishRenovationManager::ActiveFishRenovation);
 }
 
 void FishRenovationManager::ActiveFishRenovation() {

@@ -21,8 +21,10 @@ void PondRenovationManager::Start() {
   MetagameEventManager::OnActiveArea().AddListener(this,
                                                    &PondRenovationManager::ActivePondRenovation);
   // The prices are paid in coins and crystals: the list follows both balances.
-  GlobalEventManager::OnCoinsUpdated().AddListener(this, &PondRenovationManager::ActivePondRenovation);
-  GlobalEventManager::OnCrystalsUpdated().AddListener(this, &PondRenovationManager::ActivePondRenovation);
+  GlobalEventManager::OnCoinsUpdated().AddListener(this,
+                                                   &PondRenovationManager::ActivePondRenovation);
+  GlobalEventManager::OnCrystalsUpdated().AddListener(this,
+                                                      &PondRenovationManager::ActivePondRenovation);
 }
 
 void PondRenovationManager::ActivePondRenovation() {
