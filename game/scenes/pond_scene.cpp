@@ -92,7 +92,7 @@ constexpr LandLayout kLand;
 // The bottom bar's list buttons.
 constexpr eng::Vec2 kBarButton{300, 150};
 constexpr float kBarButtonFont = 48;
-constexpr ui::Box kBoxWaitingMarker{Anchor::TopRight, {30, 30}, {72, 72}};
+constexpr ui::Box kBoxWaitingMarker{Anchor::TopRight, {-20, 30}, {72, 72}};  // inside the screen
 
 eng::Vec3 PondPosition(int id) {
   const float x = (id % 2 == 1) ? -kColumnX : kColumnX;
