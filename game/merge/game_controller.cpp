@@ -266,7 +266,7 @@ void GameController::PickUp(Slot& slot) {
 bool GameController::InView(const Slot& track) {
   const eng::ScrollRect* scroll = track.gameObject().GetComponentInParent<eng::ScrollRect>();
   const eng::RectTransform* slotRect = track.gameObject().GetComponent<eng::RectTransform>();
-  if (!scroll || !slotRect) return true;
+  if (!scroll || !slotRect) return false;  // nothing to measure: the track is asked as ever
   const eng::RectTransform& view = scroll->viewport
                                        ? *scroll->viewport
                                        : *scroll->gameObject().GetComponent<eng::RectTransform>();
