@@ -168,8 +168,9 @@ BaseTaskRef TaskManagerUpgrades::ChooseTask() {
   if (best < 0) return nullptr;
   if (best != 0) {
     taskIndex = (taskIndex + best) % count;
-    world().log().Info(fmt::format("Задача улучшения передана стенду {0}.",
-                                   filteredTaskList[static_cast<std::size_t>(taskIndex)]->pondId));
+    world().log().Info(fmt::format("The upgrade task goes to stand {0}: stand {1} is near its top.",
+                                   filteredTaskList[static_cast<std::size_t>(taskIndex)]->pondId,
+                                   current->pondId));
   }
   return filteredTaskList[static_cast<std::size_t>(taskIndex)];
 }
@@ -233,13 +234,14 @@ void TaskManagerUpgrades::Save() {
 }
 
 void TaskManagerUpgrades::ContinueTasks() {
+  const BaseTaskRef claimed = currentTask;
   PayReward(reward);
   continueButton->gameObject().SetActive(false);
   InitializeTask();
   if (popupTaskUpgrades) popupTaskUpgrades->SetActive(true);
   // The claimed task is done: its pond's next task draws a new target.
-  if (currentTask) {
-    world().store().DeleteKey(keys::TaskTarget(currentTask->pondId));
+  if (claimed) {
+    world().store().DeleteKey(keys::TaskTarget(claimed->pondId));
     world().store().Save();
   }
   ++taskIndex;
