@@ -110,6 +110,10 @@ inline constexpr std::string_view kTaskIndexUpgrades = "TaskIndexUpgrades";
 inline std::string TaskProgress(int pondId) {  // amount text
   return "TaskProgress_" + std::to_string(pondId);
 }
+// The target drawn for a pond's upgrade task, kept while the task is on the panel.
+inline std::string TaskTarget(int pondId) {  // amount text
+  return "TaskTarget_" + std::to_string(pondId);
+}
 inline std::string TaskIndexRenovation(int n) {
   return "TaskIndexRenovation" + std::to_string(n);
 }

@@ -11,6 +11,8 @@
 #include "engine/input/physics_2d.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/tween/tweens.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/scroll_rect.hpp"
 #include "game/common/single_instance.hpp"
 #include "game/common/stored_int.hpp"
 #include "game/common/stored_keys.hpp"
@@ -252,9 +254,27 @@ void GameController::PickUp(Slot& slot) {
   carryingItem_ = dummy.GetComponent<ItemInfo>();
   const ItemType type = carryingItem_->InitDummy(slot.id, slot.currentItemIndex());
   slot.ItemGrabbed();
-  MetagameEventManager::SendScrollControllerMerge(carryingItem_->scrollPositionItem());
-  slotsScroll.at(static_cast<std::size_t>(carryingItem_->currentItemIndex()))
-      ->TileScrollActive(type, carryingItem_->itemId());
+  Slot& track = *slotsScroll.at(static_cast<std::size_t>(carryingItem_->currentItemIndex()));
+  // The track slides to the family's slot only when that slot is out of view: sliding it under a
+  // finger already on its way would move the slot the player aims at.
+  if (!InView(track)) {
+    MetagameEventManager::SendScrollControllerMerge(carryingItem_->scrollPositionItem());
+  }
+  track.TileScrollActive(type, carryingItem_->itemId());
+}
+
+bool GameController::InView(const Slot& track) {
+  const eng::ScrollRect* scroll = track.gameObject().GetComponentInParent<eng::ScrollRect>();
+  const eng::RectTransform* slotRect = track.gameObject().GetComponent<eng::RectTransform>();
+  if (!scroll || !slotRect) return false;  // nothing to measure: the track is asked as ever
+  const eng::RectTransform& view = scroll->viewport
+                                       ? *scroll->viewport
+                                       : *scroll->gameObject().GetComponent<eng::RectTransform>();
+  const eng::Rect shown = view.ScreenRect();
+  const eng::Rect slotArea = slotRect->ScreenRect();
+  // Half a slot in view is a slot the player can see and aim at.
+  const float centre = slotArea.center().x;
+  return centre >= shown.x && centre <= shown.x + shown.width;
 }
 
 void GameController::OnItemSelected() {
@@ -307,6 +327,7 @@ void GameController::DropOnTrack(Slot& track) {
     case TrackDrop::Kind::GoesBack:
       OnItemCarryFail();
       ResetTrackFrames(carried);
+      track.RefuseDrop(TrackRefusal(track.slotType == carried.type, track.currentItemIndex()));
       return;
     case TrackDrop::Kind::UsedUp:
       track.CreateScrollSlot(drop.raiseValue);

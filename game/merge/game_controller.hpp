@@ -87,6 +87,8 @@ class GameController : public eng::Component {
   void UseFamily(int familyPosition);
   void Touch(Slot* hit);
   void PickUp(Slot& slot);
+  // The track slot is at least half inside the track's visible window (false without one).
+  static bool InView(const Slot& track);
   void DropOnTrack(Slot& track);
   void ResetTrackFrames(const Carried& carried);
   void ReturnCarried(const Carried& carried, int level);

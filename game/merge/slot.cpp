@@ -19,6 +19,7 @@ namespace {
 
 constexpr const char* kItemTemplate = "Prefabs/Item";
 constexpr float kPopInSeconds = 0.3f;
+constexpr float kRefusalSeconds = 1.5f;  // how long a refused drop's reason shows
 constexpr float kFlightSeconds = 0.5f;
 
 // Flies a generated item from where it appeared onto its slot, linearly; it lands exactly.
@@ -128,6 +129,22 @@ void Slot::UpgradeScrollSlot() {
   eng::Transform& t = spriteItem->transform();
   t.setLocalScale({0, 0, 0});
   eng::Tweens::Scale(t, 1.f, kPopInSeconds).SetEase(eng::Ease::OutBack);
+}
+
+void Slot::RefuseDrop(const std::string& reason) {
+  if (position != SlotPosition::Scroll || !levelScrollText) return;
+  if (refusals_ == 0) levelColor_ = levelScrollText->color();
+  const int refusal = ++refusals_;
+  levelScrollText->setText(reason);
+  levelScrollText->setColor(eng::Color::Red());
+  Invoke(
+      [this, refusal] {
+        if (refusal != refusals_) return;
+        refusals_ = 0;
+        levelScrollText->setColor(levelColor_);
+        levelScrollText->setText("lv." + std::to_string(currentItemIndex_));
+      },
+      kRefusalSeconds);
 }
 
 void Slot::TileScrollActive(ItemType type, int valueId) {

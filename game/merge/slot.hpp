@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/component.hpp"
+#include "engine/core/math.hpp"
 #include "game/merge/game_resources.hpp"
 #include "game/merge/item_type.hpp"
 #include "game/merge/slot_state.hpp"
@@ -62,6 +63,8 @@ class Slot : public eng::Component {
   void TileScrollDeactivation(ItemType type);
   // The family's last level (its number of pictures - 1); track slots only.
   int lastLevel() const;
+  // A drop the track slot refused: its level label says why for a moment, in red.
+  void RefuseDrop(const std::string& reason);
 
   std::optional<std::string> InspectText() const override;
 
@@ -75,6 +78,8 @@ class Slot : public eng::Component {
   int currentItemIndex_ = 0;  // board: level of its item; track: the level shown
   eng::Ref<Item> currentItem_;
   int levelRestaurantObjects_ = 0;
+  int refusals_ = 0;  // the latest refusal restores the label
+  eng::Color levelColor_;
 };
 
 }  // namespace game

@@ -26,7 +26,11 @@ void TimerBox::Start() {
   caunterBoxMerge_ =
       ReadIntIn(world().store(), keys::kBoxStockMerge, kDefaultBoxStock, 0, cauntMaxBox);
   UpdateStateBox();
-  if (caunterBoxMerge_ >= cauntMaxBox) return;
+  if (caunterBoxMerge_ >= cauntMaxBox) {
+    // A full stock leaves the countdown stopped, whatever was stored as running.
+    isRunning_ = false;
+    return;
+  }
   if (!isRunning_) {
     if (world().store().GetInt(keys::kRestaurantLevel, 0) >= levelRest) {
       gameObject().SetActive(false);
@@ -43,14 +47,19 @@ void TimerBox::LoadTimer() {
   LoadCountdown(world(), startTime, currentTime_, isRunning_);
 }
 
+void TimerBox::StopWhenFull() {
+  if (caunterBoxMerge_ >= cauntMaxBox) isRunning_ = false;
+}
+
 void TimerBox::Update() {
+  StopWhenFull();
   if (duplicate_ || !isRunning_ || currentTime_ <= 0) return;
   currentTime_ -= world().deltaTime();
   // Landing exactly on zero ends the countdown too, or it would stay at 00:00 for good.
   if (currentTime_ <= 0) {
     currentTime_ = 0;
     isRunning_ = false;
-    particleSystemBox->Play();
+    if (particleSystemBox) particleSystemBox->Play();
     ++caunterBoxMerge_;
     world().store().SetInt(keys::kBoxStockMerge, caunterBoxMerge_);
     world().store().Save();
@@ -68,21 +77,35 @@ void TimerBox::Update() {
 }
 
 void TimerBox::UpdateStateBox() {
+  // Away from the board there is nothing to show; the stock is kept all the same.
   const bool inStock = caunterBoxMerge_ > 0;
-  boxInactive->SetActive(!inStock);
-  box->SetActive(inStock);
-  if (caunterBoxMerge_ == cauntMaxBox) {
-    maxBG->SetActive(true);
-    timerBG->SetActive(false);
-  } else {
-    maxBG->SetActive(false);
-    timerBG->SetActive(true);
-    ShowStockText();
-  }
+  if (boxInactive) boxInactive->SetActive(!inStock);
+  if (box) box->SetActive(inStock);
+  const bool full = caunterBoxMerge_ >= cauntMaxBox;
+  if (maxBG) maxBG->SetActive(full);
+  if (timerBG) timerBG->SetActive(!full);
+  if (!full) ShowStockText();
 }
 
 void TimerBox::ShowStockText() {
-  caunterBoxText->setText(std::to_string(caunterBoxMerge_) + "/" + std::to_string(cauntMaxBox));
+  if (caunterBoxText)
+    caunterBoxText->setText(std::to_string(caunterBoxMerge_) + "/" + std::to_string(cauntMaxBox));
+}
+
+void TimerBox::RefreshView() {
+  if (countdownView) countdownView->SetActive(gameObject().activeSelf());
+  // Before its first frame the countdown has not read its state yet; its start shows it.
+  if (!started() || duplicate_) return;
+  UpdateStateBox();
+  UpdateTimerText();
+}
+
+void TimerBox::OnEnable() {
+  if (countdownView) countdownView->SetActive(true);
+}
+
+void TimerBox::OnDisable() {
+  if (countdownView) countdownView->SetActive(false);
 }
 
 void TimerBox::UpdateTimerText() {

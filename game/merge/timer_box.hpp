@@ -1,6 +1,8 @@
 #pragma once
 // The box countdown on the merge board: every 180 seconds a box, at most three in stock; the
-// boxes stop coming from restaurant level 4 on. The countdown is saved at a scene switch and when
+// boxes stop coming from restaurant level 4 on. It is kept across scene loads and counts at the
+// ponds too; the board's clock, stock and box pictures are its view, handed to it each time the
+// restaurant is built and left empty elsewhere. The countdown is saved at a scene switch and when
 // the game is paused or quits; time away only shortens it.
 
 #include <optional>
@@ -18,7 +20,8 @@ namespace game {
 class TimerBox : public eng::Component {
   LK_COMPONENT(TimerBox)
   LK_FIELDS(startTime, cauntMaxBox, levelRest, currentTime_, isRunning_, caunterBoxMerge_,
-            timerText, caunterBoxText, timerBG, maxBG, box, boxInactive, particleSystemBox)
+            timerText, caunterBoxText, timerBG, maxBG, box, boxInactive, particleSystemBox,
+            countdownView)
 
  public:
   // The single countdown of the current world, or null.
@@ -38,6 +41,11 @@ class TimerBox : public eng::Component {
   eng::Ref<eng::GameObject> box;
   eng::Ref<eng::GameObject> boxInactive;
   eng::Ref<eng::ParticleSystem> particleSystemBox;
+  // The clock's panel on the board: shown while the countdown's own object is active.
+  eng::Ref<eng::GameObject> countdownView;
+
+  // Brings a newly built view up to the countdown's state.
+  void RefreshView();
 
   void MinusCaunterBox();
   void StartTimer();
@@ -54,11 +62,14 @@ class TimerBox : public eng::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
 
  private:
   void ShowStockText();
+  void StopWhenFull();
   bool duplicate_ = false;  // a second countdown, removing itself
 
   float currentTime_ = 0;

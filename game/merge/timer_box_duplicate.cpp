@@ -50,7 +50,8 @@ bool TimerBoxDuplicate::BoardCountsDown() const {
 void TimerBoxDuplicate::Update() {
   const bool open = world().store().GetInt(keys::kRestaurantOpen, 0) != 0;
   if (const TimerBox* board = TimerBox::Instance()) {
-    if (open && board->caunterBoxMerge() != caunterBoxMerge_) {
+    // Only while boxes come: past that level the box leaves the board with boxes still counted.
+    if (open && restaurantLevel() < levelRest && board->caunterBoxMerge() != caunterBoxMerge_) {
       caunterBoxMerge_ = board->caunterBoxMerge();
       StateButtonUpgrade();
     }

@@ -3,6 +3,8 @@
 // and counts the boxes earned while the game was closed. Beside the board's own countdown
 // (TimerBox) it leaves the counting and saving to that one, so that a box is neither earned
 // twice nor brought back by a stale copy of the stock; it still adds the boxes earned away.
+// Both scenes have one: its marker is on the board's countdown, or on the ponds' Restaurant
+// button.
 
 #include "engine/core/component.hpp"
 

@@ -16,6 +16,11 @@ TrackDrop DecideTrackDrop(bool sameFamily, int shownLevel, int carriedLevel) {
   return {Kind::ReturnsSmaller, 2 * k - L, false};
 }
 
+std::string TrackRefusal(bool sameFamily, int shownLevel) {
+  if (!sameFamily) return "wrong item";
+  return "needs lv." + std::to_string(static_cast<long long>(shownLevel) - 1);
+}
+
 int RaisedTrackLevel(int storedLevel, int value, int lastLevel) {
   // In long long: a damaged save may store the largest int.
   const long long next = static_cast<long long>(storedLevel) + 1;

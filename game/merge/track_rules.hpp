@@ -1,6 +1,8 @@
 #pragma once
 // The upgrade track's arithmetic: what a dropped item does to a family's restaurant object.
 
+#include <string>
+
 namespace game {
 
 // What happens to a carried item dropped on its family's track slot.
@@ -17,6 +19,10 @@ struct TrackDrop {
 
 // `shownLevel` is the level the track slot shows (L), `carriedLevel` the item's level (k).
 TrackDrop DecideTrackDrop(bool sameFamily, int shownLevel, int carriedLevel);
+
+// Why a drop went back, for the track slot to say: another family's slot, or an item too small
+// for the level it shows.
+std::string TrackRefusal(bool sameFamily, int shownLevel);
 
 // The raise: the stored level goes up by one, or to `value` when that is higher, and never
 // past the family's last level.

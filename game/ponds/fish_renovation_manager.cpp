@@ -1,6 +1,7 @@
 #include "game/ponds/fish_renovation_manager.hpp"
 
 #include "engine/core/world.hpp"
+#include "game/economy/global_event_manager.hpp"
 #include "game/economy/metagame_event_manager.hpp"
 #include "game/ponds/fish_renovation_controller.hpp"
 #include "game/ponds/pond_list_entries.hpp"
@@ -19,6 +20,11 @@ void FishRenovationManager::Start() {
       this, &FishRenovationManager::ActiveFishRenovation);
   MetagameEventManager::OnActiveArea().AddListener(this,
                                                    &FishRenovationManager::ActiveFishRenovation);
+  // The prices are paid in coins and crystals: the list follows both balances.
+  GlobalEventManager::OnCoinsUpdated().AddListener(this,
+                                                   &FishRenovationManager::ActiveFishRenovation);
+  GlobalEventManager::OnCrystalsUpdated().AddListener(this,
+                                                      &FishRenovationManager::ActiveFishRenovation);
 }
 
 void FishRenovationManager::ActiveFishRenovation() {

@@ -1,6 +1,7 @@
 #include "game/ponds/inventory_controller.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string_view>
 #include <utility>
@@ -81,6 +82,10 @@ void InventoryController::Start() {
       this, &InventoryController::ButtonPurchaseActive);
   MetagameEventManager::OnOfflineEarnings().AddListener(this,
                                                         &InventoryController::ButtonPurchaseActive);
+  // Every coin change, tips too: the upgrade button lights up the moment the player can pay.
+  GlobalEventManager::OnCoinsUpdated().AddListener(*this, [this] {
+    if (counter_ > 0) ButtonPurchaseActive();
+  });
   MetagameEventManager::OnIdPondRenovation().AddListener(
       this, &InventoryController::RenovationPondInventory);
   MetagameEventManager::OnIdFishRenovation().AddListener(
@@ -275,6 +280,25 @@ void InventoryController::StarActive() {
       star->setColor(
           colorStar[static_cast<std::size_t>(std::clamp(counterColorStar_, 0, colours - 1))]);
   }
+}
+
+int InventoryController::UpgradesLeft() const {
+  const std::vector<BonusInventory>& bonuses = info().bonusInventories;
+  const int entries = static_cast<int>(bonuses.size());
+  if (counter_ <= 0 || n_ < 0 || n_ >= entries - 1) return 0;
+  const int perUpgrade = std::max(counterSlider, 1);
+  const auto step = [&](int k) { return bonuses[static_cast<std::size_t>(k)].counterStepBonus; };
+  // Before its first frame the bar has not read its range and value yet: the store has them.
+  const float toFill =
+      started() && slider
+          ? slider->maxValue() - slider->value()
+          : float(step(n_)) - world().store().GetFloat(StoredKey(keys::kStandSliderSuffix), 0);
+  long long left = std::max(0LL, static_cast<long long>(std::ceil(toFill / float(perUpgrade))));
+  // The bar's range is set before the step index moves on, so a later step takes the upgrades of
+  // its own entry or of the one before it: the smaller of the two is sure.
+  for (int k = n_ + 1; k <= entries - 2; ++k)
+    left += (std::min(step(k), step(k - 1)) + perUpgrade - 1) / perUpgrade;
+  return static_cast<int>(std::min<long long>(left, std::numeric_limits<int>::max()));
 }
 
 void InventoryController::ButtonPurchaseActive() {

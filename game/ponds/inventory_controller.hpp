@@ -75,6 +75,9 @@ class InventoryController : public eng::Component {
   const eng::BigAmount& counterPrice() const { return counterPrice_; }  // the next upgrade
   const eng::BigAmount& currentResultUpdate() const { return currentResultUpdate_; }  // a cycle's
   float inventoryDelayTimer() const { return inventoryDelayTimer_; }  // seconds of a cycle
+  // Upgrades the stand can still make before it reaches its top (0 there, and before purchase).
+  // Counted low rather than high, so that a goal set within it can always be reached.
+  int UpgradesLeft() const;
 
   void ActiveStartInventory();
   void UpdateInventory();

@@ -29,6 +29,10 @@ void InventoryStart::OnEnable() {
 void InventoryStart::Start() {
   MetagameEventManager::OnOpenStartInventoryPopup().AddListener(
       this, &InventoryStart::PopupPurchaseActive);
+  // An open popup follows the balance, so BUY lights up the moment the player can pay.
+  GlobalEventManager::OnCoinsUpdated().AddListener(*this, [this] {
+    if (inventoryPopup && inventoryPopup->activeSelf()) UpdatePopup(priceArea_);
+  });
 }
 
 void InventoryStart::PopupPurchaseActive(int value) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/world.hpp"
 #include "game/common/stored_keys.hpp"
+#include "game/economy/global_event_manager.hpp"
 #include "game/economy/metagame_event_manager.hpp"
 #include "game/ponds/pond_list_entries.hpp"
 #include "game/ponds/pond_renovation_controller.hpp"
@@ -19,6 +20,11 @@ void PondRenovationManager::Start() {
       this, &PondRenovationManager::ActivePondRenovation);
   MetagameEventManager::OnActiveArea().AddListener(this,
                                                    &PondRenovationManager::ActivePondRenovation);
+  // The prices are paid in coins and crystals: the list follows both balances.
+  GlobalEventManager::OnCoinsUpdated().AddListener(this,
+                                                   &PondRenovationManager::ActivePondRenovation);
+  GlobalEventManager::OnCrystalsUpdated().AddListener(this,
+                                                      &PondRenovationManager::ActivePondRenovation);
 }
 
 void PondRenovationManager::ActivePondRenovation() {

@@ -122,9 +122,11 @@ BoxParts BuildBox(eng::World& world) {
   return {&closed, &open, &empty, &effects, &bounce};
 }
 
-TimerBox& BuildCountdown(eng::GameObject& canvas, const BoxParts& box) {
-  eng::GameObject& node = ui::Node(canvas, "TimerBox", kInterface.countdown);
-  auto& timer = node.AddComponent<TimerBox>();
+// The board's view of the kept countdown: its clock, stock, full sign and box pictures.
+TimerBox& BuildCountdown(eng::World& world, eng::GameObject& canvas, const BoxParts& box) {
+  eng::GameObject& node = ui::Node(canvas, "Countdown", kInterface.countdown);
+  TimerBox& timer = KeepBoxCountdown(world);
+  timer.countdownView = node;
   eng::Image& clockBack =
       ui::Panel(node, "TimerBG", Anchor::Stretch, {0, 0}, {0, 0}, palette::kInk.WithAlpha(0.6f));
   clockBack.raycastTarget = false;
@@ -143,6 +145,17 @@ TimerBox& BuildCountdown(eng::GameObject& canvas, const BoxParts& box) {
   timer.particleSystemBox = AddBurst(*box.effects, kBoard.timerBurst, palette::kGold);
   return timer;
 }
+
+}  // namespace
+
+TimerBox& KeepBoxCountdown(eng::World& world) {
+  if (TimerBox* kept = TimerBox::Instance()) return *kept;
+  eng::GameObject& holder = world.CreateObject("TimerBox");
+  world.DontDestroyOnLoad(holder);
+  return holder.AddComponent<TimerBox>();
+}
+
+namespace {
 
 std::vector<eng::Ref<Slot>> BuildTrack(eng::GameObject& canvas, const MergeContent& content) {
   eng::GameObject& track = ui::Node(canvas, "UpgradeTrack", kInterface.track);
@@ -291,7 +304,7 @@ void BuildSlots(eng::World& world, const MergeContent& content, GameController& 
 // The marker on the countdown that says a box is waiting.
 eng::GameObject& BoxReadyMarker(TimerBox& timer) {
   eng::Image& marker =
-      ui::Picture(timer.gameObject(), "BoxReady", "buy_marker", kInterface.boxReady);
+      ui::Picture(*timer.countdownView, "BoxReady", "buy_marker", kInterface.boxReady);
   marker.raycastTarget = false;
   marker.gameObject().SetActive(false);
   return marker.gameObject();
@@ -333,8 +346,9 @@ GameController& BuildMergeBoard(eng::World& world, eng::GameObject& canvas, eng:
   // Made before the board's countdown, so that the boxes it adds for time away are in the stock
   // the countdown reads when it starts.
   auto& boxCounter = world.CreateObject("TimerBoxDuplicate").AddComponent<TimerBoxDuplicate>();
-  TimerBox& timer = BuildCountdown(layer, box);
+  TimerBox& timer = BuildCountdown(world, layer, box);
   boxCounter.buttonUpgrade = BoxReadyMarker(timer);
+  timer.RefreshView();
   BoxMergeController& opener = WireBox(box, controller, timer, restaurant);
 
   StarParticle& star = BuildStar(canvas);

@@ -12,6 +12,11 @@ namespace game {
 
 class GameController;
 class RestaurantBackgroundManager;
+class TimerBox;
+
+// The box countdown, made on first use on an object kept across scene loads, so that it counts
+// on whichever scene is shown.
+TimerBox& KeepBoxCountdown(eng::World& world);
 
 // Builds the board with its interface laid out on `layer` as on the screen while the camera
 // rests at world (0, 0), showing world y 9.6 at the top of the screen and 100 canvas units per

@@ -15,6 +15,7 @@
 #include "engine/ui/text.hpp"
 #include "game/common/stored_keys.hpp"
 #include "game/economy/bank_ui.hpp"
+#include "game/merge/timer_box_duplicate.hpp"
 #include "game/ponds/fishing_areal_controller.hpp"
 #include "game/ponds/fishing_areal_manager.hpp"
 #include "game/ponds/game_manager_pond.hpp"
@@ -27,6 +28,7 @@
 #include "game/presentation/screen_scroll.hpp"
 #include "game/restaurant/restaurant_content.hpp"
 #include "game/scenes/bursts.hpp"
+#include "game/scenes/merge_board_builder.hpp"
 #include "game/scenes/offline_panel.hpp"
 #include "game/scenes/palette.hpp"
 #include "game/scenes/pond_lists.hpp"
@@ -90,6 +92,7 @@ constexpr LandLayout kLand;
 // The bottom bar's list buttons.
 constexpr eng::Vec2 kBarButton{300, 150};
 constexpr float kBarButtonFont = 48;
+constexpr ui::Box kBoxWaitingMarker{Anchor::TopRight, {-20, 30}, {72, 72}};  // inside the screen
 
 eng::Vec3 PondPosition(int id) {
   const float x = (id % 2 == 1) ? -kColumnX : kColumnX;
@@ -183,6 +186,18 @@ eng::Button& BarButton(eng::GameObject& bar, const std::string& name, const std:
   return button;
 }
 
+// The restaurant button says when boxes wait on the board. The box counter is made before the
+// kept countdown, so that the boxes it adds for time away are in the stock the countdown reads.
+void BuildBoxWaitingMarker(eng::World& world, eng::Button& toRestaurant) {
+  eng::Image& marker =
+      ui::Picture(toRestaurant.gameObject(), "BoxReady", "buy_marker", kBoxWaitingMarker);
+  marker.raycastTarget = false;
+  marker.gameObject().SetActive(false);
+  auto& boxCounter = world.CreateObject("TimerBoxDuplicate").AddComponent<TimerBoxDuplicate>();
+  boxCounter.buttonUpgrade = marker.gameObject();
+  KeepBoxCountdown(world);
+}
+
 void BuildPondScene(eng::World& world) {
   const PondContent& content = PondContentOf(world);
   RegisterStandPanelTemplate(world);
@@ -243,6 +258,7 @@ void BuildPondScene(eng::World& world) {
   eng::Button& toRestaurant =
       BuildSceneSwitchButton(canvas.gameObject(), kRestaurantScene, "Restaurant");
   BuildOpeningStrip(canvas.gameObject(), toRestaurant, LoadRestaurantContent(world).restaurantInfo);
+  BuildBoxWaitingMarker(world, toRestaurant);
   BuildOfflineEarningsPanel(world);
 
   BankUI& bank = BuildTopBar(BuildSafeArea(canvas.gameObject()));

@@ -212,6 +212,7 @@ eng::GameObject& CrystalCollectionPanel(eng::GameObject& strip, const Shared& sh
   WireManager(upgrades, upgrade, panel, shared);
   upgrades.popupTaskUpgrades = &upgrade.row;
   upgrades.taskList = MakeTasks(content.upgrades);
+  upgrades.conditionComponent = &upgrade.root.AddComponent<ConditionComponent>();
   BindClaim(upgrade, upgrades, shared, "ContinueTasks");
 
   CollectionElement<TaskCrystalsCollection>(panel, "CrystalTask", "Collect crystals",

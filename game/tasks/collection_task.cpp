@@ -13,7 +13,9 @@ namespace game {
 
 void CollectionTask::OnEnable() {
   // The first activation comes before Start; Start sets the cycle up then.
-  if (started()) SetUpCycle();
+  if (!started() || !claimed_) return;
+  claimed_ = false;
+  SetUpCycle();
 }
 
 void CollectionTask::Start() {
@@ -60,6 +62,8 @@ void CollectionTask::CompleteTask() {
 }
 
 void CollectionTask::ContinueTasks() {
+  if (isContinuing) return;
+  claimed_ = true;
   PayRewardAndHide(reward, isContinuing, gameObject(), continueButton->gameObject());
 }
 

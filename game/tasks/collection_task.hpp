@@ -4,9 +4,10 @@
 // reward on the continue button and starts the next cycle at once. Claiming the reward hides the
 // element, which the task panel then replaces.
 //
-// A cycle is set up when the element starts and each time it is activated, so nothing of a cycle
-// survives the element being hidden. A second completion before the claim refreshes the same
-// waiting reward; it is never added up.
+// A cycle is set up when the element starts and when it comes back after its own claim; hidden
+// and shown again otherwise (its panel switched away and back, another card claimed), it goes on
+// where it was. A second completion before the claim refreshes the same waiting reward; it is
+// never added up.
 
 #include <string>
 
@@ -63,6 +64,7 @@ class CollectionTask : public eng::Component {
   bool isContinuing = false;
 
  private:
+  bool claimed_ = false;  // hidden by its own claim: it comes back with a new cycle
   void SetUpCycle();
   void CompleteTask();
   void ShowProgress();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "engine/core/world.hpp"
 #include "engine/ui/button.hpp"
@@ -16,7 +17,10 @@
 #include "game/economy/global_event_manager.hpp"
 #include "game/economy/metagame_event_manager.hpp"
 #include "game/economy/number_formatter.hpp"
+#include "game/ponds/inventory_controller.hpp"
+#include "game/tasks/condition_component.hpp"
 #include "game/tasks/crystals_reward_task.hpp"
+#include "game/tasks/upgrade_task.hpp"
 
 namespace game {
 namespace {
@@ -28,6 +32,25 @@ float AsFloat(const eng::BigAmount& amount) {
 bool StoredProgress(const eng::SettingsStore& store, int pondId, eng::BigAmount& out) {
   const std::string key = keys::TaskProgress(pondId);
   return store.HasKey(key) && eng::BigAmount::TryParse(store.GetString(key), out);
+}
+
+bool StoredTarget(const eng::SettingsStore& store, int pondId, eng::BigAmount& out) {
+  const std::string key = keys::TaskTarget(pondId);
+  return store.HasKey(key) && eng::BigAmount::TryParse(store.GetString(key), out);
+}
+
+// The upgrades the task's stand can still make; none known when the task counts no stand of
+// this scene.
+std::optional<int> RoomOf(eng::World& world, const BaseTask& task) {
+  if (task.taskType != TaskType::Upgrade) return std::nullopt;
+  for (const InventoryController* stand : world.FindObjectsOfType<InventoryController>(true))
+    if (stand->idInventory == task.pondId) return stand->UpgradesLeft();
+  return std::nullopt;
+}
+
+// The stand's level as the upgrade task counts it.
+eng::BigAmount StandLevel(const eng::SettingsStore& store, int pondId) {
+  return store.GetInt(keys::StandCounter(pondId), 0);
 }
 }  // namespace
 
@@ -94,8 +117,17 @@ void TaskManagerUpgrades::SetCurrentTask() {
     return;
   }
   if (taskIndex < 0 || taskIndex >= static_cast<int>(filteredTaskList.size())) taskIndex = 0;
-  currentTask = filteredTaskList[static_cast<std::size_t>(taskIndex)];
+  currentTask = ChooseTask();
+  if (!currentTask) {
+    // Every bought stand is at its top: no upgrade task can be finished until a pond is bought.
+    idInventorTask = 0;
+    if (conditionComponent) conditionComponent->isValid = false;
+    gameObject().SetActive(false);
+    return;
+  }
+  if (conditionComponent) conditionComponent->isValid = true;
   currentTask->InitializeTask(taskIndex + 1);  // reads the stand's level, draws a new target
+  KeepTarget(*currentTask, RoomOf(world(), *currentTask).value_or(std::numeric_limits<int>::max()));
   eng::BigAmount stored;
   if (StoredProgress(world().store(), currentTask->pondId, stored))
     currentTask->setCurrentProgress(stored);
@@ -104,6 +136,57 @@ void TaskManagerUpgrades::SetCurrentTask() {
   progressSlider->setValue(AsFloat(currentTask->CurrentProgress()));
   idInventorTask = currentTask->pondId;
   ShowTask();
+}
+
+BaseTaskRef TaskManagerUpgrades::ChooseTask() {
+  const eng::SettingsStore& store = world().store();
+  const int count = static_cast<int>(filteredTaskList.size());
+  const auto at = [&](int i) -> const BaseTaskRef& {
+    return filteredTaskList[static_cast<std::size_t>((taskIndex + i) % count)];
+  };
+  // A task already drawn and still within its stand's reach stays.
+  const BaseTaskRef& current = at(0);
+  const std::optional<int> currentRoom = RoomOf(world(), *current);
+  eng::BigAmount target;
+  if (!currentRoom ||
+      (StoredTarget(store, current->pondId, target) &&
+       target <= StandLevel(store, current->pondId) + *currentRoom && *currentRoom > 0))
+    return current;
+  int best = -1;
+  int bestRoom = 0;
+  for (int i = 0; i < count; ++i) {
+    const std::optional<int> room = RoomOf(world(), *at(i));
+    if (!room || *room >= UpgradeTask::kFewestUpgrades) {
+      best = i;
+      break;
+    }
+    if (*room > bestRoom) {
+      best = i;
+      bestRoom = *room;
+    }
+  }
+  if (best < 0) return nullptr;
+  if (best != 0) {
+    taskIndex = (taskIndex + best) % count;
+    world().log().Info(fmt::format("The upgrade task goes to stand {0}: stand {1} is near its top.",
+                                   filteredTaskList[static_cast<std::size_t>(taskIndex)]->pondId,
+                                   current->pondId));
+  }
+  return filteredTaskList[static_cast<std::size_t>(taskIndex)];
+}
+
+void TaskManagerUpgrades::KeepTarget(BaseTask& task, int upgradesLeft) {
+  if (task.taskType != TaskType::Upgrade) return;
+  eng::SettingsStore& store = world().store();
+  eng::BigAmount target = task.TargetProgress();
+  eng::BigAmount stored;
+  // One the stand has passed meanwhile would never be reported: a new one is drawn.
+  if (StoredTarget(store, task.pondId, stored) && stored > task.CurrentProgress()) target = stored;
+  const eng::BigAmount top = StandLevel(store, task.pondId) + eng::BigAmount(upgradesLeft);
+  if (target > top) target = top;
+  if (auto* upgrade = dynamic_cast<UpgradeTask*>(&task)) upgrade->SetTarget(target);
+  store.SetString(keys::TaskTarget(task.pondId), target.ToString());
+  store.Save();
 }
 
 void TaskManagerUpgrades::ShowTask() {
@@ -151,10 +234,16 @@ void TaskManagerUpgrades::Save() {
 }
 
 void TaskManagerUpgrades::ContinueTasks() {
+  const BaseTaskRef claimed = currentTask;
   PayReward(reward);
   continueButton->gameObject().SetActive(false);
   InitializeTask();
   if (popupTaskUpgrades) popupTaskUpgrades->SetActive(true);
+  // The claimed task is done: its pond's next task draws a new target.
+  if (claimed) {
+    world().store().DeleteKey(keys::TaskTarget(claimed->pondId));
+    world().store().Save();
+  }
   ++taskIndex;
   if (taskIndex >= static_cast<int>(filteredTaskList.size())) taskIndex = 0;
   SetCurrentTask();

@@ -22,6 +22,7 @@ class Text;
 
 namespace game {
 
+class ConditionComponent;
 class CrystalsRewardTask;
 
 class TaskManagerUpgrades : public eng::Component {
@@ -29,7 +30,7 @@ class TaskManagerUpgrades : public eng::Component {
   LK_FIELDS(crystalsRewardTask, progressSlider, taskText, progressText, continueButton,
             buttonRewardText, taskImage, popupTaskUpgrades, popupBigTask, taskList,
             filteredTaskList, currentTask, taskIndex, currentProgressToSet, reward,
-            updateActivation, idInventorTask, isUpdating)
+            updateActivation, idInventorTask, isUpdating, conditionComponent)
 
  public:
   static TaskManagerUpgrades* Instance();
@@ -46,6 +47,8 @@ class TaskManagerUpgrades : public eng::Component {
   std::vector<BaseTaskRef> taskList;
   std::vector<BaseTaskRef> filteredTaskList;
   int idInventorTask = 0;  // the stand whose upgrades count: the current task's pond
+  // Not valid while no bought stand can make another upgrade; optional.
+  eng::Ref<ConditionComponent> conditionComponent;
 
   // Set-up: the open ponds' tasks, the stored index and progress, the current task.
   void InitializeTask();
@@ -69,6 +72,11 @@ class TaskManagerUpgrades : public eng::Component {
   void FilterTasks();
   void LoadProgress();
   void SetCurrentTask();
+  // The record to show from `taskIndex` on: a stand at or near its top hands the task to the next
+  // bought stand with room; none left to upgrade, none.
+  BaseTaskRef ChooseTask();
+  // The drawn target kept while the task is on the panel, never past the stand's top.
+  void KeepTarget(BaseTask& task, int upgradesLeft);
   void ShowTask();
   void CompleteTask();
   void Save();

@@ -17,6 +17,11 @@ class UpgradeTask : public BaseTask {
   // Takes `value` (the stand's new counter) as the progress.
   bool UpdateProgress(const eng::BigAmount& value, bool updateActivation) override;
   eng::BigAmount GetMaxValue() const override { return TargetProgress(); }
+  // A target drawn earlier, kept while the task is on the panel.
+  void SetTarget(const eng::BigAmount& target) {
+    requiredAmount = target;
+    setTargetProgress(target);
+  }
 };
 
 }  // namespace game

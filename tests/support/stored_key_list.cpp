@@ -84,6 +84,7 @@ std::vector<StoredKey> EveryStoredKey() {
   Add(all, keys::kTaskIndexLakes, K::Integer);
   for (int n = 0; n <= kPonds + 1; ++n) {
     Add(all, keys::TaskProgress(n), K::Text);
+    Add(all, keys::TaskTarget(n), K::Text);
     Add(all, keys::TaskIndexRenovation(n), K::Integer);
     Add(all, keys::TaskProgressRenovation(n), K::Float);
     Add(all, keys::LakeLevel(n), K::Integer);

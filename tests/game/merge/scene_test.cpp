@@ -11,6 +11,7 @@
 #include "engine/render/particle_system.hpp"
 #include "engine/render/text_renderer.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
@@ -199,3 +200,47 @@ TEST(PulsingAnimationTest, ATriangleWaveBetweenOneAndOnePlusTheAmount) {
 }
 
 }  // namespace
+
+// A drag at a player's pace (0.4 s) to a track slot the player sees lands on that slot: the pick
+// up does not slide the track under the finger. A slot out of view is brought into it.
+TEST_F(RestaurantSceneTest, ADragAtAPlayersPaceLandsOnTheTrackSlotThePlayerSaw) {
+  store().SetInt("Slot_1_itemId", 0);
+  store().SetInt("Slot_1_itemIndex", 3);
+  store().SetInt("Slot_1_itemType", 3);  // a sideboard, the last family wholly in view
+  store().SetInt("Slot_2_itemId", 0);
+  store().SetInt("Slot_2_itemIndex", 7);
+  store().SetInt("Slot_2_itemType", 7);  // a flowerpot, at the far end of the track
+  Open();
+  game::GameController& board = *game::GameController::instance();
+  const eng::ScrollRect& scroll = Find<eng::ScrollRect>();
+  ASSERT_FLOAT_EQ(scroll.horizontalNormalizedPosition(), 0);
+  eng::Input& input = world().Service<eng::Input>();
+  const eng::Camera& camera = *eng::Camera::Main(world());
+  const auto drag = [&](int from, game::ItemType family) {
+    const eng::Vec2 a =
+        camera.WorldToScreenPoint(board.slots.at(from)->transform().position()).xy();
+    const eng::Vec2 b = board.slotsScroll.at(static_cast<std::size_t>(family))
+                            ->gameObject()
+                            .GetComponent<eng::RectTransform>()
+                            ->ScreenRect()
+                            .center();
+    input.QueuePointerDown(a);
+    Seconds(1.0 / 60);
+    for (int i = 1; i <= 24; ++i) {
+      input.QueuePointerMove(eng::Lerp(a, b, static_cast<float>(i) / 24));
+      Seconds(1.0 / 60);
+    }
+    input.QueuePointerUp(b);
+    Seconds(1.0 / 60);
+  };
+  drag(1, game::ItemType::Sideboard);
+  EXPECT_EQ(store().GetInt("Sideboard_RESTAURANT_LEVEL"), 1);
+  EXPECT_FLOAT_EQ(scroll.horizontalNormalizedPosition(), 0) << "the track stayed put";
+  EXPECT_EQ(board.slots.at(1)->currentItem(), nullptr);
+
+  input.QueuePointerDown(camera.WorldToScreenPoint(board.slots.at(2)->transform().position()).xy());
+  Seconds(1.1);
+  EXPECT_FLOAT_EQ(scroll.horizontalNormalizedPosition(), 1) << "out of view: slid to it";
+  input.QueuePointerUp(camera.WorldToScreenPoint(board.slots.at(2)->transform().position()).xy());
+  Seconds(1.0 / 60);
+}

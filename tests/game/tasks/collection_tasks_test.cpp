@@ -75,7 +75,9 @@ TEST_F(CollectionTest, CoinCycleCountsGainsCompletesAndStartsAgainWithoutTheSurp
   EXPECT_FALSE(card.claim->gameObject().activeSelf());
 }
 
-TEST_F(CollectionTest, CoinsGainedWhileTheElementIsHiddenAreNotCountedAndShowingItStartsAfresh) {
+// Hidden by its panel or the layout, a card keeps its cycle (a claim elsewhere restarts nothing);
+// only its own claim brings it back with a new one.
+TEST_F(CollectionTest, AHiddenCardCountsNothingAndKeepsItsCycleUntilItsOwnClaim) {
   Card card;
   game::TaskCoinCollection& coins = MakeElement<game::TaskCoinCollection>(card);
   Frames(1);
@@ -85,7 +87,16 @@ TEST_F(CollectionTest, CoinsGainedWhileTheElementIsHiddenAreNotCountedAndShowing
   GainCoins(100000);
   EXPECT_TRUE(banners.empty());
   card.root->SetActive(true);
-  EXPECT_EQ(coins.CurrentAmount(), BigAmount(0)) << "a new cycle each time it shows";
+  EXPECT_EQ(coins.CurrentAmount(), BigAmount(1000)) << "shown again, the cycle goes on";
+  EXPECT_EQ(card.progress->text(), "1.0k / 60.0k");
+
+  GainCoins(60000);
+  ASSERT_TRUE(card.claim->gameObject().activeSelf());
+  GainCoins(2000);
+  coins.ContinueTasks();
+  EXPECT_FALSE(card.root->activeSelf());
+  card.root->SetActive(true);
+  EXPECT_EQ(coins.CurrentAmount(), BigAmount(0)) << "back after its claim: a new cycle";
   EXPECT_EQ(card.progress->text(), "0 / 60.0k");
 }
 
