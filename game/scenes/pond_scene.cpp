@@ -1,5 +1,6 @@
 #include "game/scenes/pond_scene.hpp"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "game/ponds/inventory_sorter.hpp"
 #include "game/ponds/pond_content.hpp"
 #include "game/ponds/pond_income_while_away.hpp"
+#include "game/presentation/camera_place.hpp"
 #include "game/presentation/floating_text.hpp"
 #include "game/presentation/follow_object.hpp"
 #include "game/presentation/safe_area.hpp"
@@ -94,6 +96,12 @@ constexpr float kBarButtonFont = 48;
 eng::Vec3 PondPosition(int id) {
   const float x = (id % 2 == 1) ? -kColumnX : kColumnX;
   return {x, -kRowStep * static_cast<float>(id - 1), 0};
+}
+
+// The camera height that shows pond `id` and the pond before it, as the first screen shows ponds
+// 1 and 2.
+float PondViewY(int id) {
+  return kCameraY + PondPosition(std::max(id - 1, 1)).y;
 }
 
 // The pond's pictures and labels on the screen, kept over the pond object.
@@ -196,6 +204,9 @@ void BuildPondScene(eng::World& world) {
                             kCameraY + ScreenScroll::kMoveStep};
   ScreenScroll& scroll = BuildScrollingCamera(world, cameraX, kCameraY, 8, bounds);
   scroll.camera->backgroundColor = palette::kGrass;
+  CameraPlace& place = scroll.gameObject().AddComponent<CameraPlace>();
+  place.screenScroll = scroll;
+  for (int id = 1; id <= kPondCount; ++id) place.pondViewY.push_back(PondViewY(id));
   BuildLand(world);
 
   eng::Canvas& worldCanvas = ui::MakeCanvas(world, "PondViews", 0);
