@@ -1,6 +1,5 @@
 #include "game/scenes/pond_scene.hpp"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -98,10 +97,10 @@ eng::Vec3 PondPosition(int id) {
   return {x, -kRowStep * static_cast<float>(id - 1), 0};
 }
 
-// The camera height that shows pond `id` and the pond before it, as the first screen shows ponds
-// 1 and 2.
+// The camera height that shows pond `id` with its stand panel clear of the bottom bar: the first
+// screen for pond 1, for a later one the pond a little above the middle.
 float PondViewY(int id) {
-  return kCameraY + PondPosition(std::max(id - 1, 1)).y;
+  return id == 1 ? kCameraY : PondPosition(id).y - kLastPanelClear;
 }
 
 // The pond's pictures and labels on the screen, kept over the pond object.

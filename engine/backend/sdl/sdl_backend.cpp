@@ -434,6 +434,9 @@ int SdlBackend::scaledCopyCount() const {
 const DrawList& SdlBackend::lastDrawList() const {
   return parts_->drawList;
 }
+Rect SdlBackend::TextInk(const TextCommand& command) {
+  return parts_->executor.TextInk(command);
+}
 int SdlBackend::presentCount() const {
   return parts_->presents;
 }

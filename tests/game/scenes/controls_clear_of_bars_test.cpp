@@ -221,6 +221,16 @@ TEST_F(CameraPlaceTest, APondCameraOpensAtTheNewestPondThenWhereThePlayerLeftIt)
   WritePondsSave(store(), 4);
   Open(game::kPondScene);
   EXPECT_TRUE(InView("FishingAreaI_4")) << "the newest pond, with the camera at " << CameraY();
+  // Its stand panel, too, clear of the bars.
+  for (eng::Canvas* canvas : world().FindObjectsOfType<eng::Canvas>()) canvas->LayoutNow();
+  eng::GameObject* stand = world().FindWithTag("Inventory_4");
+  ASSERT_NE(stand, nullptr);
+  eng::Rect panel;
+  bool any = false;
+  Cover(*stand, panel, any);
+  ASSERT_TRUE(any);
+  for (const eng::Rect& bar : BarRects(kPondBars)) EXPECT_FALSE(bar.Overlaps(panel));
+  EXPECT_GE(panel.y, 0);
   const float newest = CameraY();
 
   // Left somewhere else: a scene switch and back, then a closed and reopened game, open there.

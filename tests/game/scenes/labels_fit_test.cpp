@@ -1,0 +1,199 @@
+// Every label of both scenes keeps inside its box at its longest value: amounts at "999.9zz",
+// the content's texts as they are. Drawn with the window's own fonts (offscreen), so that the
+// glyphs measured are the ones a player sees.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/backend/sdl/sdl_backend.hpp"
+#include "engine/core/world.hpp"
+#include "engine/input/input.hpp"
+#include "engine/render/draw_list.hpp"
+#include "engine/render/text_renderer.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+#include "game/common/stored_keys.hpp"
+#include "game/scenes/game_scenes.hpp"
+#include "game/scenes/scene_names.hpp"
+#include "tests/support/kept_save_fixture.hpp"
+#include "tests/support/late_game_save.hpp"
+
+namespace {
+
+// The widest amount the formatter writes.
+constexpr const char* kLongestAmount = "999.9zz";
+// Half a pixel of rounding either way.
+constexpr float kSlack = 1.0f;
+
+bool Inside(const eng::Rect& inner, const eng::Rect& outer) {
+  return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+         inner.x + inner.width <= outer.x + outer.width + kSlack &&
+         inner.y + inner.height <= outer.y + outer.height + kSlack;
+}
+
+bool Overlap(const eng::Rect& a, const eng::Rect& b) {
+  return a.x + kSlack < b.x + b.width && b.x + kSlack < a.x + a.width &&
+         a.y + kSlack < b.y + b.height && b.y + kSlack < a.y + a.height;
+}
+
+std::string PathOf(const eng::GameObject& object) {
+  std::string path = object.name();
+  for (const eng::GameObject* o = object.parent(); o; o = o->parent()) path = o->name() + "/" + path;
+  return path;
+}
+
+class LabelsFitTest : public testing_support::KeptSaveTest {
+ protected:
+  LabelsFitTest() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    eng::sdl::SdlBackend::Options options;
+    options.hidden = true;
+    options.vsync = false;
+    options.forceSoftware = true;
+    options.audio = false;
+    backend_ = std::make_unique<eng::sdl::SdlBackend>(options);
+  }
+
+  void Open(const char* scene) {
+    game::RegisterGameScenes(OpenWorld());
+    backend_->Attach(world());
+    world().LoadScene(scene);
+    Frames(3);
+  }
+  void Tap(const std::string& name) {
+    eng::GameObject* target = world().Find(name);
+    ASSERT_NE(target, nullptr) << name;
+    for (eng::Canvas* canvas : world().FindObjectsOfType<eng::Canvas>()) canvas->LayoutNow();
+    const eng::Vec2 at = eng::EnsureRectTransform(*target).ScreenRect().center();
+    eng::Input& input = world().Service<eng::Input>();
+    input.QueuePointerDown(at);
+    input.QueuePointerUp(at);
+    Frames(40);
+  }
+
+  // Every amount shown becomes the widest one.
+  void ShowLongestAmounts() {
+    // The short form's suffixes: k, m, b, t, then two letters (a time such as "1.5s" is not one).
+    static const std::regex amount(R"(\d+\.\d(k|m|b|t|[a-z]{2})\b)");
+    for (eng::Text* text : world().FindObjectsOfType<eng::Text>()) {
+      text->setText(std::regex_replace(text->text(), amount, kLongestAmount));
+    }
+    for (eng::TextRenderer* text : world().FindObjectsOfType<eng::TextRenderer>()) {
+      text->setText(std::regex_replace(text->text(), amount, kLongestAmount));
+    }
+    for (eng::Canvas* canvas : world().FindObjectsOfType<eng::Canvas>()) canvas->LayoutNow();
+  }
+
+  // Where a label's glyphs land on the screen, and the box they must keep in.
+  struct Placed {
+    const eng::Text* text;
+    eng::Rect box;
+    eng::Rect ink;
+  };
+  std::vector<Placed> PlaceLabels() {
+    std::vector<Placed> placed;
+    for (eng::Text* text : world().FindObjectsOfType<eng::Text>()) {
+      if (!text->isActiveAndEnabled() || text->text().empty()) continue;
+      const auto* rect = text->gameObject().GetComponent<eng::RectTransform>();
+      eng::DrawList list;
+      const eng::Affine matrix = text->transform().WorldMatrix();
+      text->Paint(eng::UiPaint{list, matrix, rect->rect(), 1.0f, nullptr});
+      for (const eng::DrawCommand& c : list.commands()) {
+        if (const auto* command = std::get_if<eng::TextCommand>(&c)) {
+          placed.push_back({text, command->dest, backend_->TextInk(*command)});
+        }
+      }
+    }
+    return placed;
+  }
+
+  // What does not fit: a label out of its own box or out of the panel or button it sits on, a
+  // label running into a button or another label beside it.
+  std::vector<std::string> Faults() {
+    std::vector<std::string> faults;
+    const std::vector<Placed> labels = PlaceLabels();
+
+    const auto quote = [](const Placed& p) {
+      return "\"" + p.text->text() + "\" (" + PathOf(p.text->gameObject()) + ")";
+    };
+    for (const Placed& p : labels) {
+      if (!Inside(p.ink, p.box)) faults.push_back(quote(p) + " spills out of its box");
+      const eng::GameObject* parent = p.text->gameObject().parent();
+      for (const eng::GameObject* o = parent; o; o = o->parent()) {
+        const auto* picture = o->GetComponent<eng::Image>();
+        if (!picture || !picture->isActiveAndEnabled()) continue;
+        const eng::Rect back = o->GetComponent<eng::RectTransform>()->ScreenRect();
+        if (!Inside(p.ink, back)) faults.push_back(quote(p) + " spills out of " + o->name());
+        break;  // the nearest one it is drawn on
+      }
+      if (!parent) continue;
+      for (std::size_t i = 0; i < parent->childCount(); ++i) {
+        const eng::GameObject& sibling = parent->child(i);
+        const auto* button = sibling.GetComponent<eng::Button>();
+        if (&sibling == &p.text->gameObject() || !button || !sibling.activeInHierarchy()) continue;
+        if (Overlap(p.ink, sibling.GetComponent<eng::RectTransform>()->ScreenRect()))
+          faults.push_back(quote(p) + " runs into " + sibling.name());
+      }
+    }
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      for (std::size_t j = i + 1; j < labels.size(); ++j) {
+        const eng::GameObject* a = labels[i].text->gameObject().parent();
+        if (a != labels[j].text->gameObject().parent()) continue;
+        if (Overlap(labels[i].ink, labels[j].ink))
+          faults.push_back(quote(labels[i]) + " runs into " + quote(labels[j]));
+      }
+    }
+    return faults;
+  }
+
+  std::unique_ptr<eng::sdl::SdlBackend> backend_;
+};
+
+// Late in the game, and midway, where the lists still show their prices on their buttons.
+TEST_F(LabelsFitTest, PondSceneLabelsFitAtTheLongestAmounts) {
+  for (const bool midway : {false, true}) {
+    SCOPED_TRACE(midway ? "midway" : "late");
+    store().DeleteAll();
+    lk_test::WriteLateGameSave(store());
+    if (midway) {
+      for (int id = 1; id <= 6; ++id) {
+        store().SetInt(game::keys::PondLevel(id), 1);
+        store().SetInt(game::keys::FishLevel(id), 1);
+      }
+    }
+    Open(game::kPondScene);
+    ShowLongestAmounts();
+    EXPECT_EQ(Faults(), std::vector<std::string>{});
+    for (const char* list : {"ButtonRenovation", "ButtonFish"}) {
+      SCOPED_TRACE(list);
+      Tap(list);
+      ShowLongestAmounts();
+      EXPECT_EQ(Faults(), std::vector<std::string>{});
+      const char* popup =
+          std::string(list) == "ButtonRenovation" ? "PondRenovationPopup" : "FishRenovationPopup";
+      ASSERT_NE(world().Find(popup), nullptr) << popup;
+      world().Find(popup)->SetActive(false);
+    }
+    QuitWorld();
+  }
+}
+
+TEST_F(LabelsFitTest, RestaurantSceneLabelsFitAtTheLongestAmounts) {
+  lk_test::WriteLateGameSave(store());
+  Open(game::kRestaurantScene);
+  ShowLongestAmounts();
+  EXPECT_EQ(Faults(), std::vector<std::string>{});
+  Tap("ButtonMenu");
+  ShowLongestAmounts();
+  EXPECT_EQ(Faults(), std::vector<std::string>{});
+}
+
+}  // namespace
