@@ -21,6 +21,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/common/stored_keys.hpp"
+#include "game/presentation/floating_text.hpp"
 #include "game/scenes/game_scenes.hpp"
 #include "game/scenes/scene_names.hpp"
 #include "tests/support/kept_save_fixture.hpp"
@@ -46,7 +47,8 @@ bool Overlap(const eng::Rect& a, const eng::Rect& b) {
 
 std::string PathOf(const eng::GameObject& object) {
   std::string path = object.name();
-  for (const eng::GameObject* o = object.parent(); o; o = o->parent()) path = o->name() + "/" + path;
+  for (const eng::GameObject* o = object.parent(); o; o = o->parent())
+    path = o->name() + "/" + path;
   return path;
 }
 
@@ -193,6 +195,62 @@ TEST_F(LabelsFitTest, RestaurantSceneLabelsFitAtTheLongestAmounts) {
   EXPECT_EQ(Faults(), std::vector<std::string>{});
   Tap("ButtonMenu");
   ShowLongestAmounts();
+  EXPECT_EQ(Faults(), std::vector<std::string>{});
+}
+
+}  // namespace
+
+namespace {
+
+// The longest texts the tasks write into a card's title and into the banner of a finished task.
+TEST_F(LabelsFitTest, TaskTitlesAndBannersFitAtTheirLongest) {
+  lk_test::WriteLateGameSave(store());
+  Open(game::kPondScene);
+  const std::vector<std::string> titles{"Renovate Lake 6 to Tier 3",
+                                        "Collect Crystals",
+                                        "Collect Coins",
+                                        "Unlock Lake 6",
+                                        "Renovate Lakes",
+                                        "Lake Upgrade"};
+  eng::GameObject* banner = world().Find("TaskPanelText");
+  ASSERT_NE(banner, nullptr);
+  banner->transform().parent()->gameObject().SetActive(true);
+  for (const std::string& title : titles) {
+    SCOPED_TRACE(title);
+    int cards = 0;
+    for (eng::Text* text : world().FindObjectsOfType<eng::Text>(true)) {
+      if (text->gameObject().name() == "Title" || text->gameObject().name() == "TaskPanelText") {
+        text->setText(title);
+        ++cards;
+      }
+    }
+    EXPECT_GE(cards, 4) << "the cards and the banner";
+    ShowLongestAmounts();
+    EXPECT_EQ(Faults(), std::vector<std::string>{});
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Two tips collected side by side: their rising amounts never print over each other.
+TEST_F(LabelsFitTest, TextsRisingFromTheSameSpotDoNotPrintOverEachOther) {
+  lk_test::WriteLateGameSave(store());
+  Open(game::kPondScene);
+  eng::GameObject* anchor = world().Find("FishingAreaI_1/FloatingText");
+  ASSERT_NE(anchor, nullptr);
+  auto* rising = anchor->GetComponent<game::FloatingText>();
+  const eng::Vec3 at = anchor->transform().position();
+  for (const float dx : {0.0f, 0.4f, -0.3f}) {
+    rising->ShowText("+999.9zz", at + eng::Vec3{dx, 0, 0});
+    Frames(2);
+  }
+  Frames(10);  // all three at the height of their pop
+  int shown = 0;
+  for (eng::Text* text : world().FindObjectsOfType<eng::Text>())
+    shown += text->text() == "+999.9zz";
+  EXPECT_EQ(shown, 3);
   EXPECT_EQ(Faults(), std::vector<std::string>{});
 }
 
