@@ -22,6 +22,7 @@
 #include "engine/ui/text.hpp"
 #include "game/common/stored_keys.hpp"
 #include "game/presentation/floating_text.hpp"
+#include "game/presentation/scaling_text.hpp"
 #include "game/scenes/game_scenes.hpp"
 #include "game/scenes/scene_names.hpp"
 #include "tests/support/kept_save_fixture.hpp"
@@ -252,6 +253,32 @@ TEST_F(LabelsFitTest, TextsRisingFromTheSameSpotDoNotPrintOverEachOther) {
     shown += text->text() == "+999.9zz";
   EXPECT_EQ(shown, 3);
   EXPECT_EQ(Faults(), std::vector<std::string>{});
+}
+
+}  // namespace
+
+namespace {
+
+// The top bar's counters pulse to 1.2 times their size as coins and crystals arrive: at the top
+// of the pulse the widest amount still keeps off the "+" and inside its panel.
+TEST_F(LabelsFitTest, TheCountersKeepClearAtTheTopOfTheirPulse) {
+  for (const char* scene : {game::kPondScene, game::kRestaurantScene}) {
+    SCOPED_TRACE(scene);
+    store().DeleteAll();
+    lk_test::WriteLateGameSave(store());
+    Open(scene);
+    ShowLongestAmounts();
+    int pulses = 0;
+    for (game::ScalingText* pulse : world().FindObjectsOfType<game::ScalingText>()) {
+      pulse->OnScale();
+      ++pulses;
+    }
+    EXPECT_EQ(pulses, 2) << "coins and crystals";
+    Seconds(0.2);
+    ShowLongestAmounts();
+    EXPECT_EQ(Faults(), std::vector<std::string>{});
+    QuitWorld();
+  }
 }
 
 }  // namespace
