@@ -21,6 +21,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/common/stored_keys.hpp"
+#include "game/economy/metagame_event_manager.hpp"
 #include "game/presentation/floating_text.hpp"
 #include "game/presentation/scaling_text.hpp"
 #include "game/scenes/game_scenes.hpp"
@@ -279,6 +280,34 @@ TEST_F(LabelsFitTest, TheCountersKeepClearAtTheTopOfTheirPulse) {
     EXPECT_EQ(Faults(), std::vector<std::string>{});
     QuitWorld();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Earlier moments of the game, each with its own labels: a new game's opening bar in the
+// Restaurant button, a stand's buy popup, and the offline panel after a long time away.
+TEST_F(LabelsFitTest, EarlyGameLabelsFitAtTheLongestAmounts) {
+  store().SetInt(game::keys::kTutorialStep, 100);
+  Open(game::kPondScene);
+  ShowLongestAmounts();
+  EXPECT_EQ(Faults(), std::vector<std::string>{}) << "a new game";
+
+  game::MetagameEventManager::SendOpenStartInventoryPopup(1);
+  Frames(2);
+  ShowLongestAmounts();
+  EXPECT_EQ(Faults(), std::vector<std::string>{}) << "pond 1's buy popup";
+
+  store().SetString(game::keys::kMeanIncomePerMinute, "2400");
+  QuitWorld();
+  clock().AdvanceSeconds(5400);
+  Open(game::kPondScene);
+  eng::GameObject* offline = world().Find("PanelOfflineEarnings");
+  ASSERT_NE(offline, nullptr);
+  ASSERT_TRUE(offline->activeInHierarchy()) << "offered after 90 minutes away";
+  ShowLongestAmounts();
+  EXPECT_EQ(Faults(), std::vector<std::string>{}) << "the offline panel";
 }
 
 }  // namespace
