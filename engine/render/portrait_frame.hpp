@@ -20,6 +20,16 @@ struct PortraitFrame {
   int height = 0;
 
   constexpr bool operator==(const PortraitFrame&) const = default;
+
+  // A window pixel (origin lower left) in the frame's own pixels, and whether a point in the
+  // frame's pixels falls on it.
+  constexpr Vec2 FromWindow(Vec2 window) const {
+    return {window.x - static_cast<float>(x), window.y - static_cast<float>(y)};
+  }
+  constexpr bool Holds(Vec2 p) const {
+    return p.x >= 0 && p.y >= 0 && p.x < static_cast<float>(width) &&
+           p.y < static_cast<float>(height);
+  }
 };
 
 // The frame for a window of `windowWidth` x `windowHeight` pixels; an empty window gives an

@@ -39,14 +39,8 @@ class Screen {
   // Where the screen lies in the window, in window pixels from the lower left.
   const PortraitFrame& frame() const { return frame_; }
   // A window pixel (origin lower left) as a screen point, and whether it falls on the screen.
-  Vec2 WindowToScreen(Vec2 window) const {
-    return {window.x - static_cast<float>(frame_.x), window.y - static_cast<float>(frame_.y)};
-  }
-  bool InFrame(Vec2 window) const {
-    const Vec2 p = WindowToScreen(window);
-    return p.x >= 0 && p.y >= 0 && p.x < static_cast<float>(frame_.width) &&
-           p.y < static_cast<float>(frame_.height);
-  }
+  Vec2 WindowToScreen(Vec2 window) const { return frame_.FromWindow(window); }
+  bool InFrame(Vec2 window) const { return frame_.Holds(frame_.FromWindow(window)); }
 
  private:
   int windowWidth_ = 540;

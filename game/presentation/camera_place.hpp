@@ -3,7 +3,6 @@
 // player saw them last; on a first visit, at the view of the newest bought pond. The place is
 // kept in the store when the scene goes (a scene switch, the game closing or pausing).
 
-#include <string>
 #include <vector>
 
 #include "engine/core/component.hpp"

@@ -13,23 +13,14 @@ void SdlEventRouter::SetSurface(Vec2 pixelsPerPoint, int pixelWidth, int pixelHe
   frame_ = frame;
 }
 
-Vec2 SdlEventRouter::ToScreen(Vec2 surface) const {
-  return {surface.x - static_cast<float>(frame_.x), surface.y - static_cast<float>(frame_.y)};
-}
-
-bool SdlEventRouter::OnScreen(Vec2 p) const {
-  return p.x >= 0 && p.y >= 0 && p.x < static_cast<float>(frame_.width) &&
-         p.y < static_cast<float>(frame_.height);
-}
-
 Vec2 SdlEventRouter::MousePixels(int x, int y) const {
   const float px = static_cast<float>(x) * pixelsPerPoint_.x;
   const float py = static_cast<float>(y) * pixelsPerPoint_.y;
-  return ToScreen({px, static_cast<float>(pixelHeight_) - py});
+  return frame_.FromWindow({px, static_cast<float>(pixelHeight_) - py});
 }
 
 Vec2 SdlEventRouter::FingerPixels(float x, float y) const {
-  return ToScreen(
+  return frame_.FromWindow(
       {x * static_cast<float>(pixelWidth_), (1 - y) * static_cast<float>(pixelHeight_)});
 }
 
@@ -103,7 +94,7 @@ SdlEventRouter::Outcome SdlEventRouter::Handle(const SDL_Event& e, World& world)
       // Fingers come as finger events; SDL's copies of them as mouse events are dropped.
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
       if (primaryFingerDown_ || mouseDown_) break;
-      if (!OnScreen(MousePixels(e.button.x, e.button.y))) break;  // the backdrop
+      if (!frame_.Holds(MousePixels(e.button.x, e.button.y))) break;  // the backdrop
       mouseDown_ = true;
       world.Service<Input>().QueuePointerDown(MousePixels(e.button.x, e.button.y));
       world.Service<Input>().SetTouchCount(1);
@@ -120,7 +111,7 @@ SdlEventRouter::Outcome SdlEventRouter::Handle(const SDL_Event& e, World& world)
       world.Service<Input>().SetTouchCount(0);
       break;
     case SDL_FINGERDOWN: {
-      if (!OnScreen(FingerPixels(e.tfinger.x, e.tfinger.y))) break;  // the backdrop
+      if (!frame_.Holds(FingerPixels(e.tfinger.x, e.tfinger.y))) break;  // the backdrop
       fingers_.insert(e.tfinger.fingerId);
       Input& input = world.Service<Input>();
       input.SetTouchCount(static_cast<int>(fingers_.size()));

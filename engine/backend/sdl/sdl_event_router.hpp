@@ -38,9 +38,6 @@ class SdlEventRouter {
   void ReleasePointer(World& world);
   Vec2 MousePixels(int x, int y) const;
   Vec2 FingerPixels(float x, float y) const;
-  // A surface pixel (lower left origin) as a screen point; whether a screen point is on it.
-  Vec2 ToScreen(Vec2 surface) const;
-  bool OnScreen(Vec2 point) const;
 
   Vec2 pixelsPerPoint_{1, 1};
   int pixelWidth_ = 0;

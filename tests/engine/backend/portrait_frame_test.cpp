@@ -36,6 +36,22 @@ TEST(PortraitFrameTest, TheLargestCentredNineBySixteenFitsEveryWindowShape) {
   }
 }
 
+// What a backend without SDL (a browser's canvas) asks of the screen.
+TEST(PortraitFrameTest, TheScreenTakesTheFrameOfItsWindowAndPlacesWindowPointsInIt) {
+  eng::Screen screen;
+  screen.FitWindow(1366, 768);
+  EXPECT_EQ(screen.width(), 432);
+  EXPECT_EQ(screen.height(), 768);
+  EXPECT_EQ(screen.windowWidth(), 1366);
+  EXPECT_EQ(screen.WindowToScreen({477, 5}), (eng::Vec2{10, 5}));
+  EXPECT_TRUE(screen.InFrame({477, 5}));
+  EXPECT_FALSE(screen.InFrame({100, 100})) << "the backdrop";
+  EXPECT_FALSE(screen.InFrame({467 + 432, 100})) << "just right of the frame";
+  screen.SetSize(600, 800);  // a screen that is its whole window, as on a phone
+  EXPECT_EQ(screen.width(), 600);
+  EXPECT_TRUE(screen.InFrame({599, 799}));
+}
+
 void PushMouseButton(Uint32 type, int x, int y) {
   SDL_Event e{};
   e.type = type;
