@@ -13,7 +13,9 @@
 #include "engine/backend/sdl/sdl_backend.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/draw_list.hpp"
+#include "engine/render/render_pipeline.hpp"
 #include "engine/render/text_renderer.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
@@ -25,6 +27,7 @@
 #include "game/presentation/floating_text.hpp"
 #include "game/presentation/scaling_text.hpp"
 #include "game/scenes/game_scenes.hpp"
+#include "game/scenes/pond_shop.hpp"
 #include "game/scenes/scene_names.hpp"
 #include "tests/support/kept_save_fixture.hpp"
 #include "tests/support/late_game_save.hpp"
@@ -153,6 +156,37 @@ class LabelsFitTest : public testing_support::KeptSaveTest {
         if (a != labels[j].text->gameObject().parent()) continue;
         if (Overlap(labels[i].ink, labels[j].ink))
           faults.push_back(quote(labels[i]) + " runs into " + quote(labels[j]));
+      }
+    }
+    return faults;
+  }
+
+  // Labels drawn in the world (a tip coin's amount, a wish's count): no two print over each other.
+  std::vector<std::string> WorldLabelFaults() {
+    struct World {
+      const eng::TextRenderer* label;
+      eng::Rect ink;
+    };
+    std::vector<World> labels;
+    const eng::Camera* camera = eng::Camera::Main(world());
+    for (eng::TextRenderer* label : world().FindObjectsOfType<eng::TextRenderer>()) {
+      if (!label->isActiveAndEnabled()) continue;
+      eng::DrawList list;
+      eng::DrawContext context{list, camera, world()};
+      label->Draw(context);
+      for (const eng::DrawCommand& c : list.commands()) {
+        if (const auto* command = std::get_if<eng::TextCommand>(&c))
+          labels.push_back({label, backend_->TextInk(*command)});
+      }
+    }
+    std::vector<std::string> faults;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      for (std::size_t j = i + 1; j < labels.size(); ++j) {
+        if (Overlap(labels[i].ink, labels[j].ink))
+          faults.push_back("\"" + labels[i].label->text() + "\" (" +
+                           PathOf(labels[i].label->gameObject()) + ") runs into \"" +
+                           labels[j].label->text() + "\" (" +
+                           PathOf(labels[j].label->gameObject()) + ")");
       }
     }
     return faults;
@@ -308,6 +342,30 @@ TEST_F(LabelsFitTest, EarlyGameLabelsFitAtTheLongestAmounts) {
   ASSERT_TRUE(offline->activeInHierarchy()) << "offered after 90 minutes away";
   ShowLongestAmounts();
   EXPECT_EQ(Faults(), std::vector<std::string>{}) << "the offline panel";
+}
+
+}  // namespace
+
+namespace {
+
+// A tip lying at every spot of the pond shop: each amount reads on its own.
+TEST_F(LabelsFitTest, TipsAtNeighbouringSpotsDoNotPrintOverEachOther) {
+  lk_test::WriteLateGameSave(store());
+  std::string tips = R"({"tips":[)";
+  for (int spot = 0; spot < game::ShopSpotCount(); ++spot) {
+    const eng::Vec3 at = game::ShopSpotPosition(spot);
+    tips += (spot ? "," : "") + std::string(R"({"x":)") + std::to_string(at.x) + R"(,"y":)" +
+            std::to_string(at.y) + R"(,"z":0.0,"tipAmount":"1250"})";
+  }
+  store().SetString(game::keys::kShopTips, tips + "]}");
+  store().SetFloat(game::keys::kPondCameraY, -2.45f);  // at the shop
+  Open(game::kPondScene);
+  int coins = 0;
+  for (eng::TextRenderer* label : world().FindObjectsOfType<eng::TextRenderer>())
+    coins += label->text() == "1.2k";
+  EXPECT_EQ(coins, game::ShopSpotCount());
+  ShowLongestAmounts();
+  EXPECT_EQ(WorldLabelFaults(), std::vector<std::string>{});
 }
 
 }  // namespace
