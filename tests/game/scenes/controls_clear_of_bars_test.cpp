@@ -20,6 +20,7 @@
 #include "game/economy/metagame_event_manager.hpp"
 #include "game/presentation/screen_scroll.hpp"
 #include "game/scenes/game_scenes.hpp"
+#include "game/scenes/pond_shop.hpp"
 #include "game/scenes/scene_names.hpp"
 #include "tests/support/kept_save_fixture.hpp"
 #include "tests/support/late_game_save.hpp"
@@ -27,6 +28,9 @@
 namespace {
 
 namespace keys = game::keys;
+
+// How much of a control must be on the screen for the player to see and reach it.
+constexpr float kShownShare = 0.8f;
 
 // The first `bought` ponds open with their stands along, the rest still to buy: a closed pond
 // shows its price, and the next one's buy popup is open as after a tap on it.
@@ -152,8 +156,13 @@ class ControlsClearOfBarsTest : public testing_support::KeptSaveTest {
       const std::vector<eng::Rect> bars = BarRects(barNames);
       for (std::size_t i = 0; i < controls.size(); ++i) {
         const eng::Rect r = controls[i].screenRect();
-        const bool onScreen = r.x >= shown.x && r.y >= shown.y && r.x + r.width <= shown.width &&
-                              r.y + r.height <= shown.height;
+        // On the screen: its centre and most of it (a coin's tap area, a little wider than
+        // the coin, may reach past the screen's edge where the coin itself does not).
+        const float x0 = std::max(r.x, shown.x), y0 = std::max(r.y, shown.y);
+        const float x1 = std::min(r.x + r.width, shown.width);
+        const float y1 = std::min(r.y + r.height, shown.height);
+        const bool onScreen = shown.Contains(r.center()) && x1 - x0 >= kShownShare * r.width &&
+                              y1 - y0 >= kShownShare * r.height;
         const bool covered = std::any_of(bars.begin(), bars.end(),
                                          [&](const eng::Rect& b) { return b.Overlaps(r); });
         if (onScreen && !covered) clear[i] = true;
@@ -178,6 +187,14 @@ TEST_F(ControlsClearOfBarsTest, EveryPondControlComesClearOfTheBarsEarlyAndLate)
     store().DeleteAll();
     if (bought == 6) {
       lk_test::WriteLateGameSave(store());
+      // A tip at every spot of the shop.
+      std::string tips = R"({"tips":[)";
+      for (int spot = 0; spot < game::ShopSpotCount(); ++spot) {
+        const eng::Vec3 at = game::ShopSpotPosition(spot);
+        tips += (spot ? "," : "") + std::string(R"({"x":)") + std::to_string(at.x) + R"(,"y":)" +
+                std::to_string(at.y) + R"(,"z":0.0,"tipAmount":"90"})";
+      }
+      store().SetString(keys::kShopTips, tips + "]}");
     } else {
       WritePondsSave(store(), bought);
     }
@@ -186,13 +203,20 @@ TEST_F(ControlsClearOfBarsTest, EveryPondControlComesClearOfTheBarsEarlyAndLate)
       game::MetagameEventManager::SendOpenStartInventoryPopup(bought + 1);
       Frames(2);
     }
-    EXPECT_EQ(Hidden(kPondBars), std::vector<std::string>{});
+    const std::vector<std::string> hidden = Hidden(kPondBars);
+    EXPECT_EQ(hidden, std::vector<std::string>{});
     QuitWorld();
   }
 }
 
 TEST_F(ControlsClearOfBarsTest, EveryRestaurantControlComesClearOfTheBars) {
   lk_test::WriteLateGameSave(store());
+  // A tip beside each of the four tables, where visitors leave them.
+  store().SetString(
+      keys::kRestaurantTips,
+      R"({"tips":[{"x":-2.7,"y":12.1,"z":0.0,"tipAmount":"90"},{"x":0.5,"y":12.1,"z":0.0,)"
+      R"("tipAmount":"90"},{"x":-2.7,"y":9.3,"z":0.0,"tipAmount":"90"},{"x":0.5,"y":9.3,)"
+      R"("z":0.0,"tipAmount":"90"}]})");
   Open(game::kRestaurantScene);
   EXPECT_EQ(Hidden(kRestaurantBars), std::vector<std::string>{});
 }
