@@ -38,7 +38,7 @@ int RunHeadless(const AppOptions& options) {
 
   try {
     if (!options.script.empty())
-      return RunScriptFile(options, session, *clock, OffscreenScreenshot());
+      return RunScriptFile(options, session, *clock, OffscreenScreenshot(options));
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

@@ -7,11 +7,16 @@
 #include <cstdint>
 #include <iostream>
 #include <limits>
+#include <string>
+#include <string_view>
 
 #include "app/version.hpp"
 
 namespace app {
 namespace {
+
+constexpr int kSmallestWindowSide = 180;  // the window's own minimum width
+constexpr int kLargestWindowSide = 16384;
 
 // The whole text is a finite number above 0 and at most `most`.
 bool IsPositiveNumber(const std::string& text, double most) {
@@ -56,6 +61,32 @@ CLI::Validator WholeNumber() {
       "N>=0");
 }
 
+// "WIDTHxHEIGHT" in pixels, each side a whole number within what a window can be.
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+  const std::size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  const auto side = [](std::string_view part, int& value) {
+    const auto r = std::from_chars(part.data(), part.data() + part.size(), value);
+    return !part.empty() && r.ec == std::errc() && r.ptr == part.data() + part.size() &&
+           value >= kSmallestWindowSide && value <= kLargestWindowSide;
+  };
+  const std::string_view all(text);
+  return side(all.substr(0, x), width) && side(all.substr(x + 1), height);
+}
+
+CLI::Validator WindowSize() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        int width = 0, height = 0;
+        if (!ParseWindowSize(text, width, height))
+          return "must be WIDTHxHEIGHT in pixels, each from " +
+                 std::to_string(kSmallestWindowSide) + " to " + std::to_string(kLargestWindowSide) +
+                 ", not \"" + text + "\"";
+        return {};
+      },
+      "WxH");
+}
+
 }  // namespace
 
 // Each option's text ends with its default, as in the README's option table.
@@ -85,6 +116,12 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
                  "Frames to run before the screenshot (0 takes 1), or before a headless run "
                  "ends (default: 0)")
       ->check(WholeNumber());
+  std::string window;
+  auto* windowOption =
+      cli.add_option("--window", window,
+                     "Window size in pixels, WIDTHxHEIGHT; the game keeps its 9:16 shape "
+                     "inside (default: 9:16 fitting the screen; 540x960 for --screenshot)")
+          ->check(WindowSize());
   cli.add_option("--content", out.content,
                  "Folder of the authored content (default: the installed content, or the "
                  "checkout's content/)");
@@ -111,6 +148,7 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     return 2;
   }
   out.seedGiven = seed->count() > 0;
+  if (windowOption->count() > 0) ParseWindowSize(window, out.windowWidth, out.windowHeight);
   // Said here rather than by CLI11, whose note would break the help's one line per option.
   if (!out.bot && (until->count() > 0 || botOut->count() > 0)) {
     std::cerr << "lakeside: " << (until->count() > 0 ? "--until" : "--bot-out")

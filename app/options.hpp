@@ -17,6 +17,10 @@ struct AppOptions {
   std::string scene;   // empty: the first scene
   std::string screenshot;
   int frames = 0;
+  // `--window WxH`: the window's size in pixels (0 x 0: the window fits the screen, 540 x 960
+  // for a screenshot).
+  int windowWidth = 0;
+  int windowHeight = 0;
   std::string content;  // empty: the built-in content folder
   // Empty: warning in a window a player plays, info headless, scripted or for a screenshot
   // (checks read the game's information lines).

@@ -13,7 +13,7 @@
 namespace app {
 namespace {
 
-std::unique_ptr<eng::sdl::SdlBackend> MakeOffscreenBackend() {
+std::unique_ptr<eng::sdl::SdlBackend> MakeOffscreenBackend(const AppOptions& app) {
   // The offscreen driver needs no display; it is also what makes pictures repeatable.
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   eng::sdl::SdlBackend::Options options;
@@ -22,16 +22,20 @@ std::unique_ptr<eng::sdl::SdlBackend> MakeOffscreenBackend() {
   options.vsync = false;
   options.forceSoftware = true;
   options.audio = false;
+  if (app.windowWidth > 0) {
+    options.width = app.windowWidth;
+    options.height = app.windowHeight;
+  }
   return std::make_unique<eng::sdl::SdlBackend>(options);
 }
 
 }  // namespace
 
-ScreenshotFunction OffscreenScreenshot() {
+ScreenshotFunction OffscreenScreenshot(const AppOptions& options) {
   auto backend = std::make_shared<std::unique_ptr<eng::sdl::SdlBackend>>();
-  return [backend](eng::World& world, const std::string& path) {
+  return [backend, options](eng::World& world, const std::string& path) {
     try {
-      if (!*backend) *backend = MakeOffscreenBackend();
+      if (!*backend) *backend = MakeOffscreenBackend(options);
     } catch (const eng::sdl::BackendError& e) {
       throw ScriptFailure(
           2, std::string("screenshot: the offscreen renderer cannot start: ") + e.what());
@@ -51,7 +55,7 @@ int RunScreenshot(const AppOptions& options) {
   if (!prepared.settings) return prepared.exitCode;
   auto& settings = prepared.settings;
   try {
-    auto backend = MakeOffscreenBackend();
+    auto backend = MakeOffscreenBackend(options);
     GameSession session(std::move(*settings));
     eng::World& world =
         session.Open(options.scene.empty() ? std::string(game::kFirstScene) : options.scene);

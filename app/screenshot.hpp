@@ -10,7 +10,7 @@ namespace app {
 int RunScreenshot(const AppOptions& options);
 
 // For the runner's `screenshot FILE`: renders the world's current frame offscreen. The renderer
-// is made on first use.
-ScreenshotFunction OffscreenScreenshot();
+// is made on first use, with the window size the options give.
+ScreenshotFunction OffscreenScreenshot(const AppOptions& options);
 
 }  // namespace app

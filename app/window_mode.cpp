@@ -85,6 +85,11 @@ int RunWindow(const AppOptions& options) {
   try {
     eng::sdl::SdlBackend::Options windowOptions;
     windowOptions.title = std::string(kProductName);
+    if (options.windowWidth > 0) {
+      windowOptions.width = options.windowWidth;
+      windowOptions.height = options.windowHeight;
+      windowOptions.fitScreen = false;  // the size asked for, whatever the screen
+    }
     eng::sdl::SdlBackend backend(windowOptions);
     GameSession session(std::move(*settings));
     if (!options.script.empty()) return RunScriptInWindow(options, session, *scriptClock, backend);

@@ -7,6 +7,13 @@ for shot in docs/shots/*.txt; do
   echo "== $shot"
   "$game" --headless --seed 1 --save :memory: --script "$shot" --log-level error
 done
+# Other window shapes, the size in the script's name (full_screen_1366x768.txt).
+for shot in docs/shots/window/*.txt; do
+  echo "== $shot"
+  size=$(basename "$shot" .txt)
+  "$game" --headless --seed 1 --save :memory: --window "${size##*_}" --script "$shot" \
+    --log-level error
+done
 # The offline panel needs a game that was closed a while ago.
 save=$(mktemp -d)/save.db
 "$game" --headless --seed 1 --save "$save" --log-level error --script - <<'SCRIPT'

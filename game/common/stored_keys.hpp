@@ -141,5 +141,8 @@ inline constexpr std::string_view kOfflineOpenOffer = "OFFLINE_OPEN_OFFER";
 // the automated ponds' income for the time played there. Moved on by the stretches the game lay
 // paused or closed meanwhile, which the offline earnings pay.
 inline constexpr std::string_view kPondSceneLeftTime = "POND_SCENE_LEFT_TIME";
+// The pond camera's height when the player left the pond scene, float world units: the scene
+// opens there again.
+inline constexpr std::string_view kPondCameraY = "POND_CAMERA_Y";
 
 }  // namespace game::keys

@@ -1,5 +1,7 @@
 #include "game/presentation/floating_text.hpp"
 
+#include <cmath>
+
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/text.hpp"
@@ -13,7 +15,40 @@ constexpr float kHoldSeconds = 0.1f;
 constexpr float kRiseSeconds = 1.0f;
 constexpr float kRiseHeight = 250;  // canvas units of the 1080 x 1920 reference
 constexpr float kBurstGap = 0.2f;
+// A bold glyph's advance and a line's height, as shares of the font size: enough to tell where
+// a short text's ink lies without measuring it.
+constexpr float kGlyphShare = 0.7f;
+constexpr float kLineShare = 1.25f;
+constexpr float kPopScale = 2;  // how large a text grows in its pop
+
+// Half the size, in screen pixels, that a text takes at the height of its pop.
+eng::Vec2 HalfInk(const eng::Text& label, float unit) {
+  const float font = label.fontSize * unit * kPopScale;
+  return {0.5f * font * kGlyphShare * static_cast<float>(label.text().size()),
+          0.5f * font * kLineShare};
+}
 }  // namespace
+
+eng::Vec2 FloatingText::ClearOfOthers(eng::Vec2 start, const eng::Text& label) const {
+  const float unit = canvas ? canvas->transform().lossyScale().y : 1.0f;
+  const eng::Vec2 half = HalfInk(label, unit);
+  // Each pass lifts the start over one text it would touch; the texts are few.
+  for (std::size_t pass = 0; pass <= live_.size(); ++pass) {
+    bool moved = false;
+    for (const eng::Ref<eng::Text>& other : live_) {
+      if (!other || other.get() == &label) continue;
+      const eng::Vec3 at = other->transform().position();
+      const eng::Vec2 otherHalf = HalfInk(*other, unit);
+      if (std::abs(at.x - start.x) < half.x + otherHalf.x &&
+          std::abs(at.y - start.y) < half.y + otherHalf.y) {
+        start.y = at.y + half.y + otherHalf.y;
+        moved = true;
+      }
+    }
+    if (!moved) break;
+  }
+  return start;
+}
 
 void FloatingText::Start() {
   MetagameEventManager::OnIdPondRenovation().AddListener(this, &FloatingText::StartMoveText);
@@ -59,8 +94,11 @@ eng::Routine FloatingText::OneText(std::string message, eng::Vec3 worldPosition)
   label->fontSize = static_cast<float>(w.random().Range(20, 51));
   if (const eng::Camera* camera = eng::Camera::Main(w)) {
     const eng::Vec3 screen = camera->WorldToScreenPoint(worldPosition);
-    object.transform().setPosition({screen.x, screen.y, 0});
+    const eng::Vec2 start = ClearOfOthers({screen.x, screen.y}, *label);
+    object.transform().setPosition({start.x, start.y, 0});
   }
+  std::erase_if(live_, [](const eng::Ref<eng::Text>& text) { return !text; });
+  live_.push_back(label);
 
   eng::Transform& t = object.transform();
   const eng::Vec3 initialScale = t.localScale();

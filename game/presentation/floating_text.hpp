@@ -4,6 +4,7 @@
 // twice its size, shrinks back, then rises and fades.
 
 #include <string>
+#include <vector>
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
@@ -11,7 +12,8 @@
 
 namespace eng {
 class GameObject;
-}
+class Text;
+}  // namespace eng
 
 namespace game {
 
@@ -37,6 +39,11 @@ class FloatingText : public eng::Component {
  private:
   eng::Routine Burst(std::string message, eng::Vec3 worldPosition, int texts);
   eng::Routine OneText(std::string message, eng::Vec3 worldPosition);
+  // A start point (screen pixels) above every text of this one still on the screen that the new
+  // text would print over: two tips collected side by side rise one over the other.
+  eng::Vec2 ClearOfOthers(eng::Vec2 start, const eng::Text& label) const;
+
+  std::vector<eng::Ref<eng::Text>> live_;  // the texts still rising
 };
 
 }  // namespace game

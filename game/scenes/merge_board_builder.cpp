@@ -58,8 +58,10 @@ constexpr BoardLayout kBoard;
 // countdown beside the box.
 struct BoardInterfaceLayout {
   Box countdown{ui::Anchor::Bottom, {270, 290}, {300, 130}};
-  Box clock{ui::Anchor::Top, {0, -8}, {280, 64}};
-  Box stock{ui::Anchor::Bottom, {0, 6}, {280, 52}};
+  // The clock's line and the stock's share the panel's height without touching.
+  Box clock{ui::Anchor::Top, {0, -6}, {280, 66}};
+  float clockFont = 56;
+  Box stock{ui::Anchor::Bottom, {0, 4}, {280, 54}};
   Box full{ui::Anchor::Center, {0, 0}, {280, 80}};
   Box boxReady{ui::Anchor::TopRight, {30, 30}, {72, 72}};
   Box track{ui::Anchor::Top, {0, -190}, {1040, 260}};
@@ -132,7 +134,7 @@ TimerBox& BuildCountdown(eng::World& world, eng::GameObject& canvas, const BoxPa
   clockBack.raycastTarget = false;
   timer.timerBG = clockBack.gameObject();
   timer.timerText = ui::NumberLabel(clockBack.gameObject(), "Clock", "03:00", kInterface.clock,
-                                    ui::kBarNumberText);
+                                    kInterface.clockFont);
   timer.caunterBoxText =
       ui::NumberLabel(clockBack.gameObject(), "Stock", "2/3", kInterface.stock, ui::kBodyText);
   eng::Image& fullBack = ui::Panel(node, "MaxBG", Anchor::Stretch, {0, 0}, {0, 0}, palette::kGold);

@@ -38,10 +38,12 @@ struct ListLayout {
 constexpr ListLayout kList;
 
 // A price on the renovation button: an icon and an amount.
+// Inside a 230 wide buy button with 8 to spare on either side, so the widest amount ("999.9zz",
+// shrunk) stays on the button.
 struct PriceLayout {
-  eng::Vec2 size{230, 60};
+  eng::Vec2 size{214, 60};
   Box icon{Anchor::Left, {0, 0}, {54, 54}};
-  Box amount{Anchor::Left, {62, 0}, {168, 60}};
+  Box amount{Anchor::Left, {60, 0}, {152, 60}};
   float font = 44;
 };
 constexpr PriceLayout kPrice;

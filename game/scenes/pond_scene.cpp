@@ -22,6 +22,7 @@
 #include "game/ponds/inventory_sorter.hpp"
 #include "game/ponds/pond_content.hpp"
 #include "game/ponds/pond_income_while_away.hpp"
+#include "game/presentation/camera_place.hpp"
 #include "game/presentation/floating_text.hpp"
 #include "game/presentation/follow_object.hpp"
 #include "game/presentation/safe_area.hpp"
@@ -97,6 +98,12 @@ constexpr ui::Box kBoxWaitingMarker{Anchor::TopRight, {-20, 30}, {72, 72}};  // 
 eng::Vec3 PondPosition(int id) {
   const float x = (id % 2 == 1) ? -kColumnX : kColumnX;
   return {x, -kRowStep * static_cast<float>(id - 1), 0};
+}
+
+// The camera height that shows pond `id` with its stand panel clear of the bottom bar: the first
+// screen for pond 1, for a later one the pond a little above the middle.
+float PondViewY(int id) {
+  return id == 1 ? kCameraY : PondPosition(id).y - kLastPanelClear;
 }
 
 // The pond's pictures and labels on the screen, kept over the pond object.
@@ -211,6 +218,9 @@ void BuildPondScene(eng::World& world) {
                             kCameraY + ScreenScroll::kMoveStep};
   ScreenScroll& scroll = BuildScrollingCamera(world, cameraX, kCameraY, 8, bounds);
   scroll.camera->backgroundColor = palette::kGrass;
+  CameraPlace& place = scroll.gameObject().AddComponent<CameraPlace>();
+  place.screenScroll = scroll;
+  for (int id = 1; id <= kPondCount; ++id) place.pondViewY.push_back(PondViewY(id));
   BuildLand(world);
 
   eng::Canvas& worldCanvas = ui::MakeCanvas(world, "PondViews", 0);

@@ -10,6 +10,7 @@
 #include "engine/render/text_renderer.hpp"
 #include "game/ponds/pond_content.hpp"
 #include "game/presentation/floating_text.hpp"
+#include "game/presentation/staggered_label.hpp"
 #include "game/scenes/bursts.hpp"
 #include "game/scenes/palette.hpp"
 #include "game/scenes/world_figure.hpp"
@@ -94,6 +95,8 @@ constexpr figure::TipCoinLook kTipCoin{
     .amountSize = {1.0f, 0.4f},
     .order = 60,  // over the figures: the player must see and reach it
 };
+// The amount's place over the coin, at every other spot.
+constexpr eng::Vec3 kTipAmountAbove{0, 0.62f, 0};
 
 // Fixed pictures behind the figures.
 constexpr int kBackOrder = -1000;
@@ -225,7 +228,14 @@ eng::GameObject& BuildPondShop(eng::World& world, const PondContent& content,
   world.RegisterTemplate(std::string(kCustomerTemplate),
                          [products](eng::GameObject& root) { BuildCustomer(root, products); });
   world.RegisterTemplate(std::string(kTipCoinTemplate), [burst, risingRef](eng::GameObject& root) {
-    figure::BuildTipCoin<TipCoinController>(root, kTipCoin, burst, risingRef);
+    TipCoinController& coin =
+        figure::BuildTipCoin<TipCoinController>(root, kTipCoin, burst, risingRef);
+    // The spots lie closer than a long amount is wide: every other coin reads above itself.
+    StaggeredLabel& stagger = root.AddComponent<StaggeredLabel>();
+    stagger.label = &coin.tipCoinText->gameObject();
+    stagger.rowStartX = kShop.firstSpotX;
+    stagger.rowStep = kShop.spotStep;
+    stagger.secondLine = kTipAmountAbove - kTipCoin.coinAt;
   });
 
   std::vector<eng::Ref<eng::GameObject>> spots;

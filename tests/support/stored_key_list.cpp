@@ -95,6 +95,7 @@ std::vector<StoredKey> EveryStoredKey() {
   // The game's own keys.
   Add(all, keys::kOfflineOpenOffer, K::Text);
   Add(all, keys::kPondSceneLeftTime, K::Text);
+  Add(all, keys::kPondCameraY, K::Float);
   return all;
 }
 

@@ -168,10 +168,11 @@ void DrawListExecutor::DrawRect(const RectCommand& c) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-void DrawListExecutor::DrawText(const TextCommand& c) {
-  if (c.color.a <= 0) return;
-  const TextTexture* text = texts_.Get(c);
-  if (!text) return;
+DrawListExecutor::PlacedText DrawListExecutor::Place(const TextCommand& c) {
+  PlacedText placed;
+  placed.texture = texts_.Get(c);
+  const TextTexture* text = placed.texture;
+  if (!text) return placed;
   // The texture was made at a whole pixel size; it is scaled to the size asked for.
   float k = c.fontSize / static_cast<float>(text->rasterSize);
   const float inkWidth = static_cast<float>(text->width - 2 * text->outline) * k;
@@ -191,9 +192,23 @@ void DrawListExecutor::DrawText(const TextCommand& c) {
     x = std::round(x);
     y = std::round(y);
   }
-  SDL_SetTextureColorMod(text->texture.get(), 255, 255, 255);
-  SDL_SetTextureAlphaMod(text->texture.get(), Channel(c.color.a));
-  Copy(text->texture.get(), text->id, ToSdl(Rect{x, y, w, h}));
+  placed.quad = Rect{x, y, w, h};
+  placed.ink = Rect{x + pad, y + pad, w - 2 * pad, h - 2 * pad};
+  return placed;
+}
+
+Rect DrawListExecutor::TextInk(const TextCommand& c) {
+  return Place(c).ink;
+}
+
+void DrawListExecutor::DrawText(const TextCommand& c) {
+  if (c.color.a <= 0) return;
+  const PlacedText placed = Place(c);
+  if (!placed.texture) return;
+  SDL_Texture* texture = placed.texture->texture.get();
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, Channel(c.color.a));
+  Copy(texture, placed.texture->id, ToSdl(placed.quad));
 }
 
 }  // namespace eng::sdl

@@ -21,6 +21,7 @@ namespace eng::sdl {
 
 class SpriteTextureCache;
 class TextTextureCache;
+struct TextTexture;
 
 class DrawListExecutor {
  public:
@@ -29,12 +30,22 @@ class DrawListExecutor {
 
   void Execute(const DrawList& list, SpriteLibrary& library, int screenHeight);
 
+  // Where a text command's glyphs land, in the list's pixels, outline left out (empty when the
+  // text draws nothing): what a check of labels that must keep inside their boxes reads.
+  Rect TextInk(const TextCommand& c);
+
   int rectRasterCount() const { return rects_.rasterCount(); }
   int scaledCopiesMade() const { return scaled_.copiesMade(); }
 
  private:
   void DrawSprite(const SpriteCommand& c, SpriteLibrary& library);
   void DrawRect(const RectCommand& c);
+  struct PlacedText {
+    const TextTexture* texture = nullptr;
+    Rect quad;  // the texture's place, outline included
+    Rect ink;
+  };
+  PlacedText Place(const TextCommand& c);
   void DrawText(const TextCommand& c);
   void PushClip(const Rect& r);
   void PopClip();

@@ -22,6 +22,7 @@
 #include "engine/backend/sdl/window_size.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/portrait_frame.hpp"
 #include "engine/render/render_pipeline.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/render/sprite_library.hpp"
@@ -163,6 +164,7 @@ struct SdlBackend::Parts {
   bool redraw = true;  // the window's pixels need drawing whatever the list says
   int pixelWidth = 0;
   int pixelHeight = 0;
+  PortraitFrame frame;  // where the game's screen lies in the window
   int presents = 0;
 };
 
@@ -201,7 +203,8 @@ void SdlBackend::UpdateSurfaceSize() {
   }
   const Vec2 density{ww > 0 ? static_cast<float>(p.pixelWidth) / static_cast<float>(ww) : 1,
                      wh > 0 ? static_cast<float>(p.pixelHeight) / static_cast<float>(wh) : 1};
-  p.router.SetSurface(density, p.pixelWidth, p.pixelHeight);
+  p.frame = FitPortraitFrame(p.pixelWidth, p.pixelHeight);
+  p.router.SetSurface(density, p.pixelWidth, p.pixelHeight, p.frame);
 }
 
 void SdlBackend::Attach(World& world) {
@@ -216,8 +219,8 @@ void SdlBackend::Attach(World& world) {
                      (vsync ? ", vsync" : "") + ")");
   }
   Screen& screen = world.Service<Screen>();
-  screen.SetSize(p.pixelWidth, p.pixelHeight);
-  screen.SetSafeArea(Rect{0, 0, float(p.pixelWidth), float(p.pixelHeight)});
+  screen.FitWindow(p.pixelWidth, p.pixelHeight);
+  screen.SetSafeArea(Rect{0, 0, float(p.frame.width), float(p.frame.height)});
   SoundPlayer& sound = world.Service<SoundPlayer>();
   if (p.audio) {
     sound.SetOutput(p.audio);
@@ -278,11 +281,25 @@ void SdlBackend::NoteEvent(const SDL_Event& event) {
 
 void SdlBackend::Draw(World& world, const DrawList& list, Color background) {
   Parts& p = *parts_;
-  SDL_RenderSetClipRect(p.renderer.get(), nullptr);
-  SDL_SetRenderDrawColor(p.renderer.get(), Channel(background.r), Channel(background.g),
-                         Channel(background.b), 255);
-  SDL_RenderClear(p.renderer.get());
-  p.executor.Execute(list, world.Service<SpriteLibrary>(), p.pixelHeight);
+  SDL_Renderer* renderer = p.renderer.get();
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_RenderSetViewport(renderer, nullptr);
+  const bool letterboxed = p.frame.width < p.pixelWidth || p.frame.height < p.pixelHeight;
+  const Color around = letterboxed ? Screen::kBackdrop : background;
+  SDL_SetRenderDrawColor(renderer, Channel(around.r), Channel(around.g), Channel(around.b), 255);
+  SDL_RenderClear(renderer);
+  // The game draws into its frame only; SDL's viewport (top-left origin) places it there.
+  const SDL_Rect frame{p.frame.x, p.pixelHeight - p.frame.y - p.frame.height, p.frame.width,
+                       p.frame.height};
+  SDL_RenderSetViewport(renderer, &frame);
+  if (letterboxed) {
+    SDL_SetRenderDrawColor(renderer, Channel(background.r), Channel(background.g),
+                           Channel(background.b), 255);
+    SDL_RenderFillRect(renderer, nullptr);
+  }
+  p.executor.Execute(list, world.Service<SpriteLibrary>(), p.frame.height);
+  // Back to the whole window, which a screenshot reads.
+  SDL_RenderSetViewport(renderer, nullptr);
   p.drawnBackground = background;
   p.redraw = false;
 }
@@ -416,6 +433,9 @@ int SdlBackend::scaledCopyCount() const {
 }
 const DrawList& SdlBackend::lastDrawList() const {
   return parts_->drawList;
+}
+Rect SdlBackend::TextInk(const TextCommand& command) {
+  return parts_->executor.TextInk(command);
 }
 int SdlBackend::presentCount() const {
   return parts_->presents;

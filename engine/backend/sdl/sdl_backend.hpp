@@ -95,6 +95,8 @@ class SdlBackend {
   int rectRasterCount() const;
   int scaledCopyCount() const;
   const DrawList& lastDrawList() const;
+  // Where a text command of the screen's draw list lands, its outline left out (screen pixels).
+  Rect TextInk(const TextCommand& command);
   // Frames shown so far (each Present).
   int presentCount() const;
 

@@ -5,20 +5,23 @@
 
 namespace eng::sdl {
 
-void SdlEventRouter::SetSurface(Vec2 pixelsPerPoint, int pixelWidth, int pixelHeight) {
+void SdlEventRouter::SetSurface(Vec2 pixelsPerPoint, int pixelWidth, int pixelHeight,
+                                PortraitFrame frame) {
   pixelsPerPoint_ = pixelsPerPoint;
   pixelWidth_ = pixelWidth;
   pixelHeight_ = pixelHeight;
+  frame_ = frame;
 }
 
 Vec2 SdlEventRouter::MousePixels(int x, int y) const {
   const float px = static_cast<float>(x) * pixelsPerPoint_.x;
   const float py = static_cast<float>(y) * pixelsPerPoint_.y;
-  return {px, static_cast<float>(pixelHeight_) - py};
+  return frame_.FromWindow({px, static_cast<float>(pixelHeight_) - py});
 }
 
 Vec2 SdlEventRouter::FingerPixels(float x, float y) const {
-  return {x * static_cast<float>(pixelWidth_), (1 - y) * static_cast<float>(pixelHeight_)};
+  return frame_.FromWindow(
+      {x * static_cast<float>(pixelWidth_), (1 - y) * static_cast<float>(pixelHeight_)});
 }
 
 void SdlEventRouter::UpdatePause(World& world) {
@@ -91,6 +94,7 @@ SdlEventRouter::Outcome SdlEventRouter::Handle(const SDL_Event& e, World& world)
       // Fingers come as finger events; SDL's copies of them as mouse events are dropped.
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
       if (primaryFingerDown_ || mouseDown_) break;
+      if (!frame_.Holds(MousePixels(e.button.x, e.button.y))) break;  // the backdrop
       mouseDown_ = true;
       world.Service<Input>().QueuePointerDown(MousePixels(e.button.x, e.button.y));
       world.Service<Input>().SetTouchCount(1);
@@ -107,6 +111,7 @@ SdlEventRouter::Outcome SdlEventRouter::Handle(const SDL_Event& e, World& world)
       world.Service<Input>().SetTouchCount(0);
       break;
     case SDL_FINGERDOWN: {
+      if (!frame_.Holds(FingerPixels(e.tfinger.x, e.tfinger.y))) break;  // the backdrop
       fingers_.insert(e.tfinger.fingerId);
       Input& input = world.Service<Input>();
       input.SetTouchCount(static_cast<int>(fingers_.size()));

@@ -248,7 +248,8 @@ TEST_F(SdlEventsTest, APauseLiftsAHeldPointerAndIgnoresInputUntilResumed) {
 TEST_F(SdlEventsTest, ResizingTheWindowResizesTheScreen) {
   Backend().SetWindowSize(600, 800);
   Backend().PumpEvents(world());
-  EXPECT_EQ(world().Service<eng::Screen>().width(), 600);
+  // The screen keeps the phone's shape inside the wider window.
+  EXPECT_EQ(world().Service<eng::Screen>().width(), 450);
   EXPECT_EQ(world().Service<eng::Screen>().height(), 800);
   EXPECT_EQ(Backend().pixelHeight(), 800);
 }
