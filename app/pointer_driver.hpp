@@ -24,6 +24,11 @@ class PointerDriver {
   // Throws ScriptFailure(2) when the target is off the screen or covered by another element.
   eng::Vec2 TouchPoint(eng::World& world, eng::GameObject& target) const;
 
+  // Whether a finger could touch the target now; `point` is then where.
+  bool CanTouch(eng::World& world, eng::GameObject& target, eng::Vec2& point) const {
+    return Blocker(world, target, point).empty();
+  }
+
   void Down(eng::World& world, eng::Vec2 point, const StepFrames& step);
   void Up(eng::World& world, const StepFrames& step);
   void MoveTo(eng::World& world, eng::Vec2 point, int frames, const StepFrames& step);

@@ -55,6 +55,7 @@ double ParseNumber(const std::string& text, const std::string& what) {
 // Seconds of game or clock time: more than this is a typo, and would overflow the frame count
 // or the clock.
 constexpr double kMaxSeconds = 1e9;  // about 31 years
+constexpr int kDragSettleFrames = 120;
 
 double ParseSeconds(const std::string& text) {
   const double seconds = ParseNumber(text, "the seconds");
@@ -260,9 +261,21 @@ bool ScriptRunner::Execute(const std::string& line) {
     const ResolvedTarget toTarget = Resolve(arg(2));
     RequireStartedScene("drag " + arg(1));
     const eng::Vec2 from = pointer_.TouchPoint(w, *fromTarget.object);
-    const eng::Vec2 to = pointer_.TouchPoint(w, *toTarget.object);
+    eng::Vec2 before{};
+    const bool seen = pointer_.CanTouch(w, *toTarget.object, before);
     const auto step = [this](long long n) { StepFrames(n); };
     pointer_.Down(w, from, step);
+    // Picking an item up may bring its destination into view (the track scrolls to the item's
+    // family): the finger waits, up to two seconds, until the destination holds still.
+    eng::Vec2 to{};
+    bool still = pointer_.CanTouch(w, *toTarget.object, to) && seen && to == before;
+    for (int frame = 0; !still && frame < kDragSettleFrames; ++frame) {
+      before = to;
+      const bool was = pointer_.CanTouch(w, *toTarget.object, before);
+      StepFrame();
+      still = was && pointer_.CanTouch(w, *toTarget.object, to) && to == before;
+    }
+    to = pointer_.TouchPoint(w, *toTarget.object);
     pointer_.MoveTo(w, to, 12, step);
     pointer_.Up(w, step);
   } else if (command == "show") {
