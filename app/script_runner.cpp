@@ -483,7 +483,8 @@ void ScriptRunner::ExpectKey(const std::string& key, const std::string& expected
 // pointer, however many collections the player's coins take.
 void ScriptRunner::CommandUntil(const std::string& line) {
   const std::string usage =
-      "until ROUNDS TARGET text|active|interactable|value VALUE : COMMAND [; COMMAND]";
+      "until ROUNDS TARGET text|active|interactable|value VALUE : COMMAND [; COMMAND] or "
+      "until ROUNDS key KEY VALUE : COMMAND [; COMMAND]";
   const auto colon = line.find(" : ");
   Expect(colon != std::string::npos, usage);
   const std::string condition = line.substr(0, colon);
@@ -502,13 +503,19 @@ void ScriptRunner::CommandUntil(const std::string& line) {
     const std::vector<std::string> cw = Words(command);
     Expect(!cw.empty() && cw.front() != "until" && cw.front() != "quit", usage);
   }
-  RequireStartedScene("until " + target);
+  // "until N key KEY VALUE": the stored value, as `get` prints it.
+  const bool key = target == "key";
+  const auto read = [&]() -> std::string {
+    if (!key) return ReadProperty(Resolve(target), property);
+    const auto value = session_.store().Get(property);
+    return value ? eng::StoredValueText(*value) : std::string();
+  };
+  if (!key) RequireStartedScene("until " + target);
   for (long long round = 0;; ++round) {
-    if (ReadProperty(Resolve(target), property) == expected) return;
+    if (read() == expected) return;
     if (round == rounds) {
       throw ScriptFailure(1, "until " + target + " " + property + " " + expected + ": still \"" +
-                                 ReadProperty(Resolve(target), property) + "\" after " +
-                                 std::to_string(rounds) + " rounds");
+                                 read() + "\" after " + std::to_string(rounds) + " rounds");
     }
     for (const std::string& command : commands) Execute(command);
   }
