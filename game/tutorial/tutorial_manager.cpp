@@ -103,8 +103,9 @@ void TutorialManager::CompleteCurrentStep(int value) {
 void TutorialManager::CameraScrollLock() {
   if (!screenScroll) return;
   // Set from the very start too, not only once a step is stored: a new game's drag waits for
-  // the last step as well.
-  screenScroll->SetScrollLock(world().store().GetInt(keys::kTutorialStep, 0) < kUnlockStep);
+  // the last step as well. A stored step that is no step (below 0) leaves the way out.
+  const int stored = world().store().GetInt(keys::kTutorialStep, 0);
+  screenScroll->SetScrollLock(stored >= 0 && stored < kUnlockStep);
 }
 
 void TutorialManager::ResetTutorial() {
