@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -86,6 +87,11 @@ const Order kOrders[] = {
          "expect key TutorialStep 5\n" +
          kPiecesToTheLevel},
 };
+
+// Names the order in the test's output instead of its bytes.
+void PrintTo(const Order& order, std::ostream* out) {
+  *out << order.name;
+}
 
 class TutorialOrderTest : public ::testing::TestWithParam<Order> {};
 
