@@ -2,15 +2,20 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <iostream>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "app/gallery/gallery_scene.hpp"
 #include "app/version.hpp"
+#include "game/scenes/scene_names.hpp"
 
 namespace app {
 namespace {
@@ -46,6 +51,63 @@ CLI::Validator PositiveHours() {
         return {};
       },
       "HOURS>0");
+}
+
+// A whole number of 0 or more that fits the frame counter.
+CLI::Validator FrameCount() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        int value = 0;
+        const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size() || value < 0)
+          return "must be a whole number from 0 to " +
+                 std::to_string(std::numeric_limits<int>::max()) + ", not \"" + text + "\"";
+        return {};
+      },
+      "N>=0");
+}
+
+// An empty value names no file, folder or scene: taken, it would fall back on a default the
+// player did not ask for, or fail later with a file-system message.
+CLI::Validator NotEmpty(const std::string& what) {
+  return CLI::Validator(
+      [what](std::string& text) -> std::string {
+        if (text.empty()) return "needs " + what + ", not an empty value";
+        return {};
+      },
+      "");
+}
+
+CLI::Validator SceneName() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        if (text == game::kPondScene || text == game::kRestaurantScene || text == kGalleryScene)
+          return {};
+        return "must be Pond, Restaurant or gallery, not \"" + text + "\"";
+      },
+      "");
+}
+
+// The first of the arguments that names no option, if any (values of options are skipped).
+std::optional<std::string> UnknownOption(const CLI::App& cli, int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    std::string word = argv[i];
+    if (word.size() < 2 || word[0] != '-') continue;
+    if (word[1] != '-' && !std::isalpha(static_cast<unsigned char>(word[1]))) continue;
+    if (const auto eq = word.find('='); eq != std::string::npos) word.resize(eq);
+    const CLI::Option* option = cli.get_option_no_throw(word);
+    if (!option) return word;
+    if (option->get_items_expected_max() > 0 && argv[i][word.size()] != '=') ++i;  // its value
+  }
+  return std::nullopt;
+}
+
+bool AsksForHelpOrVersion(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view word = argv[i];
+    if (word == "--help" || word == "-h" || word == "--version") return true;
+  }
+  return false;
 }
 
 CLI::Validator WholeNumber() {
@@ -103,19 +165,23 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
                      "Seed of the random source (default: a new one each run; 1 with --bot)")
           ->check(WholeNumber());
   cli.add_option("--save", out.save,
-                 "Save file, or :memory: (default: $XDG_DATA_HOME/lakeside/save.db; :memory: with "
-                 "--bot)");
+                 "Save file, or :memory: (default: $XDG_DATA_HOME/lakeside/save.db "
+                 "in a window; :memory: with --headless, --script, --screenshot or --bot)")
+      ->check(NotEmpty("a file or :memory:"));
   cli.add_option("--script", out.script,
                  "Automation script to run, one command a line; '-' reads standard input "
-                 "(default: none)");
+                 "(default: none)")
+      ->check(NotEmpty("a file or -"));
   cli.add_option("--scene", out.scene,
-                 "Scene to open first: Pond, Restaurant or gallery (default: Pond)");
+                 "Scene to open first: Pond, Restaurant or gallery (default: Pond)")
+      ->check(SceneName());
   cli.add_option("--screenshot", out.screenshot,
-                 "Render offscreen and write a PNG of the last frame (default: none)");
+                 "Render offscreen and write a PNG of the last frame (default: none)")
+      ->check(NotEmpty("a file"));
   cli.add_option("--frames", out.frames,
                  "Frames to run before the screenshot (0 takes 1), or before a headless run "
                  "ends (default: 0)")
-      ->check(WholeNumber());
+      ->check(FrameCount());
   std::string window;
   auto* windowOption =
       cli.add_option("--window", window,
@@ -124,7 +190,8 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
           ->check(WindowSize());
   cli.add_option("--content", out.content,
                  "Folder of the authored content (default: the installed content, or the "
-                 "checkout's content/)");
+                 "checkout's content/)")
+      ->check(NotEmpty("a folder"));
   cli.add_option("--log-level", out.logLevel,
                  "info, warning or error (default: warning in a window, error with --bot, info "
                  "otherwise)")
@@ -137,7 +204,17 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
                                "Hours of game time the bot plays, breaks included (default: 72)")
                     ->check(PositiveHours());
   auto* botOut = cli.add_option("--bot-out", out.botOut,
-                                "Folder the bot writes its files into (default: bot-run)");
+                                "Folder the bot writes its files into (default: bot-run)")
+                     ->check(NotEmpty("a folder"));
+  // CLI11 answers --help and --version before it looks at the rest: an unknown option beside
+  // them is refused all the same.
+  if (AsksForHelpOrVersion(argc, argv)) {
+    if (const auto unknown = UnknownOption(cli, argc, argv)) {
+      std::cerr << "lakeside: the following argument was not expected: " << *unknown
+                << " (--help lists the options)\n";
+      return 2;
+    }
+  }
   try {
     cli.parse(argc, argv);
   } catch (const CLI::Success& e) {
@@ -153,6 +230,11 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
   if (!out.bot && (until->count() > 0 || botOut->count() > 0)) {
     std::cerr << "lakeside: " << (until->count() > 0 ? "--until" : "--bot-out")
               << " is an option of --bot (--help lists the options)\n";
+    return 2;
+  }
+  // A script that cannot be read is said before anything starts.
+  if (!out.script.empty() && out.script != "-" && !std::ifstream(out.script)) {
+    std::cerr << "lakeside: cannot read the script " << out.script << " (--script)\n";
     return 2;
   }
   return std::nullopt;

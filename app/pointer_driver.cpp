@@ -1,7 +1,9 @@
 #include "app/pointer_driver.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "app/script_runner.hpp"
@@ -39,13 +41,23 @@ void LayOutCanvases(eng::World& world) {
   for (eng::Canvas* canvas : world.FindObjectsOfType<eng::Canvas>()) canvas->LayoutNow();
 }
 
-void CheckOnScreen(const eng::World& world, const eng::GameObject& target, eng::Vec2 point) {
+std::string OffScreen(const eng::World& world, const eng::GameObject& target, eng::Vec2 point) {
   const auto* screen = world.FindService<eng::Screen>();
   const float w = screen ? static_cast<float>(screen->width()) : 540.0f;
   const float h = screen ? static_cast<float>(screen->height()) : 960.0f;
-  if (point.x < 0 || point.y < 0 || point.x >= w || point.y >= h) {
-    Refuse(Quoted(target) + " is off the screen at " + PointText(point) + " (show it first)");
+  if (point.x < 0 || point.y < 0 || point.x >= w || point.y >= h)
+    return Quoted(target) + " is off the screen at " + PointText(point) + " (show it first)";
+  return {};
+}
+
+// Interface drawn on a layer that follows the world (the restaurant's buttons over the room)
+// scrolls with the camera; the rest of the interface stays where it is.
+bool FollowsTheWorld(const eng::GameObject& object) {
+  for (const eng::GameObject* o = &object; o; o = o->parent()) {
+    for (std::size_t i = 0; i < o->componentCount(); ++i)
+      if (o->component(i).TypeName() == "FollowObject") return true;
   }
+  return false;
 }
 
 // A float field of a component, by name, through its declared fields.
@@ -74,33 +86,41 @@ std::optional<float> ReadFloat(const eng::Component& c, std::string_view name) {
 
 }  // namespace
 
-eng::Vec2 PointerDriver::TouchPoint(eng::World& world, eng::GameObject& target) const {
-  if (!target.activeInHierarchy()) Refuse(Quoted(target) + " is not shown (inactive)");
+// Why a finger could not touch the target now, or nothing when it can (`point` is then set).
+std::string PointerDriver::Blocker(eng::World& world, eng::GameObject& target,
+                                   eng::Vec2& point) const {
+  if (!target.activeInHierarchy()) return Quoted(target) + " is not shown (inactive)";
   eng::EventSystem& events = world.Service<eng::EventSystem>();
   if (auto* rect = target.GetComponent<eng::RectTransform>()) {
     LayOutCanvases(world);
-    const eng::Vec2 point = rect->ScreenRect().center();
-    CheckOnScreen(world, target, point);
+    point = rect->ScreenRect().center();
+    if (std::string off = OffScreen(world, target, point); !off.empty()) return off;
     eng::GameObject* hit = events.UiHitAt(point);
-    if (!hit) Refuse(Quoted(target) + " takes no touch at " + PointText(point));
-    if (!Related(*hit, target)) Refuse(Quoted(target) + " is covered by " + Quoted(*hit));
-    return point;
+    if (!hit) return Quoted(target) + " takes no touch at " + PointText(point);
+    if (!Related(*hit, target)) return Quoted(target) + " is covered by " + Quoted(*hit);
+    return {};
   }
   if (auto* collider = target.GetComponentInChildren<eng::Collider2D>()) {
     const eng::Camera* camera = eng::Camera::Main(world);
-    if (!camera) Refuse("no camera shows " + Quoted(target));
+    if (!camera) return "no camera shows " + Quoted(target);
     const eng::Vec2 centre = collider->WorldBounds().center();
-    const eng::Vec2 point = camera->WorldToScreenPoint({centre.x, centre.y, 0}).xy();
-    CheckOnScreen(world, target, point);
+    point = camera->WorldToScreenPoint({centre.x, centre.y, 0}).xy();
+    if (std::string off = OffScreen(world, target, point); !off.empty()) return off;
     LayOutCanvases(world);
     if (eng::GameObject* ui = events.UiHitAt(point))
-      Refuse(Quoted(target) + " is covered by " + Quoted(*ui));
+      return Quoted(target) + " is covered by " + Quoted(*ui);
     eng::GameObject* hit = events.WorldHitAt(point);
-    if (!hit) Refuse(Quoted(target) + " takes no touch at " + PointText(point));
-    if (!Related(*hit, target)) Refuse(Quoted(target) + " is covered by " + Quoted(*hit));
-    return point;
+    if (!hit) return Quoted(target) + " takes no touch at " + PointText(point);
+    if (!Related(*hit, target)) return Quoted(target) + " is covered by " + Quoted(*hit);
+    return {};
   }
-  Refuse(Quoted(target) + " is neither a user-interface element nor has a collider");
+  return Quoted(target) + " is neither a user-interface element nor has a collider";
+}
+
+eng::Vec2 PointerDriver::TouchPoint(eng::World& world, eng::GameObject& target) const {
+  eng::Vec2 point{};
+  if (std::string why = Blocker(world, target, point); !why.empty()) Refuse(why);
+  return point;
 }
 
 void PointerDriver::Down(eng::World& world, eng::Vec2 point, const StepFrames& step) {
@@ -132,28 +152,62 @@ void PointerDriver::MoveTo(eng::World& world, eng::Vec2 point, int frames, const
   }
 }
 
-bool PointerDriver::ShowOnScreen(eng::World& world, eng::GameObject& target) const {
+bool PointerDriver::ShowOnScreen(eng::World& world, eng::GameObject& target,
+                                 const StepFrames& step) const {
   eng::Camera* camera = eng::Camera::Main(world);
   if (!camera) Refuse("no camera to move");
-  if (target.GetComponent<eng::RectTransform>()) return false;  // the interface does not scroll
   eng::Vec3 goal = target.transform().position();
-  if (auto* collider = target.GetComponentInChildren<eng::Collider2D>()) {
+  if (auto* rect = target.GetComponent<eng::RectTransform>()) {
+    if (!FollowsTheWorld(target)) return false;
+    LayOutCanvases(world);
+    goal = camera->ScreenToWorldPoint(
+        {rect->ScreenRect().center().x, rect->ScreenRect().center().y, 0});
+  } else if (auto* collider = target.GetComponentInChildren<eng::Collider2D>()) {
     goal = {collider->WorldBounds().center().x, collider->WorldBounds().center().y, 0};
   }
-  eng::Vec3 eye = camera->transform().position();
-  eye.x = goal.x;
-  eye.y = goal.y;
+  std::optional<float> minX, maxX, minY, maxY;
   // Keep to the bounds a player's drag keeps to, when the scene's scroller declares them.
   for (eng::Component* c : world.FindObjectsOfType<eng::Component>(true)) {
     if (c->TypeName() != "ScreenScroll") continue;
-    const auto minX = ReadFloat(*c, "minX"), maxX = ReadFloat(*c, "maxX");
-    const auto minY = ReadFloat(*c, "minY"), maxY = ReadFloat(*c, "maxY");
-    if (minX && maxX) eye.x = std::clamp(eye.x, *minX, std::max(*minX, *maxX));
-    if (minY && maxY) eye.y = std::clamp(eye.y, *minY, std::max(*minY, *maxY));
+    minX = ReadFloat(*c, "minX"), maxX = ReadFloat(*c, "maxX");
+    minY = ReadFloat(*c, "minY"), maxY = ReadFloat(*c, "maxY");
     break;
   }
-  const bool moved = eye != camera->transform().position();
-  camera->transform().setPosition(eye);
+  const eng::Vec3 start = camera->transform().position();
+  const auto eyeFor = [&](float offsetY) {
+    eng::Vec3 eye = start;
+    eye.x = goal.x;
+    eye.y = goal.y + offsetY;
+    if (minX && maxX) eye.x = std::clamp(eye.x, *minX, std::max(*minX, *maxX));
+    if (minY && maxY) eye.y = std::clamp(eye.y, *minY, std::max(*minY, *maxY));
+    return eye;
+  };
+  // The target in the middle of the screen first; when a bar or a panel covers it there, the
+  // camera tries heights above and below, a step at a time, until the finger would reach it.
+  const float half = camera->orthographicSize;
+  const float stepY = half / 8;
+  bool moved = false;
+  std::optional<eng::Vec3> tried;
+  for (int i = 0; i <= 16; ++i) {
+    const float offset = (i % 2 ? 1.0f : -1.0f) * static_cast<float>((i + 1) / 2) * stepY;
+    const eng::Vec3 eye = eyeFor(offset);
+    if (tried && eye == *tried) continue;
+    tried = eye;
+    if (eye != camera->transform().position()) {
+      camera->transform().setPosition(eye);
+      moved = true;
+      // What follows the world is placed in the next frame.
+      step(1);
+    }
+    eng::Vec2 point{};
+    if (Blocker(world, target, point).empty()) return false;
+  }
+  // Nowhere clear: leave it in the middle, where the next touch says what covers it.
+  const eng::Vec3 middle = eyeFor(0);
+  if (middle != camera->transform().position()) {
+    camera->transform().setPosition(middle);
+    moved = true;
+  }
   return moved;
 }
 

@@ -2,11 +2,13 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <sstream>
 
 #include "app/target.hpp"
 #include "engine/core/world.hpp"
+#include "engine/render/render_pipeline.hpp"
 #include "game/scenes/scene_names.hpp"
 
 namespace app {
@@ -53,6 +55,7 @@ double ParseNumber(const std::string& text, const std::string& what) {
 // Seconds of game or clock time: more than this is a typo, and would overflow the frame count
 // or the clock.
 constexpr double kMaxSeconds = 1e9;  // about 31 years
+constexpr int kDragSettleFrames = 120;
 
 double ParseSeconds(const std::string& text) {
   const double seconds = ParseNumber(text, "the seconds");
@@ -95,6 +98,33 @@ void PrintTree(std::ostream& out, const eng::GameObject& o, int depth) {
   }
   out << "\n";
   for (std::size_t i = 0; i < o.childCount(); ++i) PrintTree(out, o.child(i), depth + 1);
+}
+
+// World units to the hundredth: "1.25 -3.50".
+std::string PositionText(eng::Vec3 at) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.2f %.2f", static_cast<double>(at.x),
+                static_cast<double>(at.y));
+  return text;
+}
+
+eng::Vec3 WorldPosition(const ResolvedTarget& t) {
+  return t.object->transform().position();
+}
+
+// The sorting order of what draws the target: its own renderer, else the first one below it.
+int Order(const ResolvedTarget& t) {
+  std::vector<const eng::GameObject*> pending{t.object};
+  while (!pending.empty()) {
+    const eng::GameObject* o = pending.front();
+    pending.erase(pending.begin());
+    for (std::size_t i = 0; i < o->componentCount(); ++i) {
+      if (const auto* source = dynamic_cast<const eng::DrawSource*>(&o->component(i)))
+        return source->sortingOrder();
+    }
+    for (std::size_t i = 0; i < o->childCount(); ++i) pending.push_back(&o->child(i));
+  }
+  throw TargetError("'" + t.object->Path() + "' draws nothing that has a sorting order");
 }
 
 }  // namespace
@@ -231,16 +261,30 @@ bool ScriptRunner::Execute(const std::string& line) {
     const ResolvedTarget toTarget = Resolve(arg(2));
     RequireStartedScene("drag " + arg(1));
     const eng::Vec2 from = pointer_.TouchPoint(w, *fromTarget.object);
-    const eng::Vec2 to = pointer_.TouchPoint(w, *toTarget.object);
+    eng::Vec2 before{};
+    const bool seen = pointer_.CanTouch(w, *toTarget.object, before);
     const auto step = [this](long long n) { StepFrames(n); };
     pointer_.Down(w, from, step);
+    // Picking an item up may bring its destination into view (the track scrolls to the item's
+    // family): the finger waits, up to two seconds, until the destination holds still.
+    eng::Vec2 to{};
+    bool still = pointer_.CanTouch(w, *toTarget.object, to) && seen && to == before;
+    for (int frame = 0; !still && frame < kDragSettleFrames; ++frame) {
+      before = to;
+      const bool was = pointer_.CanTouch(w, *toTarget.object, before);
+      StepFrame();
+      still = was && pointer_.CanTouch(w, *toTarget.object, to) && to == before;
+    }
+    to = pointer_.TouchPoint(w, *toTarget.object);
     pointer_.MoveTo(w, to, 12, step);
     pointer_.Up(w, step);
   } else if (command == "show") {
     Expect(words.size() == 2, "show TARGET");
     // What follows the world (the stand panels) is placed in the next frame: run it, so that a
     // tap right after lands where the player sees the target.
-    if (pointer_.ShowOnScreen(World(), *Resolve(arg(1)).object)) StepFrame();
+    if (pointer_.ShowOnScreen(World(), *Resolve(arg(1)).object,
+                              [this](long long n) { StepFrames(n); }))
+      StepFrame();
   } else if (command == "pause" || command == "resume") {
     Expect(words.size() == 1, command);
     World().SendApplicationPause(command == "pause");
@@ -257,8 +301,8 @@ bool ScriptRunner::Execute(const std::string& line) {
     Expect(words.size() == 2, "clock +SECONDS");
     clock_.AdvanceSeconds(ParseSecondsForward(arg(1)));
   } else if (command == "print") {
-    Expect(words.size() == 2, "print TARGET");
-    CommandPrint(arg(1));
+    Expect(words.size() == 2 || words.size() == 3, "print TARGET [position|order]");
+    CommandPrint(arg(1), words.size() == 3 ? arg(2) : std::string());
   } else if (command == "expect") {
     CommandExpect(line);
   } else if (command == "tree") {
@@ -340,8 +384,15 @@ void ScriptRunner::RequireStartedScene(const std::string& what) const {
            "started (use wait or frames first)");
 }
 
-void ScriptRunner::CommandPrint(const std::string& target) {
+void ScriptRunner::CommandPrint(const std::string& target, const std::string& property) {
   const ResolvedTarget t = Resolve(target);
+  if (property == "position" || property == "order") {
+    out_ << target << " " << property << "="
+         << (property == "position" ? PositionText(WorldPosition(t)) : std::to_string(Order(t)))
+         << "\n";
+    return;
+  }
+  if (!property.empty()) Misuse("print TARGET [position|order], not \"" + property + "\"");
   RequireStartedScene("print " + target);
   std::string value;
   if (t.fieldText && !t.reference) {
@@ -359,9 +410,42 @@ void ScriptRunner::CommandPrint(const std::string& target) {
 
 void ScriptRunner::CommandExpect(const std::string& line) {
   const std::vector<std::string> words = Words(line);
-  Expect(words.size() >= 3, "expect TARGET text|active|interactable|value VALUE");
+  const std::string usage =
+      "expect TARGET text|active|interactable|value VALUE, expect TARGET position X Y "
+      "[TOLERANCE], expect TARGET order N [TOLERANCE] or expect key KEY [VALUE]";
+  Expect(words.size() >= 3, usage);
+  if (words[1] == "key") {
+    ExpectKey(words[2], RestAfter(line, 3));
+    return;
+  }
   const std::string& target = words[1];
   const std::string& property = words[2];
+  if (property == "position" || property == "order") {
+    const bool position = property == "position";
+    const std::size_t numbers = position ? 2 : 1;
+    Expect(words.size() == 3 + numbers || words.size() == 4 + numbers, usage);
+    const ResolvedTarget t = Resolve(target);
+    const double tolerance =
+        words.size() == 4 + numbers ? ParseNumber(words[3 + numbers], "the tolerance") : 0.0;
+    if (tolerance < 0) Misuse("the tolerance must be 0 or more, not \"" + words.back() + "\"");
+    bool near = false;
+    std::string actual;
+    if (position) {
+      const eng::Vec3 at = WorldPosition(t);
+      const double x = ParseNumber(words[3], "the x"), y = ParseNumber(words[4], "the y");
+      near = std::fabs(at.x - x) <= tolerance + 1e-4 && std::fabs(at.y - y) <= tolerance + 1e-4;
+      actual = PositionText(at);
+    } else {
+      const int order = Order(t);
+      near = std::fabs(order - ParseNumber(words[3], "the order")) <= tolerance;
+      actual = std::to_string(order);
+    }
+    if (!near) {
+      throw ScriptFailure(1, "expect " + target + " " + property + ": expected " +
+                                 RestAfter(line, 3) + ", got " + actual);
+    }
+    return;
+  }
   const std::string expected = RestAfter(line, 3);
   const ResolvedTarget t = Resolve(target);
   // Activity is set when objects are made; what components show waits for their start.
@@ -374,13 +458,33 @@ void ScriptRunner::CommandExpect(const std::string& line) {
   }
 }
 
+void ScriptRunner::ExpectKey(const std::string& key, const std::string& expected) {
+  const auto value = session_.store().Get(key);
+  if (expected.empty()) {
+    if (value) {
+      throw ScriptFailure(1, "expect key " + key + ": expected no value, got \"" +
+                                 eng::StoredValueText(*value) + "\"");
+    }
+    return;
+  }
+  if (!value) {
+    throw ScriptFailure(1, "expect key " + key + ": expected \"" + expected + "\", got no value");
+  }
+  const std::string actual = eng::StoredValueText(*value);
+  if (actual != expected) {
+    throw ScriptFailure(
+        1, "expect key " + key + ": expected \"" + expected + "\", got \"" + actual + "\"");
+  }
+}
+
 // until ROUNDS TARGET PROPERTY VALUE : COMMAND ; COMMAND ...
 // Runs the commands, as lines of their own, until the target reads the value; fails once ROUNDS
 // rounds have not got it there. A bot follows what the game shows this way, e.g. the tutorial's
 // pointer, however many collections the player's coins take.
 void ScriptRunner::CommandUntil(const std::string& line) {
   const std::string usage =
-      "until ROUNDS TARGET text|active|interactable|value VALUE : COMMAND [; COMMAND]";
+      "until ROUNDS TARGET text|active|interactable|value VALUE : COMMAND [; COMMAND] or "
+      "until ROUNDS key KEY VALUE : COMMAND [; COMMAND]";
   const auto colon = line.find(" : ");
   Expect(colon != std::string::npos, usage);
   const std::string condition = line.substr(0, colon);
@@ -399,13 +503,19 @@ void ScriptRunner::CommandUntil(const std::string& line) {
     const std::vector<std::string> cw = Words(command);
     Expect(!cw.empty() && cw.front() != "until" && cw.front() != "quit", usage);
   }
-  RequireStartedScene("until " + target);
+  // "until N key KEY VALUE": the stored value, as `get` prints it.
+  const bool key = target == "key";
+  const auto read = [&]() -> std::string {
+    if (!key) return ReadProperty(Resolve(target), property);
+    const auto value = session_.store().Get(property);
+    return value ? eng::StoredValueText(*value) : std::string();
+  };
+  if (!key) RequireStartedScene("until " + target);
   for (long long round = 0;; ++round) {
-    if (ReadProperty(Resolve(target), property) == expected) return;
+    if (read() == expected) return;
     if (round == rounds) {
       throw ScriptFailure(1, "until " + target + " " + property + " " + expected + ": still \"" +
-                                 ReadProperty(Resolve(target), property) + "\" after " +
-                                 std::to_string(rounds) + " rounds");
+                                 read() + "\" after " + std::to_string(rounds) + " rounds");
     }
     for (const std::string& command : commands) Execute(command);
   }

@@ -59,8 +59,10 @@ class ScriptRunner {
   void CommandSet(const std::vector<std::string>& words, const std::string& line);
   void CommandGet(const std::string& key);
   void CommandDump();
-  void CommandPrint(const std::string& target);
+  void CommandPrint(const std::string& target, const std::string& property);
   void CommandExpect(const std::string& line);
+  // An empty `expected` expects the key to be absent.
+  void ExpectKey(const std::string& key, const std::string& expected);
   void CommandUntil(const std::string& line);
   void CommandTree();
 

@@ -25,11 +25,13 @@ eng::LogLevel ParseLogLevel(const std::string& text) {
   return eng::LogLevel::Info;
 }
 
+bool PlaysOnThePlayersSave(const AppOptions& options) {
+  return !options.headless && options.script.empty() && options.screenshot.empty() && !options.bot;
+}
+
 eng::LogLevel LogLevelFor(const AppOptions& options) {
   if (!options.logLevel.empty()) return ParseLogLevel(options.logLevel);
-  const bool playerWindow =
-      !options.headless && options.script.empty() && options.screenshot.empty();
-  return playerWindow ? eng::LogLevel::Warning : eng::LogLevel::Info;
+  return PlaysOnThePlayersSave(options) ? eng::LogLevel::Warning : eng::LogLevel::Info;
 }
 
 PreparedSession PrepareSession(const AppOptions& options, std::shared_ptr<eng::Clock> clock) {
@@ -45,8 +47,10 @@ PreparedSession PrepareSession(const AppOptions& options, std::shared_ptr<eng::C
   eng::Log log(settings.logLevel);
   log.Info(VersionLine() + ", content from " + settings.contentDir.string());
   try {
-    const std::filesystem::path path = options.save.empty() ? eng::DefaultSavePath(kProgramName)
-                                                            : std::filesystem::path(options.save);
+    const std::filesystem::path path = !options.save.empty() ? std::filesystem::path(options.save)
+                                       : PlaysOnThePlayersSave(options)
+                                           ? eng::DefaultSavePath(kProgramName)
+                                           : std::filesystem::path(kKeepNothing);
     eng::OpenedSave opened = eng::OpenSave(path, kProgramName, log, *settings.clock);
     settings.store = std::move(opened.store);
     settings.saveKeptAs = std::move(opened.movedAsideTo);

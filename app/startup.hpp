@@ -25,6 +25,11 @@ struct PreparedSession {
 // and gives the exit code. A second copy on the same save stops here and touches nothing.
 PreparedSession PrepareSession(const AppOptions& options, std::shared_ptr<eng::Clock> clock);
 
+// Only a window the player plays in, with no script, screenshot or bot, keeps its game in the
+// player's save when no --save names one; the others play on a save that keeps nothing.
+inline constexpr const char* kKeepNothing = ":memory:";
+bool PlaysOnThePlayersSave(const AppOptions& options);
+
 eng::LogLevel ParseLogLevel(const std::string& text);
 // The level the options ask for, or the mode's own when they name none.
 eng::LogLevel LogLevelFor(const AppOptions& options);

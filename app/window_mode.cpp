@@ -4,9 +4,11 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <thread>
 
+#include "app/content_folder.hpp"
 #include "app/game_session.hpp"
 #include "app/product.hpp"
 #include "app/script_mode.hpp"
@@ -54,15 +56,25 @@ int RunScriptInWindow(const AppOptions& options, GameSession& session, eng::Manu
 }  // namespace
 
 std::string NoDisplayAdvice() {
+  // The executable by its full path and no file of a checkout: each line runs from any folder,
+  // an installed game's too.
+  const std::filesystem::path running = RunningExecutable();
+  const std::string game = running.empty() ? std::string(kProgramName) : running.string();
   return "  Without a display the game runs headless:\n"
-         "    build/lakeside --headless --script tests/scenarios/ponds_first_minutes.txt\n"
-         "    build/lakeside --headless --script -        (commands from standard input)\n"
+         "    " +
+         game +
+         " --headless --frames 600\n"
+         "    printf 'start\\nwait 60\\nget COIN\\n' | " +
+         game +
+         " --headless --script -\n"
          "  and takes pictures offscreen (SDL_VIDEODRIVER=offscreen, set by itself when "
          "headless),\n"
          "  of a new game or of a scripted one with the script's screenshot command:\n"
-         "    build/lakeside --screenshot shot.png --frames 60\n"
-         "    printf 'start\\nwait 1\\nscreenshot shot.png\\n' | build/lakeside --headless "
-         "--script -\n";
+         "    " +
+         game +
+         " --screenshot shot.png --frames 60\n"
+         "    printf 'start\\nwait 1\\nscreenshot shot.png\\n' | " +
+         game + " --headless --script -\n";
 }
 
 int RunWindow(const AppOptions& options) {

@@ -43,10 +43,11 @@ void BotHand::Wait(double seconds) {
 }
 
 bool BotHand::Point(eng::GameObject& target, eng::Vec2& point) {
+  const auto frames = [this](long long n) { Frames(n); };
   try {
     // A world target is brought on the screen first; the panels that follow the world are
     // placed in the next frame.
-    if (pointer_.ShowOnScreen(world(), target)) Frames(1);
+    if (pointer_.ShowOnScreen(world(), target, frames)) Frames(1);
     point = pointer_.TouchPoint(world(), target);
     return true;
   } catch (const ScriptFailure& refusal) {
@@ -56,8 +57,9 @@ bool BotHand::Point(eng::GameObject& target, eng::Vec2& point) {
 }
 
 void BotHand::Show(eng::GameObject& target) {
+  const auto frames = [this](long long n) { Frames(n); };
   try {
-    if (pointer_.ShowOnScreen(world(), target)) Frames(1);
+    if (pointer_.ShowOnScreen(world(), target, frames)) Frames(1);
   } catch (const ScriptFailure& refusal) {
     NoteRefusal(refusal);
   }

@@ -24,6 +24,8 @@ void BankUI::Start() {
 void BankUI::UpdateCoinsText() {
   const eng::BigAmount coins = std::max(BankData::GetCoins(), eng::BigAmount(0));
   const eng::BigAmount rise = coins - previousCoins_;
+  // Taken before the rise goes out: a reward paid inside it is measured from this balance.
+  previousCoins_ = coins;
   coinsText->setText(NumberFormatter::FormatBigNumber(coins));
   if (rise > 0) {
     // The counter answers every coin that arrives with a short pulse.
@@ -32,15 +34,14 @@ void BankUI::UpdateCoinsText() {
       bar->OpenRestaurantProgress(rise);
     GlobalEventManager::SendCoinCollectionTask(rise);
   }
-  previousCoins_ = coins;
 }
 
 void BankUI::UpdateCrystalsText() {
   const eng::BigAmount crystals = std::max(BankData::GetCrystals(), eng::BigAmount(0));
   const eng::BigAmount rise = crystals - previousCrystals_;
+  previousCrystals_ = crystals;
   crystalsText->setText(NumberFormatter::FormatBigNumber(crystals));
   if (rise > 0) GlobalEventManager::SendCrystalsCollectionTask(rise);
-  previousCrystals_ = crystals;
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/merge/timer_box.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/world.hpp"
@@ -23,8 +24,14 @@ void TimerBox::Awake() {
 void TimerBox::Start() {
   if (duplicate_) return;
   LoadTimer();
-  caunterBoxMerge_ =
-      ReadIntIn(world().store(), keys::kBoxStockMerge, kDefaultBoxStock, 0, cauntMaxBox);
+  eng::SettingsStore& store = world().store();
+  caunterBoxMerge_ = ReadIntIn(store, keys::kBoxStockMerge, kDefaultBoxStock, 0, cauntMaxBox);
+  // A stock stored past the top is brought down to it for good.
+  if (store.HasKey(keys::kBoxStockMerge) &&
+      store.GetInt(keys::kBoxStockMerge, kDefaultBoxStock) != caunterBoxMerge_) {
+    store.SetInt(keys::kBoxStockMerge, caunterBoxMerge_);
+    store.Save();
+  }
   UpdateStateBox();
   if (caunterBoxMerge_ >= cauntMaxBox) {
     // A full stock leaves the countdown stopped, whatever was stored as running.
@@ -60,7 +67,7 @@ void TimerBox::Update() {
     currentTime_ = 0;
     isRunning_ = false;
     if (particleSystemBox) particleSystemBox->Play();
-    ++caunterBoxMerge_;
+    caunterBoxMerge_ = std::min(caunterBoxMerge_ + 1, cauntMaxBox);
     world().store().SetInt(keys::kBoxStockMerge, caunterBoxMerge_);
     world().store().Save();
     UpdateStateBox();

@@ -21,6 +21,8 @@ void TimerBoxDuplicate::Start() {
   LoadTimer();
   if (restaurantLevel() != 0) AddBoxesEarnedAway();
   caunterBoxMerge_ = ReadIntIn(store, keys::kBoxStockMerge, kDefaultBoxStock, 0, cauntMaxBox);
+  // A full stock leaves the countdown stopped, whatever was saved running.
+  if (caunterBoxMerge_ >= cauntMaxBox) isRunning_ = false;
   if (caunterBoxMerge_ <= 2 && !isRunning_ && restaurantLevel() < levelRest) StartTimer();
   StateButtonUpgrade();
 }
@@ -63,7 +65,7 @@ void TimerBoxDuplicate::Update() {
   if (currentTime_ > 0) return;
   currentTime_ = 0;
   isRunning_ = false;
-  ++caunterBoxMerge_;
+  caunterBoxMerge_ = std::min(caunterBoxMerge_ + 1, cauntMaxBox);
   SaveStock();
   StateButtonUpgrade();
   if (caunterBoxMerge_ <= 2 && restaurantLevel() < levelRest) {

@@ -10,6 +10,7 @@
 #include "game/common/stored_keys.hpp"
 #include "game/economy/bank_data.hpp"
 #include "game/economy/metagame_event_manager.hpp"
+#include "game/economy/number_formatter.hpp"
 #include "game/ponds/inventory_controller.hpp"
 #include "game/ponds/inventory_sorter.hpp"
 #include "game/presentation/floating_text.hpp"
@@ -50,7 +51,8 @@ void FishingArealController::Start() {
   if (!mainCamera) world().log().Error("MainCamera is not assigned or not found!");
 
   ActiveArea(currentStageArea_);
-  priceAreaText->setText(priceArea_.ToString());
+  // Formatted as every other amount: a closed pond's price reads 100.0m, not its nine digits.
+  priceAreaText->setText(NumberFormatter::FormatBigNumber(priceArea_));
   nameAreaText->setText("Pond " + std::to_string(idArea_));
   if (spriteRendererProducts) spriteRendererProducts->setSprite(fishingAreaInfo->sprite());
   if (!createdInventory_) CreateInventoryPanel();

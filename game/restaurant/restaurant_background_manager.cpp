@@ -21,6 +21,21 @@ void RestaurantBackgroundManager::Start() {
   if (signBoard) signScale_ = signBoard->transform().localScale();
   GlobalEventManager::OnChangeObjectsRestaurant().AddListener(
       this, &RestaurantBackgroundManager::VerificationChangeGround);
+  // A save left between a level rise and its tutorial step (a crash in the celebration) moves
+  // on too, once the tutorial listens.
+  if (world().store().GetInt(keys::kRestaurantLevel, 0) >= 1) StartRoutine(TutorialAfterRise());
+}
+
+eng::Routine RestaurantBackgroundManager::TutorialAfterRise() {
+  co_await eng::NextFrame();
+  MoveTutorialOn();
+}
+
+void RestaurantBackgroundManager::MoveTutorialOn() const {
+  // Boxes opened early can raise the level before the step that asks for it: every step from
+  // the first piece on the track to the last one leads on to the new room.
+  const int step = world().store().GetInt(keys::kTutorialStep, 0);
+  if (step >= kFirstPieceStep && step <= kLevelStep) MetagameEventManager::SendTutorialStep(6);
 }
 
 int RestaurantBackgroundManager::CheckValue() const {
@@ -58,8 +73,7 @@ eng::Routine RestaurantBackgroundManager::Celebration() {
   particleSystemCoin->Play();
   boxMergeController->ActiveBoxTimer();
   for (const eng::Ref<BackgroundController>& floor : backgroundControllers) floor->ActiveGround();
-  if (world().store().GetInt(keys::kTutorialStep, 0) == 5)
-    MetagameEventManager::SendTutorialStep(6);
+  MoveTutorialOn();
   if (restaurantManager) restaurantManager->StartRestaurant();
 }
 

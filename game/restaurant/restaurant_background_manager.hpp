@@ -49,7 +49,13 @@ class RestaurantBackgroundManager : public eng::Component {
   void Start() override;
 
  private:
+  static constexpr int kFirstPieceStep = 3;  // the first piece on its way to the track
+  static constexpr int kLevelStep = 5;       // the step that waits for the level to rise
+
   eng::Routine Celebration();
+  eng::Routine TutorialAfterRise();
+  // Sends the new room's tutorial step when the level has risen during the board's steps.
+  void MoveTutorialOn() const;
 
   int cauntGroundM = 0;           // the restaurant level last read
   eng::Vec3 signScale_{1, 1, 1};  // the sign board's size, which it pops in to

@@ -22,6 +22,7 @@ void RestaurantProfit::Awake() {
                     eng::BigAmount(Required(restaurantInfo).startProfit()).ToString());
     store.Save();
   }
+  storedBelowZero_ = store.GetInt(keys::kRestaurantLevel, 0) < 0;
   // A stored level past the cycle table reads as the highest level.
   currentLevel = static_cast<int>(
       RestaurantLevelIndex(world(), restaurantInfo->delayTimerRestaurant().size()));
@@ -36,7 +37,7 @@ void RestaurantProfit::Start() {
 float RestaurantProfit::LevelFactor() const {
   const std::vector<float>& factors = restaurantInfo->levelXRestaurant();
   float product = 1;
-  if (currentLevel < 0 || currentLevel > static_cast<int>(factors.size())) {
+  if (storedBelowZero_ || currentLevel < 0 || currentLevel > static_cast<int>(factors.size())) {
     world().log().Error("Incorrect intelligence level.");
     return product;
   }

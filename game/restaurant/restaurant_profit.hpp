@@ -43,7 +43,8 @@ class RestaurantProfit : public eng::Component {
   float DishFactor() const;
 
   eng::BigAmount rewardProfit;
-  int currentLevel = 0;  // the restaurant level when the component was created
+  int currentLevel = 0;           // the restaurant level when the component was created
+  bool storedBelowZero_ = false;  // the stored level was no level: its factor is 1, said once
 };
 
 }  // namespace game

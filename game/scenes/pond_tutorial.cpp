@@ -42,6 +42,8 @@ std::vector<PointerStop> StopsOf(int step) {
         {.target = kCollect, .caption = "Collect the coins", .dims = false},
         {.target = kUpgrade, .caption = "Upgrade to earn more", .dims = false},
         {.target = kCycle, .caption = "The catch is coming", .dims = false},
+        // Another pond's popup lies over all of these.
+        {.caption = "Close this to go on", .closesPopup = true},
     };
   }
   if (step == 8) return {{.target = kRenovate, .caption = "Renovate your ponds"}};

@@ -72,6 +72,7 @@ void BuildRestaurantTutorial(eng::World& world, const RestaurantTutorialParts& p
   manager.buttonPondMerge = parts.pond.gameObject();
   manager.buttonMenuMerge = parts.menu.gameObject();
   manager.buttonMergeMerge = parts.view.gameObject();
+  manager.wayBack = parts.pond.gameObject();
   manager.screenScroll = parts.scroll;
 
   // Step 1: from the opened restaurant down to the board.

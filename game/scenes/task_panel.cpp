@@ -10,7 +10,6 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
-#include "game/economy/global_event_manager.hpp"
 #include "game/presentation/claim_feedback.hpp"
 #include "game/presentation/panel_animation.hpp"
 #include "game/presentation/scaling_text.hpp"
@@ -255,8 +254,7 @@ eng::GameObject& CrystalCollectionPanel(eng::GameObject& strip, const Shared& sh
 }
 
 // Shown while the player can afford the next pond: the pond itself, its dish (the only dish card,
-// so that one purchase pays one dish reward), and the list tasks that count coins and crystals
-// (they pay by themselves while this panel is hidden).
+// so that one purchase pays one dish reward), and the list tasks of coins and crystals.
 eng::GameObject& LakeOpeningPanel(eng::GameObject& strip, const Shared& shared) {
   eng::GameObject& panel = TaskRow(strip, "PanelLakeOpeningTasks");
   const TaskContent& content = shared.content;
@@ -268,13 +266,9 @@ eng::GameObject& LakeOpeningPanel(eng::GameObject& strip, const Shared& shared) 
   WireManager(collect, coins, panel, shared);
   collect.popupTaskCollect = &coins.row;
   collect.taskList = MakeTasks(content.coins);
+  // Nothing feeds the list managers gains: counting them here as well would pay one gain twice,
+  // once on the coin card and once by the list's own claim while this panel is hidden.
   BindClaim(coins, collect, shared, "ContinueTasks");
-  // No part reports to the list managers; the scene lets them count the currency display's
-  // gains, as the collection elements do.
-  const eng::Ref<TaskManagerCollect> collectRef(collect);
-  GlobalEventManager::OnCoinCollectionTask().AddListener(collect, [collectRef](eng::BigAmount g) {
-    collectRef->UpdateProgress(g, TaskType::CoinCollection);
-  });
 
   TaskCard crystals =
       BuildCard(panel, "CrystalListTask", "Collect Crystals", "crystal_icon", palette::kCrystal);
@@ -283,11 +277,6 @@ eng::GameObject& LakeOpeningPanel(eng::GameObject& strip, const Shared& shared) 
   crystalList.popupTaskCrystals = &crystals.row;
   crystalList.taskList = MakeTasks(content.crystals);
   BindClaim(crystals, crystalList, shared, "ContinueTasks");
-  const eng::Ref<TaskManagerCrystals> crystalRef(crystalList);
-  GlobalEventManager::OnCrystalsCollectionTask().AddListener(
-      crystalList, [crystalRef](eng::BigAmount g) {
-        crystalRef->UpdateProgressCrystal(g, TaskType::CrystalCollection);
-      });
 
   NextPondElement<TaskFoodOpening>(panel, "DishUnlockTask", content.dishOpening, shared);
   return panel;

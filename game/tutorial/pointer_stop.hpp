@@ -16,8 +16,14 @@ struct PointerStop {
   // The target and its destination are found on the merge board: an item of level 0 whose
   // family's track slot shows level 0, and that slot.
   bool boardToTrack = false;
+  // The target is the close button of a popup drawn over the scene (one the player opened
+  // while the step's own controls lay under it).
+  bool closesPopup = false;
 
-  std::string ToString() const { return boardToTrack ? "board -> track" : target; }
+  std::string ToString() const {
+    if (boardToTrack) return "board -> track";
+    return closesPopup ? "popup close" : target;
+  }
 };
 
 }  // namespace game

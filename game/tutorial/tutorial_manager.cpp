@@ -46,6 +46,14 @@ void TutorialManager::InitializePointers() {
   // the player without a way out of the scene.
   const int stored = world().store().GetInt(keys::kTutorialStep, 0);
   ShowNavigation(stored < 0 || stored > kBoardButtonStep);
+  ShowWayBack();
+  CameraScrollLock();
+}
+
+void TutorialManager::ShowWayBack() const {
+  if (!wayBack) return;
+  const int stored = world().store().GetInt(keys::kTutorialStep, 0);
+  wayBack->SetActive(stored <= 0 || stored > kBoardButtonStep);
 }
 
 void TutorialManager::TriggerStepWithDelay(int value) {
@@ -88,12 +96,16 @@ void TutorialManager::CompleteCurrentStep(int value) {
   }
   if (world().store().GetInt(keys::kTutorialStep, 0) == kBoardButtonStep && buttonMergeMerge)
     buttonMergeMerge->SetActive(true);
+  ShowWayBack();
   CameraScrollLock();
 }
 
 void TutorialManager::CameraScrollLock() {
   if (!screenScroll) return;
-  screenScroll->SetScrollLock(world().store().GetInt(keys::kTutorialStep, 0) < kUnlockStep);
+  // Set from the very start too, not only once a step is stored: a new game's drag waits for
+  // the last step as well. A stored step that is no step (below 0) leaves the way out.
+  const int stored = world().store().GetInt(keys::kTutorialStep, 0);
+  screenScroll->SetScrollLock(stored >= 0 && stored < kUnlockStep);
 }
 
 void TutorialManager::ResetTutorial() {

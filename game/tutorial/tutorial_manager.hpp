@@ -5,8 +5,8 @@
 // announce with OnTutorialStep that the player did what the step asked, and the manager stores
 // the new step (1.5 s later the first time, in the next frame afterwards) and moves the pointer.
 // The three navigation buttons stay hidden until a start past step 6 (the board's button
-// already when 6 is stored); below step 10 each stored step locks the camera's drag. The stored
-// step is never compared with the announced one: the senders check it before they send.
+// already when 6 is stored); below step 10 the camera's drag is locked, from the start on. The
+// stored step is never compared with the announced one: the senders check it before they send.
 //
 // A step announced but not yet stored when the scene goes away is stored then, so a scene
 // switch in the delay loses nothing. A stored step outside the pointer list shows no pointer.
@@ -23,8 +23,8 @@ class ScreenScroll;
 
 class TutorialManager : public eng::Component {
   LK_COMPONENT(TutorialManager)
-  LK_FIELDS(tutorialTap, pointers, buttonPondMerge, buttonMenuMerge, buttonMergeMerge, screenScroll,
-            currentStep_, delayTime)
+  LK_FIELDS(tutorialTap, pointers, buttonPondMerge, buttonMenuMerge, buttonMergeMerge, wayBack,
+            screenScroll, currentStep_, delayTime)
 
  public:
   static constexpr int kFinishedStep = 100;  // what quitting during the tutorial stores
@@ -37,6 +37,9 @@ class TutorialManager : public eng::Component {
   eng::Ref<eng::GameObject> buttonPondMerge;
   eng::Ref<eng::GameObject> buttonMenuMerge;
   eng::Ref<eng::GameObject> buttonMergeMerge;
+  // The button back to the other scene where the scene has one: hidden only while the steps
+  // lead the player on here (1 to 6), so a player who came before the first step can go back.
+  eng::Ref<eng::GameObject> wayBack;
   eng::Ref<ScreenScroll> screenScroll;
   float delayTime = 1.5f;  // before the first step is stored
 
@@ -61,6 +64,7 @@ class TutorialManager : public eng::Component {
   // The pointer of `step`, or null when the list has none there (a missing one is logged).
   eng::GameObject* PointerOf(int step) const;
   void ShowNavigation(bool shown) const;
+  void ShowWayBack() const;
   void StoreStep(int value);
 
   int currentStep_ = 0;

@@ -18,6 +18,7 @@
 #include "game/merge/game_controller.hpp"
 #include "game/merge/item_info.hpp"
 #include "game/merge/slot.hpp"
+#include "game/presentation/popup_on_top.hpp"
 #include "game/tutorial/find_named.hpp"
 
 namespace game {
@@ -99,10 +100,26 @@ bool TutorialPointer::FindOnBoard() {
   return false;
 }
 
+eng::GameObject* TutorialPointer::OpenPopupClose() {
+  for (const PopupOnTop* popup : world().FindObjectsOfType<PopupOnTop>()) {
+    eng::GameObject* close = popup->gameObject().Find(kPopupClose);
+    if (close && Usable(*close) && Reachable(world(), *close)) return close;
+  }
+  return nullptr;
+}
+
 bool TutorialPointer::Choose(const PointerStop*& chosen) {
   resolved_.resize(stops.size() * 3);
   for (std::size_t i = 0; i < stops.size(); ++i) {
     const PointerStop& stop = stops[i];
+    if (stop.closesPopup) {
+      eng::GameObject* close = OpenPopupClose();
+      if (!close) continue;
+      target_ = close;
+      dragTo_ = nullptr;
+      chosen = &stop;
+      return true;
+    }
     if (stop.boardToTrack) {
       if (!FindOnBoard()) continue;
       chosen = &stop;

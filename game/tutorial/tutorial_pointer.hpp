@@ -33,6 +33,7 @@ class TutorialPointer : public eng::Component {
   static constexpr float kBottomClear = 230;  // the bottom bar's height and a little more
   static constexpr float kCaptionMaxWidth = 1000;
   static constexpr float kCaptionMargin = 20;  // canvas units between the caption and an edge
+  static constexpr const char* kPopupClose = "Panel/Close";  // below a popup drawn on top
 
   std::vector<PointerStop> stops;
   eng::Ref<eng::GameObject> dim;  // carries the CartoonMaskUI
@@ -53,6 +54,8 @@ class TutorialPointer : public eng::Component {
   // The first stop that can be used now; false when none.
   bool Choose(const PointerStop*& stop);
   bool FindOnBoard();
+  // The close button of a popup drawn over everything, when the player can use it.
+  eng::GameObject* OpenPopupClose();
   void Show(const PointerStop& stop);
   void Hide();
   void PlaceHand(const eng::Rect& from, const eng::Rect* to, float scale);

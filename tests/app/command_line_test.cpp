@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/content_folder.hpp"
 #include "app/options.hpp"
 #include "app/startup.hpp"
 #include "app/window_mode.hpp"
@@ -72,7 +73,7 @@ TEST(CommandLineTest, AWindowLogsWarningsAndTheOtherModesInformation) {
   } cases[] = {
       {{}, LogLevel::Warning},
       {{"--headless", "--frames", "10"}, LogLevel::Info},
-      {{"--script", "play.txt"}, LogLevel::Info},
+      {{"--script", "-"}, LogLevel::Info},
       {{"--screenshot", "shot.png"}, LogLevel::Info},
       {{"--log-level", "info"}, LogLevel::Info},
       {{"--headless", "--frames", "10", "--log-level", "error"}, LogLevel::Error},
@@ -84,18 +85,85 @@ TEST(CommandLineTest, AWindowLogsWarningsAndTheOtherModesInformation) {
   }
 }
 
-TEST(CommandLineTest, TheNoDisplayAdviceNamesScriptsThatExist) {
-  const std::filesystem::path source = std::filesystem::path(LK_CONTENT_DIR).parent_path();
+// An installed game has no checkout beside it: the advice names the executable by its full path
+// and no file that only a checkout holds.
+TEST(CommandLineTest, TheNoDisplayAdviceNamesCommandsThatRunFromAnyFolder) {
   const std::string advice = app::NoDisplayAdvice();
-  int named = 0;
-  std::istringstream words(advice);
-  for (std::string word; words >> word;) {
-    if (!word.ends_with(".txt")) continue;
-    ++named;
-    EXPECT_TRUE(std::filesystem::exists(source / word)) << word;
+  const std::string game = app::RunningExecutable().string();
+  ASSERT_TRUE(std::filesystem::path(game).is_absolute()) << game;
+  int commands = 0;
+  std::istringstream lines(advice);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("--") == std::string::npos || line.find("SDL_") != std::string::npos) continue;
+    ++commands;
+    const auto at = line.find(game + " --");
+    ASSERT_NE(at, std::string::npos) << line;
+    // What is left once the executable's own path is taken out names no checkout file.
+    line.erase(at, game.size());
+    EXPECT_EQ(line.find("build/"), std::string::npos) << line;
+    EXPECT_EQ(line.find("tests/"), std::string::npos) << line;
+    EXPECT_EQ(line.find(".txt"), std::string::npos) << line;
   }
-  EXPECT_GT(named, 0);
+  EXPECT_EQ(commands, 4) << advice;
   EXPECT_NE(advice.find("screenshot"), std::string::npos);
+}
+
+// Each refusal is one line naming the option, and exit 2: empty values, a scene that is none, a
+// frame count past the counter, an unknown option beside --help or --version, a script that
+// cannot be read (said before anything starts).
+TEST(CommandLineTest, BadValuesAreRefusedInOneLine) {
+  const struct {
+    std::vector<std::string> args;
+    const char* names;
+  } cases[] = {
+      {{"--scene", "Nope"}, "--scene"},
+      {{"--scene", ""}, "--scene"},
+      {{"--save", ""}, "--save"},
+      {{"--content", ""}, "--content"},
+      {{"--screenshot", ""}, "--screenshot"},
+      {{"--bot", "--bot-out", ""}, "--bot-out"},
+      {{"--frames", "99999999999"}, "--frames"},
+      {{"--help", "--nope"}, "--nope"},
+      {{"--version", "-x"}, "-x"},
+      {{"--nope", "--help"}, "--nope"},
+      {{"--script", "/no/such/script.txt"}, "--script"},
+  };
+  for (const auto& c : cases) {
+    const Parsed p = Parse(c.args);
+    ASSERT_TRUE(p.code) << ::testing::PrintToString(c.args);
+    EXPECT_EQ(*p.code, 2) << ::testing::PrintToString(c.args);
+    EXPECT_EQ(std::count(p.err.begin(), p.err.end(), '\n'), 1) << p.err;
+    EXPECT_LT(p.err.size(), 120u) << p.err;
+    EXPECT_NE(p.err.find(c.names), std::string::npos) << p.err;
+  }
+  // Beside --help a value that looks like an option is still a value.
+  const Parsed help = Parse({"--seed", "4", "--save=x", "--help"});
+  ASSERT_TRUE(help.code);
+  EXPECT_EQ(*help.code, 0) << help.err;
+}
+
+// Only a window the player plays keeps its game in the player's save; every other run plays on
+// a save that keeps nothing unless --save names one.
+TEST(CommandLineTest, OnlyAPlayersWindowPlaysOnThePlayersSave) {
+  const std::string script = (std::filesystem::path(LK_CONTENT_DIR).parent_path() /
+                              "tests/scenarios/economy_first_run.txt")
+                                 .string();
+  const struct {
+    std::vector<std::string> args;
+    bool players;
+  } cases[] = {
+      {{}, true},
+      {{"--scene", "Restaurant"}, true},
+      {{"--headless", "--frames", "10"}, false},
+      {{"--script", script}, false},
+      {{"--screenshot", "shot.png"}, false},
+      {{"--bot"}, false},
+  };
+  for (const auto& c : cases) {
+    const Parsed p = Parse(c.args);
+    ASSERT_FALSE(p.code) << p.err;
+    EXPECT_EQ(app::PlaysOnThePlayersSave(p.options), c.players) << ::testing::PrintToString(c.args);
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/core/world.hpp"
 #include "engine/input/box_collider_2d.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
@@ -55,6 +56,9 @@ void BuildTestScene(eng::World& w) {
   eng::GameObject& far = w.CreateObject("FarBox");
   far.transform().setLocalPosition({50, 0, 0});
   far.AddComponent<eng::BoxCollider2D>().size = {1, 1};
+  eng::GameObject& figure = w.CreateObject("Figure");
+  figure.transform().setLocalPosition({1.25f, -2.5f, 0});
+  figure.CreateChild("Body").AddComponent<eng::SpriteRenderer>().setSortingOrder(25);
 
   eng::GameObject& canvas = w.CreateObject("Canvas");
   eng::EnsureRectTransform(canvas);
@@ -193,6 +197,40 @@ TEST_F(ScriptRunnerTest, TargetsWaitForTheScenesFirstFrameAndWaitsForAForwardTim
   }
   EXPECT_EQ(Run("start\nexpect Label active true\nframes 1\nexpect Label text idle\n"), 0)
       << "activity is known at once; " << err.str();
+}
+
+// What the save holds and where things are: a stored key (or its absence), a world position and
+// the sorting order of what draws an object, each within the tolerance given.
+TEST_F(ScriptRunnerTest, ExpectReadsStoredKeysPositionsAndSortingOrders) {
+  EXPECT_EQ(Run("set COIN text 903\nset Step int 4\nstart\nframes 1\n"
+                "expect key COIN 903\nexpect key Step 4\nexpect key Missing\n"
+                "print Figure position\nprint Figure order\n"
+                "expect Figure position 1.25 -2.5\nexpect Figure position 1.2 -2.45 0.06\n"
+                "expect Figure order 25\nexpect Figure order 27 2\n"),
+            0)
+      << err.str();
+  EXPECT_EQ(out.str(), "Figure position=1.25 -2.50\nFigure order=25\n");
+  const struct {
+    const char* line;
+    int code;
+    const char* says;
+  } cases[] = {
+      {"expect key COIN 904", 1, "expect key COIN: expected \"904\", got \"903\""},
+      {"expect key Missing 1", 1, "expected \"1\", got no value"},
+      {"expect key COIN", 1, "expected no value, got \"903\""},
+      {"expect Figure position 1.2 -2.5", 1, "expected 1.2 -2.5, got 1.25 -2.50"},
+      {"expect Figure order 27 1", 1, "expected 27 1, got 25"},
+      {"expect Figure position 1", 2, "usage:"},
+      {"expect Figure order 25 -1", 2, "the tolerance must be 0 or more"},
+      {"expect Label order 0", 2, "draws nothing that has a sorting order"},
+      {"print Figure colour", 2, "print TARGET [position|order]"},
+  };
+  for (const auto& c : cases) {
+    err.str("");
+    EXPECT_EQ(Run(std::string("set COIN text 903\nstart\nframes 1\n") + c.line + "\n"), c.code)
+        << c.line;
+    EXPECT_NE(err.str().find(c.says), std::string::npos) << c.line << " said: " << err.str();
+  }
 }
 
 TEST_F(ScriptRunnerTest, RestartReopensTheSameSaveLaterAndQuitStopsTheScript) {

@@ -37,20 +37,29 @@ gzip -dc "$prefix/share/man/man6/lakeside.6.gz" | grep -qF '\fB\-\-content DIR\f
 cd "$scratch/elsewhere"
 "$prefix/bin/lakeside" --version | grep -qE '^lakeside [0-9]+\.[0-9]+\.[0-9]+' ||
   fail "--version does not print the version"
-HOME="$home" "$prefix/bin/lakeside" --headless --seed 1 --script - 2>"$scratch/run.log" <<'SCRIPT' ||
+# A script plays on a save that keeps nothing unless --save names one: the first run leaves no
+# save behind, the second keeps its coins in the player's save.
+for save in "" "$prefix/share/lakeside/save.db"; do
+  HOME="$home" "$prefix/bin/lakeside" --headless --seed 1 ${save:+--save "$save"} --script - \
+    2>"$scratch/run.log" <<'SCRIPT' ||
 start
 wait 0.2
-expect FishingAreaI_2:FishingArealController.priceAreaText text 100000000
+expect FishingAreaI_2:FishingArealController.priceAreaText text 100.0m
+set COIN text 903
 quit
 SCRIPT
-  {
+    {
+      cat "$scratch/run.log" >&2
+      fail "the installed game did not run its script"
+    }
+  grep -qF "content from $prefix/share/lakeside/content" "$scratch/run.log" || {
     cat "$scratch/run.log" >&2
-    fail "the installed game did not run its script"
+    fail "the installed game did not read its installed content"
   }
-grep -qF "content from $prefix/share/lakeside/content" "$scratch/run.log" || {
-  cat "$scratch/run.log" >&2
-  fail "the installed game did not read its installed content"
-}
+  if [ -z "$save" ]; then
+    [ ! -e "$prefix/share/lakeside/save.db" ] || fail "a script without --save wrote the player's save"
+  fi
+done
 [ -f "$prefix/share/lakeside/save.db" ] || fail "no save in $prefix/share/lakeside"
 
 "$source/scripts/uninstall.sh" "$prefix" >/dev/null

@@ -104,6 +104,35 @@ TEST_F(BankUITest, APurchaseLowersTheBaseOfTheNextRise) {
       << "a price equal to the balance leaves exactly 0";
 }
 
+// A reward paid inside the report of a rise (a task claimed at once) is a rise of its own,
+// measured from the balance that was just shown, never the 45 again.
+TEST_F(BankUITest, ARisePaidInsideAReportIsCountedOnce) {
+  BankData::SetCoins(0);
+  game::BankUI& bank = MakeBank();
+  bool paid = false;
+  const auto payAtOnce = [&](const BigAmount&) {
+    if (paid) return;
+    paid = true;
+    BankData::SetCrystals(BankData::GetCrystals() + 10);
+    game::GlobalEventManager::SendCrystalsUpdated();
+    BankData::SetCoins(BankData::GetCoins() + 10);
+    game::GlobalEventManager::SendCoinsUpdated();
+  };
+  game::GlobalEventManager::OnCrystalsCollectionTask().AddListener(bank.gameObject(), payAtOnce);
+  BankData::SetCrystals(45);
+  game::GlobalEventManager::SendCrystalsUpdated();
+  EXPECT_EQ(bank.crystalsText->text(), "55");
+  EXPECT_EQ(journal, (std::vector<std::string>{"crystals collected 45", "crystals collected 10",
+                                               "coins collected 10"}));
+  paid = false;
+  game::GlobalEventManager::OnCoinCollectionTask().AddListener(bank.gameObject(), payAtOnce);
+  journal.clear();
+  Earn(45);
+  EXPECT_EQ(journal, (std::vector<std::string>{"coins collected 45", "crystals collected 10",
+                                               "coins collected 10"}));
+  EXPECT_EQ(bank.coinsText->text(), "65");
+}
+
 TEST_F(BankUITest, AddValueReportsOneRiseOfEachCurrency) {
   BankData::SetCoins(0);
   game::BankUI& bank = MakeBank();

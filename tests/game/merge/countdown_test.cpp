@@ -183,4 +183,18 @@ TEST_F(DuplicateTest, ItCountsOnlyWhileTheRestaurantIsOpenAndSavesOnPause) {
   EXPECT_FALSE(store().HasPendingWrites());
 }
 
+TEST_F(DuplicateTest, AFullStockSavedRunningStaysAtThree) {
+  store().SetInt("RESTAURANT_OPEN", 1);
+  store().SetInt("RESTAURANT_LEVEL", 1);
+  store().SetInt("CaunterBoxMerge", 3);
+  store().SetInt("TimerStateMerge", 1);
+  store().SetFloat("TimerValueMerge", 20);
+  Build();
+  game::TimerBoxDuplicate& d = Make();
+  EXPECT_FALSE(d.isRunning());
+  Seconds(30, 0.5f);
+  EXPECT_EQ(d.caunterBoxMerge(), 3);
+  EXPECT_EQ(store().GetInt("CaunterBoxMerge"), 3);
+}
+
 }  // namespace

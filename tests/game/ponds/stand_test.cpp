@@ -42,7 +42,7 @@ TEST_F(StandTest, FreshInstallHasEveryPondClosedAndWritesTheDefaults) {
     // The stand prefix keys wait for the purchase.
     EXPECT_FALSE(store.HasKey("InventoryPanel" + std::to_string(id) + "_N"));
   }
-  // The pond shows its price as digits; 13 coins cover pond 1 only.
+  // The pond shows its price formatted; 13 coins cover pond 1 only.
   EXPECT_EQ(Pond(2).priceAreaText->text(), "100");
   EXPECT_TRUE(Pond(1).buttonUpgradeArea->activeSelf());
   EXPECT_FALSE(Pond(2).buttonUpgradeArea->activeSelf());

@@ -119,6 +119,15 @@ TEST_F(ProfitTest, ALevelPastTheFactorsCountsAsOneWithAnError) {
   EXPECT_EQ(Text(c.profit->profitCoinText), "600 / 90s");
 }
 
+TEST_F(ProfitTest, ANegativeLevelCountsAsOneWithAnError) {
+  BuyTwoAndThree();
+  store().SetInt("RESTAURANT_LEVEL", -2);
+  Cycle c = Build(kTwoLevels, 2);
+  EXPECT_TRUE(log().Contains("Incorrect intelligence level."));
+  EXPECT_EQ(Field(*c.profit, "rewardProfit"), "600");
+  EXPECT_EQ(Text(c.profit->profitCoinText), "600 / 60s");
+}
+
 TEST_F(ProfitTest, ALevelPastTheCycleTableReadsTheHighestLevel) {
   store().SetInt("RESTAURANT_LEVEL", 7);
   Cycle c = Build(kTwoLevels, 2);

@@ -27,7 +27,7 @@ TEST_F(TutorialTest, ANewGameShowsPointerZeroHidesTheNavigationAndTheTapHintFor2
   EXPECT_TRUE(TapHintAlive());
   Seconds(0.2);
   EXPECT_FALSE(TapHintAlive()) << "gone after 2.5 s";
-  EXPECT_FALSE(cameraLocked()) << "nothing is locked before a step is stored";
+  EXPECT_TRUE(cameraLocked()) << "the drag waits for the last step from the very start";
 }
 
 TEST_F(TutorialTest, AStartedGameShowsNoTapHint) {
