@@ -79,12 +79,13 @@ rm -f "$work/locked/save.db.lock"
 chmod 0500 "$work/locked"
 sum=$(cksum < "$work/locked/save.db")
 run "$work/locked/save.db" "$work/play.txt"
-expect "a file in a read-only folder" 4 "cannot make the lock file"
+expect "a file in a read-only folder" 4 "cannot write in the folder"
 unchanged "a file in a read-only folder" "$work/locked/save.db" "$sum"
 
 # An empty file: no data to lose, so a new game starts in it.
 : > "$work/empty.db"
 chmod 0666 "$work/empty.db"
+[ "$(id -u)" -eq 0 ] && chown 65534:65534 "$work/empty.db"  # the player's own
 run "$work/empty.db" "$work/play.txt"
 cases=$((cases + 1))
 if [ "$status" -ne 0 ] || [ ! -s "$work/empty.db" ]; then
@@ -98,6 +99,7 @@ truncate -s 3000 "$work/truncated.db"
 for name in text truncated; do
   file="$work/$name.db"
   chmod 0666 "$file"
+  [ "$(id -u)" -eq 0 ] && chown 65534:65534 "$file"  # the player's own
   sum=$(cksum < "$file")
   run "$file" "$work/told.txt"
   expect "a $name file" 0 "could not be read. It was kept as"
