@@ -55,8 +55,8 @@ for entry in "${cases[@]}"; do
   if ! valid_utf8 "$work/first.err"; then
     echo "$name: the log is not valid UTF-8:"; cat -v "$work/first.err"; failures=$((failures + 1))
   fi
-  if grep '^\[error\]' "$work/first.err" | grep -qv 'under "'; then
-    echo "$name: an error names no key:"; grep '^\[error\]' "$work/first.err"
+  if grep -a '^\[error\]' "$work/first.err" | grep -qv 'under "'; then
+    echo "$name: an error names no key:"; grep -a '^\[error\]' "$work/first.err"
     failures=$((failures + 1))
   fi
   stored=$(printf 'get %s\n' "$key" | "$game" --headless --save "$save" --script - --log-level error)
