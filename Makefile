@@ -37,8 +37,9 @@ test-asan: deps $(ASAN)/build.ninja
 
 test: test-release test-asan
 
-# 1,000 kills, 2,000 garbage stores (400 of them sanitised), 100 double starts, the bad save
-# paths, a full disk, a day of game time.
+# 1,000 kills, 2,000 garbage stores (400 of them sanitised), 100 double starts (and two through
+# links), the bad save paths, a full disk, content and art out of bounds (200 MB files), stored
+# record lists that cannot be read, a day of game time.
 torture: build deps $(ASAN)/build.ninja
 	cmake --build $(ASAN) -j $(JOBS)
 	tests/reliability/torture.sh $(BUILD) $(ASAN)

@@ -8,6 +8,8 @@
 #include "app/version.hpp"
 #include "engine/store/save_file.hpp"
 #include "engine/store/store_error.hpp"
+#include "game/content/content_check.hpp"
+#include "game/content/content_files.hpp"
 
 namespace app {
 namespace {
@@ -46,6 +48,12 @@ PreparedSession PrepareSession(const AppOptions& options, std::shared_ptr<eng::C
       options.content.empty() ? DefaultContentDir() : std::filesystem::path(options.content);
   eng::Log log(settings.logLevel);
   log.Info(VersionLine() + ", content from " + settings.contentDir.string());
+  // Before the save is touched: content that cannot serve stops the start with nothing changed.
+  try {
+    game::CheckContentFolder(settings.contentDir);
+  } catch (const game::ContentError& e) {
+    return Stop(kExitContent, e.what());
+  }
   try {
     const std::filesystem::path path = !options.save.empty() ? std::filesystem::path(options.save)
                                        : PlaysOnThePlayersSave(options)

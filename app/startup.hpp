@@ -11,7 +11,8 @@
 
 namespace app {
 
-// Exit codes of a start that stops at the save (the README lists every exit code).
+// Exit codes of a start that stops before the first frame (the README lists every exit code).
+inline constexpr int kExitContent = 1;       // a content file breaks its rules
 inline constexpr int kExitSaveInUse = 3;     // another copy of the game has this save open
 inline constexpr int kExitSaveUnusable = 4;  // the save cannot be opened or created
 
@@ -21,8 +22,9 @@ struct PreparedSession {
   std::string message;                      // and what was printed on standard error
 };
 
-// Opens the save named by the options (moving an unreadable one aside), or prints why it cannot
-// and gives the exit code. A second copy on the same save stops here and touches nothing.
+// Checks every content file, then opens the save named by the options (moving an unreadable one
+// aside), or prints why it cannot and gives the exit code. A second copy on the same save stops
+// here and touches nothing.
 PreparedSession PrepareSession(const AppOptions& options, std::shared_ptr<eng::Clock> clock);
 
 // Only a window the player plays in, with no script, screenshot or bot, keeps its game in the

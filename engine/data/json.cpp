@@ -7,14 +7,18 @@
 #include <cstddef>
 #include <system_error>
 
+#include "engine/data/utf8_text.hpp"
+
 namespace eng {
 namespace {
 
 constexpr std::size_t kExcerptLength = 48;
 
+// Cut between characters, and whatever bytes the text held shown as valid UTF-8: the excerpt
+// goes to the log.
 std::string Excerpt(std::string_view text) {
-  if (text.size() <= kExcerptLength) return std::string(text);
-  return std::string(text.substr(0, kExcerptLength)) + "...";
+  const std::string_view shown = Utf8Prefix(text, kExcerptLength);
+  return ValidUtf8(shown) + (shown.size() < text.size() ? "..." : "");
 }
 
 void AppendDouble(double value, std::string& out) {
@@ -68,9 +72,12 @@ void Append(const Json& value, std::string& out) {
 
 }  // namespace
 
+// The parser's reason quotes the bytes it last read, which may be half a character.
 JsonParseError::JsonParseError(std::string_view text, std::string_view reason)
-    : std::runtime_error(fmt::format("malformed JSON \"{}\": {}", Excerpt(text), reason)),
-      excerpt_(Excerpt(text)) {}
+    : std::runtime_error(
+          fmt::format("malformed JSON \"{}\": {}", Excerpt(text), ValidUtf8(reason))),
+      excerpt_(Excerpt(text)),
+      reason_(ValidUtf8(reason)) {}
 
 std::string ToJsonText(const Json& value) {
   std::string out;

@@ -11,14 +11,17 @@ namespace eng {
 
 using Json = nlohmann::ordered_json;
 
-// Thrown when a text is not valid JSON; what() names the start of the text and the reason.
+// Thrown when a text is not valid JSON; what() names the start of the text and the reason,
+// both valid UTF-8 whatever the text held.
 class JsonParseError : public std::runtime_error {
  public:
   JsonParseError(std::string_view text, std::string_view reason);
   const std::string& excerpt() const { return excerpt_; }
+  const std::string& reason() const { return reason_; }  // the parser's words alone
 
  private:
   std::string excerpt_;
+  std::string reason_;
 };
 
 // No white space anywhere. Numbers with a fraction are written in their shortest form that

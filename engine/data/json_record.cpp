@@ -7,6 +7,8 @@
 #include <limits>
 #include <system_error>
 
+#include "engine/data/utf8_text.hpp"
+
 namespace eng::json_record {
 namespace {
 
@@ -75,7 +77,7 @@ std::uint64_t UnsignedFromJson(const Json& json, std::string_view where) {
 
 void ThrowWrongKind(const Json& json, std::string_view expected, std::string_view where) {
   throw JsonRecordError(fmt::format("{}: expected {}, found {} {}", where, expected,
-                                    json.type_name(), ToJsonText(json).substr(0, 40)));
+                                    json.type_name(), Utf8Prefix(ToJsonText(json), 40)));
 }
 
 void ThrowOutOfRange(const Json& json, std::string_view where) {

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "engine/data/utf8_text.hpp"
+
 namespace eng {
 namespace {
 
@@ -40,9 +42,11 @@ Log::~Log() {
 }
 
 void Log::Write(LogLevel level, std::string_view text) {
-  for (LogCapture* capture : captures_) capture->lines_.push_back({level, std::string(text)});
+  // A line may carry bytes from a stored value or a file; the log stays valid UTF-8.
+  const std::string valid = ValidUtf8(text);
+  for (LogCapture* capture : captures_) capture->lines_.push_back({level, valid});
   // The text is written as it is, never used as a format string.
-  logger_->log(ToSpdlog(level), spdlog::string_view_t(text.data(), text.size()));
+  logger_->log(ToSpdlog(level), spdlog::string_view_t(valid.data(), valid.size()));
 }
 
 void Log::AddFile(const std::string& path) {

@@ -1,25 +1,27 @@
 #include "engine/render/sprite_library.hpp"
 
-#include <fstream>
-#include <sstream>
+#include <fmt/format.h>
+
 #include <utility>
 
 #include "engine/core/world.hpp"
+#include "engine/data/bounded_file.hpp"
 #include "engine/render/svg_size.hpp"
 
 namespace eng {
-namespace {
 
-bool ReadFile(const std::filesystem::path& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream text;
-  text << in.rdbuf();
-  out = std::move(text).str();
-  return !in.bad();
+SpriteFileCheck SpriteLibrary::CheckFile(const std::filesystem::path& file) {
+  const BoundedFile read = ReadBoundedFile(file, kMaxFileBytes);
+  if (!read.bytes) return {std::nullopt, read.error};
+  SvgSizeResult parsed = ParseSvgSize(*read.bytes);
+  if (!parsed.size) return {std::nullopt, "not a usable SVG: " + parsed.error};
+  if (parsed.size->x > kMaxNativeSide || parsed.size->y > kMaxNativeSide) {
+    return {std::nullopt,
+            fmt::format("declares {} x {} pixels, more than the limit of {} x {}", parsed.size->x,
+                        parsed.size->y, kMaxNativeSide, kMaxNativeSide)};
+  }
+  return {parsed.size, {}};
 }
-
-}  // namespace
 
 SpriteLibrary::SpriteLibrary(World& world) : world_(world) {}
 
@@ -53,16 +55,14 @@ const SpriteInfo& SpriteLibrary::Find(std::string_view name) {
     return Unavailable(std::string(name), "not a plain name (letters, digits, '_' and '-')");
   }
   std::filesystem::path file = folder_ / (std::string(name) + ".svg");
-  std::string document;
-  if (!ReadFile(file, document)) {
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) {
     return Unavailable(std::string(name), "no file " + file.string());
   }
-  const SvgSizeResult parsed = ParseSvgSize(document);
-  if (!parsed.size) {
-    return Unavailable(std::string(name), file.string() + ": " + parsed.error);
-  }
+  const SpriteFileCheck checked = CheckFile(file);
+  if (!checked.size) return Unavailable(std::string(name), file.string() + ": " + checked.error);
   SpriteInfo& info = entries_[std::string(name)];
-  info = SpriteInfo{true, *parsed.size, std::move(file)};
+  info = SpriteInfo{true, *checked.size, std::move(file)};
   return info;
 }
 

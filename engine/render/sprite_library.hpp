@@ -3,8 +3,10 @@
 // <art>/pond_open.svg). Knows each sprite's native size from the file's header, so layout works
 // headless; the window backend rasterises the files when they are first drawn.
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,12 @@
 namespace eng {
 
 class World;
+
+// What a look at one art file found: its native size, or why it cannot be drawn.
+struct SpriteFileCheck {
+  std::optional<Vec2> size;
+  std::string error;  // when there is no size
+};
 
 struct SpriteInfo {
   bool available = false;  // false: missing, malformed or badly named; a placeholder is drawn
@@ -24,6 +32,14 @@ class SpriteLibrary {
  public:
   static constexpr float kPixelsPerUnit = 100;
   static constexpr Vec2 kPlaceholderSize{100, 100};
+  // An art file is read whole and rasterised in memory: these bound what one costs. The
+  // pictures are a few KiB and at most a screen wide; content/README.md states the limits.
+  static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+  static constexpr float kMaxNativeSide = 4096;  // pixels, each way
+
+  // Reads `file` within kMaxFileBytes (a regular file only) and its declared size, which must
+  // lie within kMaxNativeSide.
+  static SpriteFileCheck CheckFile(const std::filesystem::path& file);
 
   explicit SpriteLibrary(World& world);
 
@@ -34,8 +50,8 @@ class SpriteLibrary {
   // Letters, digits, '_' and '-' only, so a name never reaches outside the art folder.
   static bool IsValidName(std::string_view name);
 
-  // Reads the sprite's header on first use. A bad name, a missing file or a malformed header
-  // logs one warning for that name and gives an unavailable entry.
+  // Reads the sprite's header on first use. A bad name, a missing file, one CheckFile refuses
+  // or a malformed header logs one warning for that name and gives an unavailable entry.
   const SpriteInfo& Find(std::string_view name);
   Vec2 NativeSize(std::string_view name) { return Find(name).nativeSize; }
   // World size at scale 1: the native size over the pixels per unit.

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -20,9 +21,6 @@
 
 namespace eng {
 namespace {
-
-// The files SQLite may keep beside a database.
-constexpr std::array<std::string_view, 3> kCompanions{"-wal", "-shm", "-journal"};
 
 std::string_view Environment(const char* name) {
   const char* value = std::getenv(name);
@@ -49,7 +47,7 @@ std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_
 bool AnyExists(const std::filesystem::path& base) {
   std::error_code error;
   if (std::filesystem::exists(base, error)) return true;
-  for (const std::string_view companion : kCompanions) {
+  for (const std::string_view companion : kSaveCompanions) {
     if (std::filesystem::exists(WithSuffix(base, companion), error)) return true;
   }
   return false;
@@ -81,12 +79,39 @@ void Rename(const std::filesystem::path& from, const std::filesystem::path& to) 
 // keeps the files' modes, so a private save stays private where it is kept.
 void MoveAside(const std::filesystem::path& path, const std::filesystem::path& aside) {
   Rename(path, aside);
-  for (const std::string_view companion : kCompanions) {
+  for (const std::string_view companion : kSaveCompanions) {
     const std::filesystem::path from = WithSuffix(path, companion);
     std::error_code error;
     if (std::filesystem::exists(from, error)) Rename(from, WithSuffix(aside, companion));
   }
 }
+
+// What a failed opening made, taken away again, so that a refusal leaves the folder as it was:
+// the companions SQLite made beside the save, the save file when this opening made it, and the
+// folders made for it. Only while the lock is held, so no other copy is using them.
+struct OpeningUndo {
+  std::vector<std::filesystem::path> folders;
+  std::vector<std::filesystem::path> companionsBefore;
+  std::shared_ptr<const SaveLock> lock;
+  bool kept = false;
+
+  void Keep() { kept = true; }
+  void Undo() {
+    if (kept) return;
+    if (lock && lock->StillAtPath()) {
+      for (const std::string_view suffix : kSaveCompanions) {
+        const std::filesystem::path companion = CompanionOf(lock->file(), suffix);
+        if (std::find(companionsBefore.begin(), companionsBefore.end(), companion) ==
+            companionsBefore.end()) {
+          unlink(companion.c_str());
+        }
+      }
+      if (lock->created()) unlink(lock->file().c_str());
+    }
+    lock.reset();
+    for (auto it = folders.rbegin(); it != folders.rend(); ++it) rmdir(it->c_str());
+  }
+};
 
 }  // namespace
 
@@ -114,19 +139,30 @@ OpenedSave OpenSave(const std::filesystem::path& path, std::string_view program,
 OpenedSave OpenSave(const std::filesystem::path& path, std::string_view program, Log& log,
                     const Clock& clock) {
   if (path == ":memory:") return {std::make_unique<MemoryStore>(), std::nullopt};
+  OpeningUndo undo;
   try {
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) {
       throw StoreError(fmt::format("\"{}\" is a folder, not a save file", path.string()));
     }
-    if (path.has_parent_path()) CreatePrivateFolders(path.parent_path(), path);
+    if (path.has_parent_path()) undo.folders = CreatePrivateFolders(path.parent_path(), path);
+    // Everything is checked before anything is made, and all of it on the file itself: its
+    // lock, its companions and its renaming meet it by whatever name it was opened.
+    const std::filesystem::path file = ResolveSaveFile(path);
+    CheckSaveFolder(file, path);
+    undo.companionsBefore = CheckCompanions(file, path);
     // Taken before the database is opened: a second copy stops here and changes nothing.
-    const auto lock = std::make_shared<const SaveLock>(path);
+    auto lock = std::make_shared<const SaveLock>(file);
+    undo.lock = lock;
+    lock->MakePrivate();
+    MakeCompanionsPrivate(file);
     try {
-      return {std::make_unique<SqliteStore>(path, lock), std::nullopt};
+      OpenedSave opened{std::make_unique<SqliteStore>(file, lock), std::nullopt};
+      undo.Keep();
+      return opened;
     } catch (const SaveFileUnreadable& unreadable) {
-      const std::filesystem::path aside = AsideName(path, clock);
-      MoveAside(path, aside);
+      const std::filesystem::path aside = AsideName(file, clock);
+      MoveAside(file, aside);
       log.Error(fmt::format("{}; moved it to \"{}\" and started a fresh save", unreadable.what(),
                             aside.string()));
       // Said on standard error too, whatever the log shows; a window also says it on screen.
@@ -135,12 +171,20 @@ OpenedSave OpenSave(const std::filesystem::path& path, std::string_view program,
                    "new save was started.\n",
                    static_cast<int>(program.size()), program.data(), path.string().c_str(),
                    aside.string().c_str());
-      return {std::make_unique<SqliteStore>(path, lock), aside};
+      // The lock went along with the file: the fresh one is locked anew.
+      undo.companionsBefore.clear();
+      lock = std::make_shared<const SaveLock>(file);
+      undo.lock = lock;
+      OpenedSave opened{std::make_unique<SqliteStore>(file, lock), aside};
+      undo.Keep();
+      return opened;
     }
   } catch (const SaveInUse&) {
-    throw;  // not a fault of this save: the caller says it once, in its own words
+    // Not a fault of this save: the caller says it once, in its own words.
+    throw SaveInUse(path.string());
   } catch (const StoreError& error) {
     log.Error(error.what());
+    undo.Undo();
     throw;
   }
 }

@@ -29,11 +29,14 @@ struct OpenedSave {
 };
 
 // ":memory:" gives a MemoryStore; any other path the SqliteStore of that file, holding the
-// save's lock (SaveLock) for as long as it lives. A file that is no usable save is renamed
-// aside (with its -wal, -shm and -journal files) to "<name>.unreadable-YYYYMMDD-HHMMSS" by the
-// clock's local time, reported in the log and on standard error, and a fresh save starts at
-// the path. Throws SaveInUse when another copy of the game has the save open (nothing is
-// touched), StoreError when the file cannot be opened or created at all.
+// save's lock (SaveLock, on the file itself) for as long as it lives. Links in the path are
+// resolved first: the file is used where it is, and none is made through a link. A file of
+// another user is refused; one of the player's own (and its -wal and -shm) is given to the
+// owner alone. A file that is no usable save is renamed aside (with its -wal, -shm and -journal
+// files) to "<name>.unreadable-YYYYMMDD-HHMMSS" by the clock's local time, reported in the log
+// and on standard error, and a fresh save starts at the path. Throws SaveInUse (naming `path`)
+// when another copy of the game has the save open (nothing is touched), StoreError when the
+// file cannot be opened or created at all; then whatever the attempt made is taken away.
 OpenedSave OpenSave(const std::filesystem::path& path, std::string_view program, Log& log);
 OpenedSave OpenSave(const std::filesystem::path& path, std::string_view program, Log& log,
                     const Clock& clock);

@@ -1,10 +1,9 @@
 #include "game/content/content_files.hpp"
 
 #include <climits>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/world.hpp"
+#include "engine/data/bounded_file.hpp"
 
 namespace game {
 
@@ -22,13 +21,14 @@ void SetContentDir(eng::World& world, std::filesystem::path dir) {
 }
 
 eng::Json ReadContentJson(const eng::World& world, std::string_view relativePath) {
-  const std::filesystem::path path = ContentDir(world) / relativePath;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ContentError(path.string(), "file", "cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
+  return ReadContentJsonFile(ContentDir(world) / relativePath);
+}
+
+eng::Json ReadContentJsonFile(const std::filesystem::path& path) {
+  const eng::BoundedFile file = eng::ReadBoundedFile(path, kMaxTableBytes);
+  if (!file.bytes) throw ContentError(path.string(), "file", file.error);
   try {
-    return eng::ParseJson(text.str());
+    return eng::ParseJson(*file.bytes);
   } catch (const eng::JsonParseError& e) {
     throw ContentError(path.string(), "file", e.what());
   }

@@ -3,6 +3,7 @@
 // A file that is missing or breaks a rule stops the start with a message naming the file, the
 // record and the field.
 
+#include <cstddef>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -31,9 +32,14 @@ struct ContentLocation {
 std::filesystem::path ContentDir(const eng::World& world);
 void SetContentDir(eng::World& world, std::filesystem::path dir);
 
-// Parses `<content dir>/<relativePath>`; throws ContentError naming the file when it is missing
-// or not valid JSON.
+// A table is read whole into memory and parsed there: this bounds what that costs. The tables
+// are a few KiB; content/README.md states the limit.
+inline constexpr std::size_t kMaxTableBytes = 1024 * 1024;
+
+// Parses `<content dir>/<relativePath>`; throws ContentError naming the file when it is missing,
+// not a regular file, larger than kMaxTableBytes or not valid JSON.
 eng::Json ReadContentJson(const eng::World& world, std::string_view relativePath);
+eng::Json ReadContentJsonFile(const std::filesystem::path& path);
 
 // Helpers for checking a record: each throws ContentError with file, record and field.
 class RecordReader {

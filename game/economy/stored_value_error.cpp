@@ -1,5 +1,7 @@
 #include "game/economy/stored_value_error.hpp"
 
+#include "engine/data/utf8_text.hpp"
+
 namespace game {
 namespace {
 
@@ -8,7 +10,8 @@ constexpr std::size_t kShownText = 80;
 
 std::string Message(std::string_view kind, std::string_view key, std::string_view text,
                     std::string_view detail) {
-  std::string shown(text.substr(0, kShownText));
+  // Cut between characters and made valid UTF-8: the message goes to the log.
+  std::string shown = eng::ValidUtf8(eng::Utf8Prefix(text, kShownText));
   if (text.size() > kShownText) shown += "... (" + std::to_string(text.size()) + " bytes)";
   std::string message =
       "malformed " + std::string(kind) + " under \"" + std::string(key) + "\": \"" + shown + "\"";

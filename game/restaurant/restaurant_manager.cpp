@@ -7,7 +7,6 @@
 #include <iterator>
 
 #include "engine/core/world.hpp"
-#include "engine/data/json.hpp"
 #include "game/restaurant/stored_list.hpp"
 #include "game/restaurant/table.hpp"
 #include "game/restaurant/tip_coin_controller_rest.hpp"
@@ -194,18 +193,18 @@ void RestaurantManager::OnApplicationQuit() {
 }
 
 void RestaurantManager::LoadTipsPositions() {
-  const std::string text = world().store().GetString(TIP_SAVE_KEY);
-  if (text.empty()) {
-    world().log().Info("Нет сохранённых позиций чаевых.");
-    return;
-  }
-  const eng::Json json = eng::ParseJson(text);  // not JSON: the error ends the restore here
-  if (!HasListMember(json, "tips")) {
-    world().log().Warning("Ошибка при загрузке чаевых.");
-    return;
-  }
   TipPositionList list;
-  from_json(json, list);
+  // Not JSON: the error ends the restore here.
+  switch (ReadStoredList(world(), TIP_SAVE_KEY, "tips", list)) {
+    case StoredList::Nothing:
+      world().log().Info("Нет сохранённых позиций чаевых.");
+      return;
+    case StoredList::NoList:
+      world().log().Warning("Ошибка при загрузке чаевых.");
+      return;
+    case StoredList::Read:
+      break;
+  }
   ClearAllTips();
   for (const TipPosition& record : list.tips) {
     TipCoinControllerRest* coin = MakeTipCoin(tipCoinPrefab, {record.x, record.y, record.z});

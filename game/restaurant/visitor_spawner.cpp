@@ -6,7 +6,6 @@
 #include <iterator>
 
 #include "engine/core/world.hpp"
-#include "engine/data/json.hpp"
 #include "game/economy/metagame_event_manager.hpp"
 #include "game/restaurant/food_info.hpp"
 #include "game/restaurant/restaurant_manager.hpp"
@@ -147,18 +146,18 @@ void VisitorSpawner::OnApplicationQuit() {
 }
 
 void VisitorSpawner::LoadVisitorsPositions() {
-  const std::string text = world().store().GetString(VISITORS_SAVE_KEY);
-  if (text.empty()) {
-    world().log().Info("Нет сохранённых посетителей.");
-    return;
-  }
-  const eng::Json json = eng::ParseJson(text);  // not JSON: the error ends the restore here
-  if (!HasListMember(json, "visitors")) {
-    world().log().Warning("Ошибка при загрузке посетителей.");
-    return;
-  }
   VisitorDataList list;
-  from_json(json, list);
+  // Not JSON: the error ends the restore here.
+  switch (ReadStoredList(world(), VISITORS_SAVE_KEY, "visitors", list)) {
+    case StoredList::Nothing:
+      world().log().Info("Нет сохранённых посетителей.");
+      return;
+    case StoredList::NoList:
+      world().log().Warning("Ошибка при загрузке посетителей.");
+      return;
+    case StoredList::Read:
+      break;
+  }
   ClearAllVisitors();
   for (const VisitorData& record : list.visitors) {
     Visitor* visitor = MakeVisitor({record.x, record.y, record.z});

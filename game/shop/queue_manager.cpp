@@ -7,7 +7,6 @@
 #include <fmt/format.h>
 
 #include "engine/core/world.hpp"
-#include "engine/data/json.hpp"
 #include "engine/data/json_record.hpp"
 #include "game/economy/metagame_event_manager.hpp"
 #include "game/restaurant/stored_list.hpp"
@@ -279,18 +278,18 @@ void QueueManager::ClearAllTips() {
 }
 
 void QueueManager::LoadTipsPositions() {
-  const std::string text = world().store().GetString(TIP_SAVE_KEY);
-  if (text.empty()) {
-    world().log().Info("Нет сохранённых позиций монеток.");
-    return;
-  }
-  const eng::Json json = eng::ParseJson(text);  // not JSON: the error ends the start-up here
-  if (!HasListMember(json, "tips")) {
-    world().log().Warning("Ошибка при загрузке монеток.");
-    return;
-  }
   TipPositionList list;
-  from_json(json, list);
+  // Not JSON: the error ends the start-up here.
+  switch (ReadStoredList(world(), TIP_SAVE_KEY, "tips", list)) {
+    case StoredList::Nothing:
+      world().log().Info("Нет сохранённых позиций монеток.");
+      return;
+    case StoredList::NoList:
+      world().log().Warning("Ошибка при загрузке монеток.");
+      return;
+    case StoredList::Read:
+      break;
+  }
   ClearAllTips();
   for (const TipPosition& record : list.tips) {
     const eng::Vec3 at{record.x, record.y, record.z};
@@ -317,18 +316,17 @@ void QueueManager::ClearAllCustomers() {
 }
 
 void QueueManager::LoadCustomersPositions() {
-  const std::string text = world().store().GetString(CUSTOMER_SAVE_KEY);
-  if (text.empty()) {
-    world().log().Info("Нет сохранённых покупателей.");
-    return;
-  }
-  const eng::Json json = eng::ParseJson(text);
-  if (!HasListMember(json, "customers")) {
-    world().log().Warning("Ошибка при загрузке покупателей.");
-    return;
-  }
   CustomerDataList list;
-  from_json(json, list);
+  switch (ReadStoredList(world(), CUSTOMER_SAVE_KEY, "customers", list)) {
+    case StoredList::Nothing:
+      world().log().Info("Нет сохранённых покупателей.");
+      return;
+    case StoredList::NoList:
+      world().log().Warning("Ошибка при загрузке покупателей.");
+      return;
+    case StoredList::Read:
+      break;
+  }
   ClearAllCustomers();
   const int mostUnits = std::max(1, static_cast<int>(sellers.size()));
   for (const CustomerData& record : list.customers) {

@@ -64,7 +64,7 @@ done
 
 "$source/scripts/uninstall.sh" "$prefix" >/dev/null
 left=$(cd "$home" && find . | sort | tr '\n' ' ')
-expected=". ./.local ./.local/bin ./.local/bin/another-game ./.local/share ./.local/share/lakeside ./.local/share/lakeside/save.db ./.local/share/lakeside/save.db.lock "
+expected=". ./.local ./.local/bin ./.local/bin/another-game ./.local/share ./.local/share/lakeside ./.local/share/lakeside/save.db "
 [ "$left" = "$expected" ] || fail "after uninstall: $left; expected: $expected"
 "$source/scripts/uninstall.sh" "$prefix" 2>/dev/null && fail "a second uninstall found something to remove"
 echo "install test: passed"

@@ -9,6 +9,9 @@
 #   a text file, a truncated save                               exit 0, kept aside byte for byte
 #                                                               (with its -wal and -shm) and said
 #                                                               on screen
+#   a link to nothing, another user's save (by name or link),   exit 4, nothing made or changed,
+#   a -shm that is a link, a new save in a read-only folder     the first cause in the game's words
+#   a save and -wal anyone may write                            exit 0, both the owner's alone
 set -uo pipefail
 
 build=${1:?build folder}
@@ -79,12 +82,13 @@ rm -f "$work/locked/save.db.lock"
 chmod 0500 "$work/locked"
 sum=$(cksum < "$work/locked/save.db")
 run "$work/locked/save.db" "$work/play.txt"
-expect "a file in a read-only folder" 4 "cannot make the lock file"
+expect "a file in a read-only folder" 4 "cannot write in the folder"
 unchanged "a file in a read-only folder" "$work/locked/save.db" "$sum"
 
 # An empty file: no data to lose, so a new game starts in it.
 : > "$work/empty.db"
 chmod 0666 "$work/empty.db"
+[ "$(id -u)" -eq 0 ] && chown 65534:65534 "$work/empty.db"  # the player's own
 run "$work/empty.db" "$work/play.txt"
 cases=$((cases + 1))
 if [ "$status" -ne 0 ] || [ ! -s "$work/empty.db" ]; then
@@ -98,6 +102,7 @@ truncate -s 3000 "$work/truncated.db"
 for name in text truncated; do
   file="$work/$name.db"
   chmod 0666 "$file"
+  [ "$(id -u)" -eq 0 ] && chown 65534:65534 "$file"  # the player's own
   sum=$(cksum < "$file")
   run "$file" "$work/told.txt"
   expect "a $name file" 0 "could not be read. It was kept as"
@@ -110,6 +115,97 @@ for name in text truncated; do
     echo "a truncated save: its -wal and -shm stayed behind"; failures=$((failures + 1))
   fi
 done
+
+# Files the game did not make. Each refusal leaves the folder as it was.
+same_folder() {  # same_folder NAME FOLDER LISTING: FOLDER still holds just LISTING
+  if [ "$(ls -A "$2")" != "$3" ]; then
+    echo "$1: the folder changed: $(ls -A "$2" | tr '\n' ' ')"; failures=$((failures + 1))
+  fi
+}
+mode_of() { stat -c %a "$1"; }
+
+# A link to nothing, under an umask that takes nothing away: its target is never made.
+mkdir "$work/dangling"
+chmod 0777 "$work/dangling"
+ln -s "$work/dangling/target.db" "$work/dangling/save.db"
+listing=$(ls -A "$work/dangling")
+old_umask=$(umask)
+umask 000
+run "$work/dangling/save.db" "$work/play.txt"
+umask "$old_umask"
+expect "a link to nothing" 4 "is a link to .*, which does not exist"
+same_folder "a link to nothing" "$work/dangling" "$listing"
+
+# Another user's file, by its name and through a link: refused, untouched, its mode kept.
+if [ "$(id -u)" -eq 0 ]; then
+  make_save "$work/theirs.db"
+  chown 0:0 "$work/theirs.db"  # the game runs as nobody: root's save is another user's
+  chmod 0644 "$work/theirs.db"
+  theirs="$work/theirs.db"
+else
+  theirs=/etc/passwd  # a file of root's that the player can read
+fi
+ln -s "$theirs" "$work/link-to-theirs.db"
+sum=$(cksum < "$theirs")
+mode=$(mode_of "$theirs")
+for name in "$theirs" "$work/link-to-theirs.db"; do
+  run "$name" "$work/play.txt"
+  expect "another user's save ($name)" 4 "belongs to another user"
+  unchanged "another user's save ($name)" "$theirs" "$sum"
+done
+[ "$(mode_of "$theirs")" = "$mode" ] || { echo "another user's save: its mode changed"; failures=$((failures + 1)); }
+[ -e "$theirs-wal" ] || [ -e "$theirs-shm" ] && { echo "another user's save: files made beside it"; failures=$((failures + 1)); }
+# Root is no exception: a link to the player's save, opened by root, is refused too.
+if [ "$(id -u)" -eq 0 ]; then
+  make_save "$work/players.db"  # nobody's
+  ln -s "$work/players.db" "$work/root-link.db"
+  sum=$(cksum < "$work/players.db")
+  "$game" --headless --save "$work/root-link.db" --script "$work/play.txt" --log-level error \
+    > "$work/out" 2> "$work/err"
+  status=$?
+  expect "the player's save opened by root" 4 "belongs to another user"
+  unchanged "the player's save opened by root" "$work/players.db" "$sum"
+  [ "$(mode_of "$work/players.db")" = 600 ] || { echo "the player's save opened by root: mode $(mode_of "$work/players.db")"; failures=$((failures + 1)); }
+fi
+
+# A save and its log that anyone may write: the player's own, so they become the owner's alone.
+make_save "$work/shared.db"
+: > "$work/shared.db-wal"
+[ "$(id -u)" -eq 0 ] && chown 65534:65534 "$work/shared.db-wal"
+chmod 0666 "$work/shared.db" "$work/shared.db-wal"
+run "$work/shared.db" "$work/play.txt"
+cases=$((cases + 1))
+[ "$status" -eq 0 ] || { echo "a world-writable save: exit $status"; cat "$work/err"; failures=$((failures + 1)); }
+for file in "$work"/shared.db*; do
+  [ "$(mode_of "$file")" = 600 ] || { echo "a world-writable save: $file is $(mode_of "$file")"; failures=$((failures + 1)); }
+done
+
+# A -shm that is a link, beside no save and beside a save: refused in the game's words before
+# anything is made, and nothing made through it.
+for with in none save; do
+  folder="$work/shm-$with"
+  mkdir "$folder"
+  chmod 0777 "$folder"
+  [ "$with" = save ] && make_save "$folder/save.db"
+  ln -s "$work/shm-target-$with" "$folder/save.db-shm"
+  listing=$(ls -A "$folder")
+  [ "$with" = save ] && sum=$(cksum < "$folder/save.db")
+  run "$folder/save.db" "$work/play.txt"
+  expect "a linked -shm beside $with" 4 "save.db-shm\" beside save file .* is a link"
+  grep -q "unable to open database file" "$work/err" && { echo "a linked -shm: said in SQLite's words"; failures=$((failures + 1)); }
+  same_folder "a linked -shm beside $with" "$folder" "$listing"
+  [ "$with" = save ] && unchanged "a linked -shm beside a save" "$folder/save.db" "$sum"
+  [ -e "$work/shm-target-$with" ] && { echo "a linked -shm: its target was made"; failures=$((failures + 1)); }
+done
+
+# A read-only folder with no save yet: the first cause, not the error of a second attempt.
+mkdir "$work/readonly-folder"
+[ "$(id -u)" -eq 0 ] && chown 65534:65534 "$work/readonly-folder"
+chmod 0500 "$work/readonly-folder"
+run "$work/readonly-folder/save.db" "$work/play.txt"
+expect "a new save in a read-only folder" 4 "cannot write in the folder .*Permission denied"
+grep -q "No such file or directory" "$work/err" && { echo "a read-only folder: said 'No such file or directory'"; failures=$((failures + 1)); }
+same_folder "a new save in a read-only folder" "$work/readonly-folder" ""
 
 echo "bad save paths: $cases cases, $failures failures"
 [ "$failures" -eq 0 ]

@@ -1,8 +1,10 @@
 // Garbage stores: every stored key set to what no save of the game holds (random bytes, a
-// 5,000-digit number, negatives, broken and deeply nested JSON, NaN, values of the wrong kind,
-// NUL bytes), then both scenes played for a few seconds of game time with random taps and
-// drags. A store may end operations (the engine logs them and the next frame runs); it must
-// never crash, hang, leak an exception out of the frame or trip a sanitizer.
+// 5,000-digit number, 100 accented letters, negatives, broken and deeply nested JSON, NaN,
+// values of the wrong kind, NUL bytes), then both scenes played for a few seconds of game time
+// with random taps and drags. A store may end operations (the engine logs them and the next
+// frame runs); it must never crash, hang, leak an exception out of the frame or trip a
+// sanitizer, and every line it logs is valid UTF-8, every error about a stored JSON text naming
+// its key.
 //
 //   lk_garbage_stores [--runs N] [--seed S] [--seconds T] [--log]
 //
@@ -25,6 +27,8 @@
 #include <vector>
 
 #include "engine/core/world.hpp"
+#include "engine/data/log.hpp"
+#include "engine/data/utf8_text.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/render/sprite_library.hpp"
@@ -70,7 +74,7 @@ class Garbage {
   int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
 
   std::string Text() {
-    switch (Below(16)) {
+    switch (Below(17)) {
       case 0:
         return std::string(5000, '9');
       case 1:
@@ -104,6 +108,12 @@ class Garbage {
         return "1e400";
       case 14:
         return "Монеты 💰 " + Bytes(8);
+      case 15: {
+        // Two-byte characters, whose cut at a byte count may fall inside one.
+        std::string accents(static_cast<std::size_t>(Below(2)), 'x');
+        for (int i = 0; i < 100; ++i) accents += "é";
+        return accents;
+      }
       default:
         return std::to_string(random_());
     }
@@ -236,6 +246,21 @@ Options ParseArguments(int argc, char** argv) {
   return options;
 }
 
+// Every line of the log is valid UTF-8, and every error about a stored JSON text (one that is
+// not JSON, or records of the wrong shape) names the key it was read from. Empty when so.
+std::string LogFault(const eng::LogCapture& log) {
+  for (const eng::LogLine& line : log.lines()) {
+    if (!eng::IsValidUtf8(line.text)) return "a log line is not valid UTF-8: " + line.text;
+    const bool aboutJson = line.text.find("malformed JSON") != std::string::npos ||
+                           line.text.find("member \"") != std::string::npos;
+    if (line.level == eng::LogLevel::Error && aboutJson &&
+        line.text.find("under \"") == std::string::npos) {
+      return "an error names no key: " + line.text.substr(0, 300);
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -277,6 +302,11 @@ int main(int argc, char** argv) {
       world.SendApplicationPause(false);
       world.SendApplicationQuit();
       endedOperations += log.Count(eng::LogLevel::Error);
+      if (const std::string fault = LogFault(log); !fault.empty()) {
+        ++failures;
+        std::fprintf(stderr, "garbage stores: seed %llu: %s\n",
+                     static_cast<unsigned long long>(seed), fault.c_str());
+      }
     } catch (const std::exception& error) {
       // Out of the frame: a scene that cannot be built, which in the game ends the start.
       ++failures;

@@ -35,6 +35,8 @@ step garbage_asan "$asan/reliability/lk_garbage_stores" --runs 400 --seed 8
 step two_copies "$here/two_copies.sh" "$build" 100
 step bad_save_paths "$here/bad_save_paths.sh" "$build"
 step full_disk "$here/full_disk.sh" "$build"
+step content_bounds "$here/content_bounds.sh" "$build" 200
+step stored_records "$here/stored_records.sh" "$build"
 step soak "$build/reliability/lk_soak" --hours 24 --warmup-hours 2
 echo "torture: $failed failed, $(( $(date +%s) - started )) s"
 [ "$failed" -eq 0 ]

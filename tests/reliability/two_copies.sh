@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Two copies on one save: started together, and a moment apart. Every time exactly one plays;
-# the other refuses at once with exit 3 and its message, and leaves no trace in the save.
+# Two copies on one save: started together, a moment apart, and through a symbolic or a hard
+# link. Every time exactly one plays; the other refuses at once with exit 3 and its message,
+# and leaves no trace in the save.
 #
 #   tests/reliability/two_copies.sh BUILD_DIR ROUNDS
 set -uo pipefail
@@ -71,8 +72,41 @@ dump=$(printf 'dump\n' | "$game" --headless --save "$save" --script - --log-leve
 if grep -q '^copy_b=' <<< "$dump"; then
   echo "a moment apart: the second copy wrote to the save"; failures=$((failures + 1))
 fi
+# Through links: the first copy plays on save.db; a second started on a symbolic and on a hard
+# link to it must refuse as on the same name, and change nothing under any name.
+save="$work/links/save.db"
+mkdir "$work/links"
+printf 'start\nwait 2\nquit\n' | "$game" --headless --save "$save" --script - > /dev/null 2>&1
+ln -s save.db "$work/links/symbolic.db"
+ln "$save" "$work/links/hard.db"
+"$game" --headless --save "$save" --script "$work/long.txt" --log-level error > /dev/null 2>&1 &
+first=$!
+for _ in $(seq 1 100); do [ -e "$save-wal" ] && break; sleep 0.02; done
+listing=$(ls -A "$work/links")  # the first copy's writes change the files, not the names
+links_refused=0
+for link in symbolic hard; do
+  "$game" --headless --save "$work/links/$link.db" --script "$work/b.txt" --log-level error \
+    > /dev/null 2> "$work/b.err"
+  status=$?
+  if [ "$status" -eq 3 ] && grep -q "is open in another Lakeside window" "$work/b.err"; then
+    links_refused=$((links_refused + 1))
+  else
+    echo "a $link link: the second copy exited $status"; cat "$work/b.err"
+    failures=$((failures + 1))
+  fi
+done
+now=$(ls -A "$work/links")
+if [ "$now" != "$listing" ]; then
+  echo "links: the folder changed:"; diff <(echo "$listing") <(echo "$now"); failures=$((failures + 1))
+fi
+kill "$first" 2> /dev/null; wait "$first" 2> /dev/null
+dump=$(printf 'dump\n' | "$game" --headless --save "$save" --script - --log-level error)
+if grep -q '^copy_b=' <<< "$dump"; then
+  echo "links: a second copy wrote to the save"; failures=$((failures + 1))
+fi
+
 elapsed_ms=$(( ($(date +%s%N) - started) / 1000000 ))
 elapsed="$((elapsed_ms / 1000)).$(( elapsed_ms % 1000 / 100 ))"
-printf 'two copies: %d rounds started together, %d refused cleanly, %d failures; a second copy a moment apart refused in %d ms; %s s\n' \
-  "$rounds" "$refused" "$failures" "$took_ms" "$elapsed"
+printf 'two copies: %d rounds started together, %d refused cleanly, %d failures; a second copy a moment apart refused in %d ms; %d of 2 through a symbolic and a hard link refused; %s s\n' \
+  "$rounds" "$refused" "$failures" "$took_ms" "$links_refused" "$elapsed"
 [ "$failures" -eq 0 ]

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/data/bounded_file.hpp"
 #include "engine/render/sprite_library.hpp"
 
 namespace eng::sdl {
@@ -70,7 +71,10 @@ int SpriteTextureCache::RasterSize(float pixels) {
 
 SpriteTextureCache::Raster SpriteTextureCache::Rasterise(const std::string& file, int width,
                                                          int height) const {
-  SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
+  // Within the same bound as at start: the file may have changed since.
+  const BoundedFile read = ReadBoundedFile(file, SpriteLibrary::kMaxFileBytes);
+  if (!read.bytes) return {};
+  SDL_RWops* source = SDL_RWFromConstMem(read.bytes->data(), static_cast<int>(read.bytes->size()));
   if (!source) return {};
   const SurfacePtr surface(IMG_LoadSizedSVG_RW(source, width, height));
   SDL_RWclose(source);

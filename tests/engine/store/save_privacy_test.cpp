@@ -99,12 +99,13 @@ TEST_F(SavePrivacyTest, FilesAndNewFoldersAreTheOwnersOnlyWhateverTheUmask) {
   opened.store->Save();
   EXPECT_EQ(Mode(temp / "data"), 0700u);
   EXPECT_EQ(Mode(folder), 0700u);
-  for (const char* name : {"save.db", "save.db-wal", "save.db-shm", "save.db.lock"}) {
+  for (const char* name : {"save.db", "save.db-wal", "save.db-shm"}) {
     EXPECT_EQ(Mode(folder / name), 0600u) << name;
   }
+  EXPECT_FALSE(std::filesystem::exists(folder / "save.db.lock")) << "the lock is on the save";
 }
 
-TEST_F(SavePrivacyTest, ASaveMovedAsideKeepsItsModeAndTakesItsLogAlong) {
+TEST_F(SavePrivacyTest, ASaveMovedAsideIsTheOwnersAndTakesItsLogAlong) {
   const Umask usual(022);
   const auto path = temp / "save.db";
   {
@@ -116,13 +117,18 @@ TEST_F(SavePrivacyTest, ASaveMovedAsideKeepsItsModeAndTakesItsLogAlong) {
   std::filesystem::resize_file(path, 3000);
   chmod(path.c_str(), 0640);
   const std::string cut = ReadFile(path);
+  struct stat before {};
+  ASSERT_EQ(stat(path.c_str(), &before), 0);
   ::testing::internal::CaptureStderr();
   auto opened = OpenSave(path, "lakeside", log, clock);
   ::testing::internal::GetCapturedStderr();
   ASSERT_TRUE(opened.movedAsideTo);
   const std::filesystem::path aside = *opened.movedAsideTo;
   EXPECT_EQ(ReadFile(aside), cut);
-  EXPECT_EQ(Mode(aside), 0640u) << "moved, not copied: the mode stays";
+  struct stat after {};
+  ASSERT_EQ(stat(aside.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino) << "moved, not copied";
+  EXPECT_EQ(Mode(aside), 0600u) << "given to its owner alone when it was opened";
   // Opening the cut file made its log and index; they went along with it.
   for (const char* companion : {"-wal", "-shm"}) {
     std::filesystem::path kept = aside;

@@ -155,16 +155,22 @@ TEST_F(TipsTest, StoredCoinsThatDoNotReadWellRestoreWhatTheyCan) {
     const char* stored;
     const char* logged;
     std::vector<const char*> amounts;
+    const char* after;  // the store then: a list that cannot be read gives way to an empty one
   };
+  const char* const twoCoins =
+      R"({"tips":[{"x":1.2,"y":0,"z":0,"tipAmount":"8"},{"x":1.6,"y":0,"z":0,"tipAmount":"x"}]})";
   const Case cases[] = {
-      {"", "Нет сохранённых позиций чаевых.", {}},
-      {"{\"tips\":", "RestaurantManager.Awake", {}},
-      {"[]", "Ошибка при загрузке чаевых.", {}},
+      {"", "Нет сохранённых позиций чаевых.", {}, ""},
+      {"{\"tips\":",
+       "RestaurantManager.Awake on 'RestaurantManager': malformed JSON under "
+       "\"SavedTipsRESTAURANT\"",
+       {},
+       R"({"tips":[]})"},
+      {R"({"tips":[{"y":true}]})", "under \"SavedTipsRESTAURANT\"", {}, R"({"tips":[]})"},
+      {"[]", "Ошибка при загрузке чаевых.", {}, R"({"tips":[]})"},
       // Two coins in one band stay two: a restore does not merge. A bad amount keeps the coin's
       // own.
-      {R"({"tips":[{"x":1.2,"y":0,"z":0,"tipAmount":"8"},{"x":1.6,"y":0,"z":0,"tipAmount":"x"}]})",
-       "Загружены чаевые: 2",
-       {"8", "123"}},
+      {twoCoins, "Загружены чаевые: 2", {"8", "123"}, twoCoins},
   };
   for (const Case& c : cases) {
     SetMeanIncome(1234);
@@ -175,7 +181,7 @@ TEST_F(TipsTest, StoredCoinsThatDoNotReadWellRestoreWhatTheyCan) {
     ASSERT_EQ(room.manager->TipList().size(), c.amounts.size()) << c.stored;
     for (std::size_t i = 0; i < c.amounts.size(); ++i)
       EXPECT_EQ(Amount(*room.manager->TipList()[i]), c.amounts[i]) << c.stored;
-    EXPECT_EQ(store().GetString("SavedTipsRESTAURANT"), c.stored) << "read, not rewritten";
+    EXPECT_EQ(store().GetString("SavedTipsRESTAURANT"), c.after) << c.stored;
   }
 }
 

@@ -184,7 +184,9 @@ TEST_F(VisitorsTest, StoredVisitorsThatCannotBeSeatedAreNotRestored) {
       R"({"visitors":[)" + atTable + "," + outside + "," + standing + "]}";
   const Case cases[] = {
       {"", "Нет сохранённых посетителей.", 0},
-      {"not json", "VisitorSpawner.Start", 0},
+      {"not json",
+       "VisitorSpawner.Start on 'VisitorSpawner': malformed JSON under \"VISITORS_DATA\"", 0},
+      {R"({"visitors":[{"tableIndex":"one"}]})", "under \"VISITORS_DATA\"", 0},
       {"{}", "Ошибка при загрузке посетителей.", 0},
       {R"({"visitors":7})", "Ошибка при загрузке посетителей.", 0},
       {withTheOthers.c_str(), "Загружено посетителей: 3", 1},
@@ -195,8 +197,9 @@ TEST_F(VisitorsTest, StoredVisitorsThatCannotBeSeatedAreNotRestored) {
     const Room room = Build();
     EXPECT_TRUE(log().ContainsSubstring(c.logged)) << c.stored;
     EXPECT_EQ(Visitors(room).size(), static_cast<std::size_t>(c.restored)) << c.stored;
-    if (c.restored == 0) {
-      EXPECT_EQ(store().GetString("VISITORS_DATA"), c.stored) << "the key is left alone";
+    if (c.restored == 0 && *c.stored != '\0') {
+      // Met once: the next start finds an empty list, not the same fault.
+      EXPECT_EQ(store().GetString("VISITORS_DATA"), R"({"visitors":[]})") << c.stored;
     }
   }
 }

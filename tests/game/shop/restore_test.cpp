@@ -77,13 +77,16 @@ TEST_F(RestoreTest, TheStoredRecordsAreTheirFieldsInOrder) {
   EXPECT_FALSE(log().ContainsSubstring("Сохранение данных")) << "resuming saves nothing";
 }
 
-TEST_F(RestoreTest, StoredTextsThatHoldNoListRestoreNothingAndStayAsTheyAre) {
+TEST_F(RestoreTest, StoredTextsThatHoldNoListRestoreNothingAndGiveWayToAnEmptyList) {
   struct Case {
     std::string tips, customers;
-    std::vector<std::string> logged;  // as written, at its level
+    std::vector<std::string> logged;  // as written, at its level, or in the error line
     eng::LogLevel level;
     std::size_t coins, customersBack;
+    std::string tipsAfter, customersAfter;  // what the store holds then
   };
+  const std::string noTips = R"({"tips":[]})";
+  const std::string noCustomers = R"({"customers":[]})";
   const std::string one =
       R"({"customers":[{"x":1,"y":-1.45,"z":0,"productIndex":0,"productAmount":1}]})";
   const Case cases[] = {
@@ -92,38 +95,63 @@ TEST_F(RestoreTest, StoredTextsThatHoldNoListRestoreNothingAndStayAsTheyAre) {
        {"Нет сохранённых позиций монеток.", "Нет сохранённых покупателей."},
        eng::LogLevel::Info,
        0,
-       0},
+       0,
+       "",
+       ""},
       {"{}",
        "[1,2]",
        {"Ошибка при загрузке монеток.", "Ошибка при загрузке покупателей."},
        eng::LogLevel::Warning,
        0,
-       0},
+       0,
+       noTips,
+       noCustomers},
       {R"({"tips":null})",
        R"({"people":[]})",
        {"Ошибка при загрузке монеток.", "Ошибка при загрузке покупателей."},
        eng::LogLevel::Warning,
        0,
-       0},
-      // Not JSON: an error ends the start-up, so the customers are not restored either.
-      {"{tips", one, {}, eng::LogLevel::Error, 0, 0},
-      {R"({"tips":[]})", "customers", {}, eng::LogLevel::Error, 0, 0},
+       0,
+       noTips,
+       noCustomers},
+      // Not JSON: an error ends the start-up, so the customers are not read either.
+      {"{tips", one, {"under \"TIPS_POSITIONS_DATA\""}, eng::LogLevel::Error, 0, 0, noTips, one},
+      {noTips,
+       "customers",
+       {"under \"CUSTOMERS_DATA\""},
+       eng::LogLevel::Error,
+       0,
+       0,
+       noTips,
+       noCustomers},
+      // JSON whose records have the wrong shape.
+      {R"({"tips":[{"x":"left"}]})",
+       one,
+       {"under \"TIPS_POSITIONS_DATA\""},
+       eng::LogLevel::Error,
+       0,
+       0,
+       noTips,
+       one},
   };
   for (const Case& c : cases) {
     store().DeleteAll();
     if (!c.tips.empty()) store().SetString(kShopTips, c.tips);
     if (!c.customers.empty()) store().SetString(kShopCustomers, c.customers);
     OpenShop();
-    for (const std::string& text : c.logged) EXPECT_TRUE(log().Contains(text)) << text;
+    for (const std::string& text : c.logged) {
+      EXPECT_TRUE(c.level == eng::LogLevel::Error ? log().ContainsSubstring(text)
+                                                  : log().Contains(text))
+          << text;
+    }
     if (c.level == eng::LogLevel::Error) {
       EXPECT_EQ(log().Count(eng::LogLevel::Error), 1) << c.tips;
     }
     EXPECT_EQ(Coins().size(), c.coins);
     EXPECT_EQ(Customers().size(), c.customersBack) << c.tips << " / " << c.customers;
-    if (c.level == eng::LogLevel::Warning) {
-      EXPECT_EQ(store().GetString(kShopTips), c.tips) << "left as it was";
-      EXPECT_EQ(store().GetString(kShopCustomers), c.customers);
-    }
+    // Read once: the next start finds the empty list, not the same fault again.
+    EXPECT_EQ(store().GetString(kShopTips), c.tipsAfter) << c.tips;
+    EXPECT_EQ(store().GetString(kShopCustomers), c.customersAfter) << c.customers;
   }
 }
 
