@@ -118,9 +118,8 @@ void BotPlayer::Switch(const char* button) {
 
 void BotPlayer::NoteRestaurantTimers() {
   eng::World& world = hand_.world();
-  // Away from the board the countdown goes on, and a box it finishes meanwhile is lost (the
-  // board grants one only for every full countdown since it was left): the bot comes back a
-  // little before the countdown ends and waits for the box there.
+  // Away from the board the countdown goes on and its boxes wait there; the bot still comes back
+  // a little before the countdown ends, so that the next one starts at once.
   if (game::TimerBox* boxes = game::TimerBox::Instance()) {
     boxesStopAt_ = boxes->levelRest;
     const double now = hand_.elapsed();
