@@ -118,8 +118,8 @@ void BotPlayer::Switch(const char* button) {
 
 void BotPlayer::NoteRestaurantTimers() {
   eng::World& world = hand_.world();
-  // Away from the board the countdown goes on and its boxes wait there; the bot still comes back
-  // a little before the countdown ends, so that the next one starts at once.
+  // Away from the board the countdown goes on and its boxes wait there; the bot comes back a
+  // little before the countdown ends, to open the box the moment it comes.
   if (game::TimerBox* boxes = game::TimerBox::Instance()) {
     boxesStopAt_ = boxes->levelRest;
     const double now = hand_.elapsed();
