@@ -30,7 +30,13 @@ const Screen& Camera::screen() const {
 
 float Camera::PixelsPerUnit() const {
   const float size = orthographicSize > 0 ? orthographicSize : 1e-3f;
-  return static_cast<float>(screen().height()) / (2 * size);
+  const float byHeight = static_cast<float>(screen().height()) / (2 * size);
+  if (narrowestAspect <= 0) return byHeight;
+  return std::min(byHeight, static_cast<float>(screen().width()) / (2 * size * narrowestAspect));
+}
+
+float Camera::VisibleHalfHeight() const {
+  return static_cast<float>(screen().height()) / (2 * PixelsPerUnit());
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 p) const {

@@ -1,5 +1,7 @@
 #include "game/scenes/scene_common.hpp"
 
+#include <algorithm>
+
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/canvas.hpp"
@@ -34,8 +36,12 @@ ScreenScroll& BuildScrollingCamera(eng::World& world, float x, float y, float or
   scroll.camera = object.GetComponent<eng::Camera>();
   scroll.minX = bounds.minX;
   scroll.maxX = bounds.maxX;
-  scroll.minY = bounds.minY;
-  scroll.maxY = bounds.maxY;
+  // A screen narrower than 9:16 (a phone) shows more height than the bounds were made for; the
+  // view stays inside the art all the same.
+  const float extra = std::max(0.0f, scroll.camera->VisibleHalfHeight() - orthographicSize);
+  scroll.minY = bounds.minY + extra;
+  scroll.maxY = bounds.maxY - extra;
+  if (scroll.minY > scroll.maxY) scroll.minY = scroll.maxY = (bounds.minY + bounds.maxY) / 2;
   return scroll;
 }
 
