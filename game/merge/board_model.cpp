@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/field_text.hpp"
 #include "engine/core/world.hpp"
 #include "game/common/stored_keys.hpp"
 #include "game/merge/slot.hpp"

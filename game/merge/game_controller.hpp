@@ -7,6 +7,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
+#include "engine/flow/routine.hpp"
 #include "game/merge/board_model.hpp"
 #include "game/merge/game_resources.hpp"
 #include "game/merge/idle_hint.hpp"
