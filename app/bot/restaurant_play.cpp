@@ -117,7 +117,7 @@ bool RestaurantPlay::PlayBoard() {
   eng::World& world = hand_.world();
   BoardState state;
   for (const auto& slot : board->slots) {
-    if (!slot || slot->state != game::SlotState::Full || !slot->currentItem()) continue;
+    if (!slot || slot->state() != game::SlotState::Full || !slot->currentItem()) continue;
     state.items.push_back({slot->id, slot->currentItem()->itemType(), slot->currentItem()->id()});
   }
   const game::RestaurantContent& content = game::LoadRestaurantContent(world);
@@ -125,8 +125,8 @@ bool RestaurantPlay::PlayBoard() {
     if (!slot) continue;
     bool counted = false;
     for (const game::GameResourcesRef& family : content.room.countedFamilies)
-      counted = counted || family->itemType == slot->slotType;
-    state.track.push_back({slot->slotType, slot->currentItemIndex(), slot->lastLevel(), counted});
+      counted = counted || family->itemType == slot->slotType();
+    state.track.push_back({slot->slotType(), slot->currentItemIndex(), slot->lastLevel(), counted});
   }
   if (board->gameResourcesList.size() > 1)
     state.lastMergeLevel = board->gameResourcesList[1]->levelCount() - 1;
@@ -148,7 +148,7 @@ bool RestaurantPlay::PlayBoard() {
   }
   eng::GameObject* target = nullptr;
   for (const auto& slot : board->slotsScroll)
-    if (slot && slot->slotType == move->family) target = &slot->gameObject();
+    if (slot && slot->slotType() == move->family) target = &slot->gameObject();
   return target && hand_.Drag(
                        from->gameObject(), [target] { return target; }, eyes::kTrackScroll);
 }

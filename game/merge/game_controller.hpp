@@ -1,16 +1,20 @@
 #pragma once
-// The merge board's controller: the slots and the upgrade track, the carried item, the list of
-// items on the board, drag and merge, the idle hint, item generation, and the saved board.
+// The merge board's controller: one face over the board model and its saved form, the drag, the
+// upgrade track, the idle hint and item generation. It reads the finger each frame and sends
+// each touch to the piece it concerns.
 
-#include <map>
-#include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
+#include "engine/flow/routine.hpp"
+#include "game/merge/board_model.hpp"
 #include "game/merge/game_resources.hpp"
+#include "game/merge/idle_hint.hpp"
 #include "game/merge/item_data.hpp"
+#include "game/merge/item_drag.hpp"
+#include "game/merge/item_generation.hpp"
+#include "game/merge/track_upgrade.hpp"
 
 namespace game {
 
@@ -20,12 +24,9 @@ class Slot;
 
 class GameController : public eng::Component {
   LK_COMPONENT(GameController)
-  LK_FIELDS(slots, slotsScroll, gameResourcesList, currentResourcesIndex_, bounceAnimation,
-            carryingItem_, slotDictionary_, itemDataList_, slotReferences_, idleTime_,
-            isGeneratingItems_, generationIndex_, resourcesIndexes, itemCounts_, cauntItemBox_)
 
  public:
-  static constexpr float idleThreshold = 10;
+  static constexpr float idleThreshold = IdleHint::idleThreshold;
 
   // The single board controller of the current world, or null.
   static GameController* instance();
@@ -37,36 +38,45 @@ class GameController : public eng::Component {
   std::vector<int> resourcesIndexes{0, 1, 2, 3, 4, 5, 6, 0};
 
   // The item held by the finger, or null.
-  const eng::Ref<ItemInfo>& carryingItem() const { return carryingItem_; }
+  const eng::Ref<ItemInfo>& carryingItem() const { return drag_.carryingItem(); }
   // The full board slots and their items, as last saved.
-  const std::vector<ItemData>& itemDataList() const { return itemDataList_; }
-  const std::vector<eng::Ref<Slot>>& slotReferences() const { return slotReferences_; }
-  bool isGeneratingItems() const { return isGeneratingItems_; }
-  int generationIndex() const { return generationIndex_; }
+  const std::vector<ItemData>& itemDataList() const { return board_.itemDataList(); }
+  const std::vector<eng::Ref<Slot>>& slotReferences() const { return board_.slotReferences(); }
+  bool isGeneratingItems() const { return generation_.isGeneratingItems(); }
+  int generationIndex() const { return generation_.generationIndex(); }
 
-  Slot* GetSlotById(int slotId) const;
-  bool AllSlotsOccupied() const;
-  void UpdateItemDataList();
-  void LoadSlotData();
-  void SaveSlotData();
+  Slot* GetSlotById(int slotId) const { return board_.GetSlotById(slotId); }
+  bool AllSlotsOccupied() const { return board_.AllSlotsOccupied(); }
+  void UpdateItemDataList() { board_.UpdateItemDataList(); }
+  void LoadSlotData() { board_.LoadSlotData(world()); }
+  void SaveSlotData() { board_.SaveSlotData(world()); }
 
   // --- touch (the pointer's world position) ---
   void SendRayCast();
   void OnItemSelected();
-  void OnItemMergedWithTarget(int targetSlotId);
-  void OnItemCarryFail();
-  void OnItemCarryFailSlot(int value);
-  void HandleIdleTime();
-  void HighlightDuplicateItems();
-  void ResetIdleTimer() { idleTime_ = 0; }
+  void OnItemMergedWithTarget(int targetSlotId) { drag_.OnItemMergedWithTarget(targetSlotId); }
+  void OnItemCarryFail() { drag_.OnItemCarryFail(); }
+  void OnItemCarryFailSlot(int value) { drag_.OnItemCarryFailSlot(value); }
+  void HandleIdleTime() { idleHint_.HandleIdleTime(world()); }
+  void HighlightDuplicateItems() { idleHint_.HighlightDuplicateItems(world()); }
+  void ResetIdleTimer() { idleHint_.ResetIdleTimer(); }
 
   // --- generation ---
-  void GenerateFiveRandomItems();
-  void GenerateFiveRandomItemsTest();
-  void PlaceRandomItem();
-  void PlaceItemInSlotTutorial(int specificSlotIndex);
-  void ChangeTwoRandomValuesToZero(std::vector<int>& array);
-  eng::Routine GenerateItemsWithConsistentDelay();
+  void GenerateFiveRandomItems() { generation_.GenerateFiveRandomItems(); }
+  void GenerateFiveRandomItemsTest() { generation_.GenerateFiveRandomItemsTest(); }
+  void PlaceRandomItem() { generation_.PlaceRandomItem(); }
+  void PlaceItemInSlotTutorial(int specificSlotIndex) {
+    generation_.PlaceItemInSlotTutorial(specificSlotIndex);
+  }
+  void ChangeTwoRandomValuesToZero(std::vector<int>& array) {
+    generation_.ChangeTwoRandomValuesToZero(array);
+  }
+  eng::Routine GenerateItemsWithConsistentDelay() {
+    return generation_.GenerateItemsWithConsistentDelay();
+  }
+
+  // The fields as the runner names them, whichever piece keeps them.
+  void InspectFields(eng::Inspector& inspector) const override;
 
  protected:
   void Awake() override;
@@ -76,39 +86,16 @@ class GameController : public eng::Component {
   void OnApplicationQuit() override;
 
  private:
-  // The carried item's data, kept while its copy is destroyed.
-  struct Carried {
-    int slotId;
-    int level;
-    ItemType type;
-    int familyPosition;
-  };
-  Carried TakeCarried();
-  void UseFamily(int familyPosition);
   void Touch(Slot* hit);
-  void PickUp(Slot& slot);
-  // The track slot is at least half inside the track's visible window (false without one).
-  static bool InView(const Slot& track);
-  void DropOnTrack(Slot& track);
-  void ResetTrackFrames(const Carried& carried);
-  void ReturnCarried(const Carried& carried, int level);
-  int LastMergeLevel() const;
   eng::Vec3 PointerWorldPosition() const;
   Slot* SlotUnderPointer() const;
 
-  int currentResourcesIndex_ = 0;
-  eng::Ref<ItemInfo> carryingItem_;
-  std::map<int, eng::Ref<Slot>> slotDictionary_;
-  std::vector<ItemData> itemDataList_;
-  std::vector<eng::Ref<Slot>> slotReferences_;  // the full board slots, as itemDataList_
-  float idleTime_ = 0;
-  bool isGeneratingItems_ = false;
-  int generationIndex_ = 0;
-  std::vector<int> itemCounts_{1, 1, 1, 1, 1, 1, 1, 1};
-  int cauntItemBox_ = 0;
+  // After the scene fields above, which the pieces read.
+  BoardModel board_{slots, gameResourcesList};
+  ItemDrag drag_{*this, board_, slotsScroll};
+  TrackUpgrade track_{drag_};
+  IdleHint idleHint_{board_};
+  ItemGeneration generation_{*this, board_, resourcesIndexes, bounceAnimation};
 };
-
-// How a slot-number entry of slotDictionary_ reads in an inspected field.
-std::string FieldTextOf(const std::pair<const int, eng::Ref<Slot>>& entry);
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/core/world.hpp"
 #include "engine/tween/tweens.hpp"
@@ -46,8 +47,17 @@ void Slot::Start() {
 }
 
 std::optional<std::string> Slot::InspectText() const {
-  if (state == SlotState::Empty) return std::string("Empty");
-  return std::string(EnumName(slotType)) + " " + std::to_string(currentItemIndex_);
+  if (state_ == SlotState::Empty) return std::string("Empty");
+  return std::string(EnumName(slotType_)) + " " + std::to_string(currentItemIndex_);
+}
+
+void Slot::ServeOnTrack(GameResourcesRef family, int familyPosition) {
+  if (!family) throw std::invalid_argument("a track slot needs the family it serves");
+  position = SlotPosition::Scroll;
+  state_ = SlotState::Full;
+  slotType_ = family->itemType;
+  gameResources = std::move(family);
+  currentSlotIndex_ = familyPosition;
 }
 
 Item& Slot::MakeItem(int itemId, int slotIndex, ItemType type) {
@@ -109,7 +119,7 @@ int Slot::lastLevel() const {
 
 void Slot::CreateScrollSlot(int value) {
   eng::SettingsStore& store = world().store();
-  const std::string key = RestaurantLevelKey(slotType);
+  const std::string key = RestaurantLevelKey(slotType_);
   const int level = RaisedTrackLevel(ReadIntIn(store, key, 0, 0, lastLevel()), value, lastLevel());
   store.SetInt(key, level);
   store.Save();
@@ -119,7 +129,7 @@ void Slot::CreateScrollSlot(int value) {
 
 void Slot::UpgradeScrollSlot() {
   if (position != SlotPosition::Scroll) return;
-  const int level = world().store().GetInt(RestaurantLevelKey(slotType), 0);
+  const int level = world().store().GetInt(RestaurantLevelKey(slotType_), 0);
   levelRestaurantObjects_ = level;
   currentItemIndex_ = level;
   levelScrollText->setText("lv." + std::to_string(level));
@@ -148,7 +158,7 @@ void Slot::RefuseDrop(const std::string& reason) {
 }
 
 void Slot::TileScrollActive(ItemType type, int valueId) {
-  if (position != SlotPosition::Scroll || slotType != type) return;
+  if (position != SlotPosition::Scroll || slotType_ != type) return;
   world().log().Info(fmt::format("currentItemIndex: {0}, valueId: {1}, levelRestaurantObjects: {2}",
                                  currentItemIndex_, valueId, levelRestaurantObjects_));
   if (TrackRefuses(currentItemIndex_, valueId, lastLevel())) {
@@ -161,7 +171,7 @@ void Slot::TileScrollActive(ItemType type, int valueId) {
 }
 
 void Slot::TileScrollDeactivation(ItemType type) {
-  if (position != SlotPosition::Scroll || slotType != type) return;
+  if (position != SlotPosition::Scroll || slotType_ != type) return;
   tileEmpty->SetActive(false);
   tileFull->SetActive(false);
   tileBase->SetActive(true);

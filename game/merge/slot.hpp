@@ -22,17 +22,14 @@ class Item;
 
 class Slot : public eng::Component {
   LK_COMPONENT(Slot)
-  LK_FIELDS(id, currentItemIndex_, currentItem_, state, transformPoin, currentSlotIndex, slotType,
-            gameResources, position, levelScrollText, spriteItem, tileBase, tileEmpty, tileFull,
-            levelRestaurantObjects_)
+  LK_FIELDS(id, currentItemIndex_, currentItem_, state_, transformPoin, currentSlotIndex_,
+            slotType_, gameResources, position, levelScrollText, spriteItem, tileBase, tileEmpty,
+            tileFull, levelRestaurantObjects_)
 
  public:
   int id = 0;
-  SlotState state = SlotState::Empty;
   eng::Ref<eng::GameObject> transformPoin;  // where a generated item appears
-  int currentSlotIndex = 0;                 // family position of its item
-  ItemType slotType = ItemType::Table;
-  GameResourcesRef gameResources;  // track: the family it serves
+  GameResourcesRef gameResources;           // track: the family it serves
   SlotPosition position = SlotPosition::Standard;
   eng::Ref<eng::Text> levelScrollText;
   eng::Ref<eng::Image> spriteItem;
@@ -40,21 +37,25 @@ class Slot : public eng::Component {
   eng::Ref<eng::GameObject> tileEmpty;
   eng::Ref<eng::GameObject> tileFull;
 
+  // Full while an item lies on it; a track slot is full for good.
+  SlotState state() const { return state_; }
+  // Family position and family of its item; a track slot's are those of the family it serves.
+  int currentSlotIndex() const { return currentSlotIndex_; }
+  ItemType slotType() const { return slotType_; }
   // The item lying on a board slot, or null.
   const eng::Ref<Item>& currentItem() const { return currentItem_; }
   // Board: the level of its item; track: the level shown.
   int currentItemIndex() const { return currentItemIndex_; }
   int levelRestaurantObjects() const { return levelRestaurantObjects_; }
 
+  // Makes this a slot of the upgrade track serving the family at `familyPosition`: it holds that
+  // family's item from the start and stays full.
+  void ServeOnTrack(GameResourcesRef family, int familyPosition);
+
   // Items take their picture from the current family (Utils), which must be theirs.
   void CreateItem(int itemId, int slotIndex, ItemType type, int valueAnim);
   void CreateItemStart(int itemId, int slotIndex, ItemType type);
   void ItemGrabbed();
-  void ChangeStateTo(SlotState newState) { state = newState; }
-  void ChangeIndexTypeTo(int slotIndex, ItemType type) {
-    currentSlotIndex = slotIndex;
-    slotType = type;
-  }
 
   // --- the upgrade track ---
   void CreateScrollSlot(int value);
@@ -74,7 +75,16 @@ class Slot : public eng::Component {
  private:
   Item& MakeItem(int itemId, int slotIndex, ItemType type);
   void TakeItem(int itemId, int slotIndex, ItemType type);
+  // Only an item laid on the slot or taken from it changes these.
+  void ChangeStateTo(SlotState newState) { state_ = newState; }
+  void ChangeIndexTypeTo(int slotIndex, ItemType type) {
+    currentSlotIndex_ = slotIndex;
+    slotType_ = type;
+  }
 
+  SlotState state_ = SlotState::Empty;
+  int currentSlotIndex_ = 0;  // family position of its item
+  ItemType slotType_ = ItemType::Table;
   int currentItemIndex_ = 0;  // board: level of its item; track: the level shown
   eng::Ref<Item> currentItem_;
   int levelRestaurantObjects_ = 0;

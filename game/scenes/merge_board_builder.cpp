@@ -189,11 +189,7 @@ std::vector<eng::Ref<Slot>> BuildTrack(eng::GameObject& canvas, const MergeConte
     face.setColor(eng::Color::Clear());
     face.raycastTarget = true;
     auto& slot = node.AddComponent<Slot>();
-    slot.position = SlotPosition::Scroll;
-    slot.state = SlotState::Full;
-    slot.gameResources = family;
-    slot.slotType = family->itemType;
-    slot.currentSlotIndex = static_cast<int>(i);
+    slot.ServeOnTrack(family, static_cast<int>(i));
     slot.tileBase =
         ui::Picture(node, "TileBase", "merge_track_tile_base", Anchor::Stretch, {0, 0}, {0, 0})
             .gameObject();

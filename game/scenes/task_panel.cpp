@@ -247,7 +247,7 @@ eng::GameObject& CrystalCollectionPanel(eng::GameObject& strip, const Shared& sh
     renovation.claim.AddClickAction(renovations, "TaskRenovationManager.ContinueTasks", [=] {
       if (feedback && from) feedback->Play(manager->Reward(), *from);
       manager->ContinueTasks();
-      if (!manager->conditionComponent->isValid && layout) layout->DisableElement(index);
+      if (!manager->conditionComponent->isValid() && layout) layout->DisableElement(index);
     });
   }
   return panel;

@@ -31,7 +31,7 @@ void CollectionTask::SetUpCycle() {
   currentProgress = 0;
   areaSlider->setValue(0);
   ShowProgress();
-  conditionComponent->isValid = true;
+  conditionComponent->OfferTask();
 }
 
 void CollectionTask::ShowProgress() {

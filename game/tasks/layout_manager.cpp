@@ -21,7 +21,7 @@ void LayoutManager::Start() {
 
 bool LayoutManager::CheckCondition(eng::GameObject& element) {
   const ConditionComponent* condition = element.GetComponent<ConditionComponent>();
-  if (!condition || condition->isValid) return true;
+  if (!condition || condition->isValid()) return true;
   element.SetActive(false);
   if (!shortLogged_) {
     message_.assign("Элемент ").append(element.name()).append(" отключен из-за isValid = false.");

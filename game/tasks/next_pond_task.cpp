@@ -23,7 +23,7 @@ void NextPondTask::Start() {
 }
 
 void NextPondTask::Invalidate() {
-  conditionComponent->isValid = false;
+  conditionComponent->WithdrawTask();
   gameObject().SetActive(false);
 }
 
@@ -44,7 +44,7 @@ void NextPondTask::SetUp() {
     nameText->setText(entry < areaNames.size() ? areaNames[entry] : "Name " + std::to_string(n));
     areaImage->sprite = areaSprites[entry];
     areaSlider->setValue(0);
-    conditionComponent->isValid = true;
+    conditionComponent->OfferTask();
     return;
   }
 }

@@ -58,7 +58,7 @@ void TaskManagerLakes::InitializeCurrentTask() {
     EndAllTasks();
     return;
   }
-  conditionComponent->isValid = true;
+  conditionComponent->OfferTask();
   currentTask = taskList[static_cast<std::size_t>(taskIndex)];
   currentTask->InitializeTask(taskIndex + 1);
   // A fraction that does not read leaves the task at the progress of its own set-up.
@@ -134,7 +134,7 @@ void TaskManagerLakes::ContinueTasks() {
 }
 
 void TaskManagerLakes::EndAllTasks() {
-  conditionComponent->isValid = false;
+  conditionComponent->WithdrawTask();
   progressSlider->gameObject().SetActive(false);
   taskText->setText("All lakes are unlocked!");
   progressText->setText("");

@@ -121,11 +121,11 @@ void TaskManagerUpgrades::SetCurrentTask() {
   if (!currentTask) {
     // Every bought stand is at its top: no upgrade task can be finished until a pond is bought.
     idInventorTask = 0;
-    if (conditionComponent) conditionComponent->isValid = false;
+    if (conditionComponent) conditionComponent->WithdrawTask();
     gameObject().SetActive(false);
     return;
   }
-  if (conditionComponent) conditionComponent->isValid = true;
+  if (conditionComponent) conditionComponent->OfferTask();
   currentTask->InitializeTask(taskIndex + 1);  // reads the stand's level, draws a new target
   KeepTarget(*currentTask, RoomOf(world(), *currentTask).value_or(std::numeric_limits<int>::max()));
   eng::BigAmount stored;

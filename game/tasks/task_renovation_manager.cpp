@@ -72,7 +72,11 @@ void TaskRenovationManager::InitializeTask() {
 
 void TaskRenovationManager::FilterTasks() {
   FilterOpenPondTasks(world().store(), world().log(), taskList, filteredTaskList, IsCompleted);
-  conditionComponent->isValid = !filteredTaskList.empty();
+  if (filteredTaskList.empty()) {
+    conditionComponent->WithdrawTask();
+  } else {
+    conditionComponent->OfferTask();
+  }
 }
 
 void TaskRenovationManager::SkipCompleted() {
@@ -133,7 +137,7 @@ void TaskRenovationManager::ShowTask() {
 }
 
 void TaskRenovationManager::EndAllTasks() {
-  conditionComponent->isValid = false;
+  conditionComponent->WithdrawTask();
   taskText->setText("All lakes are renovated!");
   progressText->setText("");
   if (taskImage) taskImage->setEnabled(false);

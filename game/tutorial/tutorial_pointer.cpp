@@ -85,8 +85,8 @@ bool TutorialPointer::FindOnBoard() {
   for (const eng::Ref<Slot>& track : board->slotsScroll) {
     if (!track || track->currentItemIndex() != 0) continue;
     for (const eng::Ref<Slot>& slot : board->slots) {
-      if (!slot || slot->state != SlotState::Full || slot->currentItemIndex() != 0 ||
-          slot->slotType != track->slotType)
+      if (!slot || slot->state() != SlotState::Full || slot->currentItemIndex() != 0 ||
+          slot->slotType() != track->slotType())
         continue;
       if (dragTo_.get() != &track->gameObject() && track->gameResources) {
         // Brings the family's slot into the track's view, as picking the item up would.

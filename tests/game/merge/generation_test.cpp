@@ -26,7 +26,7 @@ class GenerationTest : public MergeBoardTest {
   int ItemsOnBoard() { return static_cast<int>(controller().itemDataList().size()); }
   int FullSlots() {
     int full = 0;
-    for (int n = 0; n < 20; ++n) full += slot(n).state == game::SlotState::Full ? 1 : 0;
+    for (int n = 0; n < 20; ++n) full += slot(n).state() == game::SlotState::Full ? 1 : 0;
     return full;
   }
 };
@@ -80,7 +80,7 @@ TEST_F(GenerationTest, ItemsArriveOneEveryQuarterSecondAndFlyOntoTheirSlots) {
   EXPECT_EQ(FullSlots(), 1) << "the first at once, lying on its slot while it flies";
   game::Slot* first = nullptr;
   for (int n = 0; n < 20; ++n) {
-    if (slot(n).state == game::SlotState::Full) first = &slot(n);
+    if (slot(n).state() == game::SlotState::Full) first = &slot(n);
   }
   ASSERT_NE(first, nullptr);
   EXPECT_NE(first->currentItem()->transform().position(), first->transform().position());
@@ -95,7 +95,7 @@ TEST_F(GenerationTest, ItemsArriveOneEveryQuarterSecondAndFlyOntoTheirSlots) {
   EXPECT_EQ(ItemsOnBoard(), 6);
   for (int n = 0; n < 20; ++n) {
     EXPECT_EQ(store().GetInt("Slot_" + std::to_string(n) + "_itemId", -1) == 0,
-              slot(n).state == game::SlotState::Full)
+              slot(n).state() == game::SlotState::Full)
         << "every generated item is saved: slot " << n;
   }
 }

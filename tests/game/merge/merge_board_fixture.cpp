@@ -71,11 +71,7 @@ void MergeBoardTest::Build(bool withBox) {
       object.transform().setLocalPosition(TrackPoint(i));
       object.AddComponent<eng::BoxCollider2D>().size = {2, 2};
       auto& slot = object.AddComponent<game::Slot>();
-      slot.position = game::SlotPosition::Scroll;
-      slot.state = game::SlotState::Full;
-      slot.gameResources = content.families[static_cast<std::size_t>(i)];
-      slot.slotType = static_cast<game::ItemType>(i);
-      slot.currentSlotIndex = i;
+      slot.ServeOnTrack(content.families[static_cast<std::size_t>(i)], i);
       slot.levelScrollText = object.CreateChild("Level").AddComponent<eng::Text>();
       slot.spriteItem = object.CreateChild("Picture").AddComponent<eng::Image>();
       slot.tileBase = object.CreateChild("TileBase");

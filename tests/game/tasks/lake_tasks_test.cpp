@@ -238,7 +238,7 @@ TEST_F(RenovationTasksTest, TasksCompleteOnTheirTierAndEndTheListOnceEveryLakeIs
   EXPECT_EQ(card.title->text(), "All lakes are renovated!");
   EXPECT_EQ(card.progress->text(), "");
   EXPECT_FALSE(card.icon->enabled());
-  EXPECT_FALSE(m.conditionComponent->isValid);
+  EXPECT_FALSE(m.conditionComponent->isValid());
   EXPECT_TRUE(log().Contains("Все задачи завершены. Процесс остановлен."));
   EXPECT_EQ(Crystals(), BigAmount(20));
 }
@@ -255,14 +255,14 @@ TEST_F(RenovationTasksTest, ARestartAfterClaimsGoesOnWithTheNextTaskNotPastIt) {
   m = &Reopen(kPondOneTiers);
   ASSERT_NE(m->CurrentTask(), nullptr);
   EXPECT_EQ(m->CurrentTask()->GetMaxValue(), BigAmount(3)) << "tier 2's task, not the end";
-  EXPECT_TRUE(m->conditionComponent->isValid);
+  EXPECT_TRUE(m->conditionComponent->isValid());
   // And a new pond's tasks come up after the last one of pond 1.
   Renovate(*m, 1, 3);
   m->ContinueTasks();
-  EXPECT_FALSE(m->conditionComponent->isValid);
+  EXPECT_FALSE(m->conditionComponent->isValid());
   OpenPond(2);
   game::MetagameEventManager::SendPurchaseFishingArea(2);
-  EXPECT_TRUE(m->conditionComponent->isValid);
+  EXPECT_TRUE(m->conditionComponent->isValid());
   EXPECT_EQ(m->idInventorTask, 2);
 }
 
@@ -337,7 +337,7 @@ TEST_F(PondElementTest, LakeElementWaitsForTheFirstClosedPondAndEndsWithTheLast)
   EXPECT_EQ(banners, std::vector<std::string>{"Unlock Lake 3"});
   EXPECT_EQ(lake.Reward(), BigAmount(50)) << "pond 3 is the highest open pond now";
   EXPECT_FALSE(card.root->activeSelf()) << "no closed pond left within its pictures";
-  EXPECT_FALSE(lake.conditionComponent->isValid);
+  EXPECT_FALSE(lake.conditionComponent->isValid());
 }
 
 TEST_F(PondElementTest, LakeElementNamesAPondWithoutANameByItsNumberAndPaysOnTheTap) {
@@ -363,11 +363,11 @@ TEST_F(PondElementTest, DishElementNeedsARestaurantLevelAndAlwaysAnnounces) {
   game::TaskFoodOpening& dish = MakeElement<game::TaskFoodOpening>(6);
   Frames(1);
   EXPECT_FALSE(card.root->activeSelf()) << "restaurant level 0";
-  EXPECT_FALSE(dish.conditionComponent->isValid);
+  EXPECT_FALSE(dish.conditionComponent->isValid());
 
   world().store().SetInt(keys::kRestaurantLevel, 1);
   card.root->SetActive(true);
-  EXPECT_TRUE(dish.conditionComponent->isValid);
+  EXPECT_TRUE(dish.conditionComponent->isValid());
   EXPECT_EQ(dish.TaskIndex(), 2);
   panel->SetActive(false);
   OpenPond(2);

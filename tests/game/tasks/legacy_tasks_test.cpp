@@ -98,7 +98,7 @@ TEST_F(LakeListTest, AfterTheLastClaimAllLakesAreUnlocked) {
   m.ContinueTasks();
   EXPECT_EQ(card.title->text(), "All lakes are unlocked!");
   EXPECT_EQ(card.progress->text(), "");
-  EXPECT_FALSE(m.conditionComponent->isValid);
+  EXPECT_FALSE(m.conditionComponent->isValid());
   EXPECT_FALSE(card.bar->gameObject().activeSelf());
   EXPECT_FALSE(card.root->activeSelf()) << "its panel hides with it";
   EXPECT_EQ(Crystals(), BigAmount(10));
@@ -109,7 +109,7 @@ TEST_F(LakeListTest, AfterTheLastClaimAllLakesAreUnlocked) {
   game::TaskManagerLakes& again = MakeManager({2, 3});
   Frames(1);
   EXPECT_TRUE(log().Contains("Все задачи выполнены. Задач больше нет."));
-  EXPECT_FALSE(again.conditionComponent->isValid);
+  EXPECT_FALSE(again.conditionComponent->isValid());
 }
 
 class UnifiedTest : public TaskTest {};

@@ -25,7 +25,9 @@ class LayoutTest : public testing_support::WorldTest {
     eng::GameObject& panel = world().CreateObject("Panel");
     for (int i = 1; i <= count; ++i) {
       eng::GameObject& element = panel.CreateChild("E" + std::to_string(i));
-      if (flags) element.AddComponent<game::ConditionComponent>().isValid = !invalid.contains(i);
+      if (!flags) continue;
+      auto& condition = element.AddComponent<game::ConditionComponent>();
+      if (invalid.contains(i)) condition.WithdrawTask();
     }
     game::LayoutManager& layout = panel.AddComponent<game::LayoutManager>();
     layout.parent = &panel;
@@ -86,10 +88,10 @@ TEST_F(LayoutTest, ShortOfValidElementsItWarnsOnceAShortageAndChangesNothing) {
   EXPECT_EQ(log().CountText("Элемент E4 отключен из-за isValid = false."), 2)
       << "at start and when the shortage began";
 
-  Element(layout, 3).GetComponent<game::ConditionComponent>()->isValid = true;
+  Element(layout, 3).GetComponent<game::ConditionComponent>()->OfferTask();
   Frames(1);
   EXPECT_EQ(Shown(layout), "E1 E2 E3 ");
-  Element(layout, 3).GetComponent<game::ConditionComponent>()->isValid = false;
+  Element(layout, 3).GetComponent<game::ConditionComponent>()->WithdrawTask();
   Element(layout, 3).SetActive(false);  // claimed
   Frames(3);
   EXPECT_EQ(Shown(layout), "E1 E2 ");
@@ -112,7 +114,7 @@ TEST_F(LayoutTest, DisableElementSwapsInAReplacementOrSaysWhyNot) {
   EXPECT_TRUE(first.name() == "E4" || first.name() == "E5") << first.name();
 
   // A shown element whose flag went down is hidden.
-  Element(layout, 2).GetComponent<game::ConditionComponent>()->isValid = false;
+  Element(layout, 2).GetComponent<game::ConditionComponent>()->WithdrawTask();
   layout.DisableElement(1);
   EXPECT_FALSE(Element(layout, 2).activeSelf());
   EXPECT_TRUE(log().Contains("Элемент с индексом 1 отключен, так как isValid = false."));
