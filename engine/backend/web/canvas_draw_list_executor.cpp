@@ -1,0 +1,198 @@
+#include "engine/backend/web/canvas_draw_list_executor.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <variant>
+
+#include "engine/backend/web/canvas_api.hpp"
+#include "engine/backend/web/raster_size.hpp"
+#include "engine/backend/web/rounded_rect_raster.hpp"
+#include "engine/backend/web/text_placement.hpp"
+#include "engine/render/sprite_library.hpp"
+
+namespace eng::web {
+namespace {
+
+int Channel(float v) {
+  return static_cast<int>(std::lround(Clamp01(v) * 255));
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.x + a.width, b.x + b.width);
+  const float y1 = std::min(a.y + a.height, b.y + b.height);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// At whole pixels, cut as the desktop cuts them, so that both put a picture on the same pixels.
+void Copy(int handle, const Rect& at, int alpha) {
+  lkweb_draw_bitmap(handle, static_cast<int>(at.x), static_cast<int>(at.y),
+                    static_cast<int>(at.width), static_cast<int>(at.height), alpha);
+}
+
+}  // namespace
+
+// Budgets as the desktop's: the page's canvases cost about what textures do.
+CanvasDrawListExecutor::CanvasDrawListExecutor()
+    : sprites_(4096, 64u << 20), texts_(1024, 32u << 20), rects_(4096, 24u << 20) {}
+
+CanvasDrawListExecutor::~CanvasDrawListExecutor() {
+  if (placeholder_ > 0) lkweb_release(placeholder_);
+}
+
+Rect CanvasDrawListExecutor::ToTopLeft(const Rect& r) const {
+  return {r.x, static_cast<float>(screenHeight_) - (r.y + r.height), r.width, r.height};
+}
+
+int CanvasDrawListExecutor::Placeholder() {
+  if (placeholder_ == 0) placeholder_ = lkweb_placeholder_bitmap();
+  return placeholder_;
+}
+
+bool CanvasDrawListExecutor::Execute(const DrawList& list, SpriteLibrary& library, int screenHeight,
+                                     Color background) {
+  screenHeight_ = screenHeight;
+  clips_.clear();
+  clipEmpty_ = false;
+  complete_ = true;
+  // Text drawn before the font has come would be kept in another face.
+  if (!fontsReady_) fontsReady_ = lkweb_ready() != 0;
+  lkweb_begin_frame(Channel(background.r), Channel(background.g), Channel(background.b));
+  for (const DrawCommand& command : list.commands()) {
+    std::visit(
+        [&](const auto& c) {
+          using T = std::decay_t<decltype(c)>;
+          if constexpr (std::is_same_v<T, PushClipCommand>) {
+            PushClip(c.rect);
+          } else if constexpr (std::is_same_v<T, PopClipCommand>) {
+            PopClip();
+          } else if (!clipEmpty_) {
+            if constexpr (std::is_same_v<T, SpriteCommand>) DrawSprite(c, library);
+            if constexpr (std::is_same_v<T, RectCommand>) DrawRect(c);
+            if constexpr (std::is_same_v<T, TextCommand>) DrawText(c);
+          }
+        },
+        command);
+  }
+  lkweb_end_frame();
+  return complete_;
+}
+
+void CanvasDrawListExecutor::PushClip(const Rect& r) {
+  clips_.push_back(clips_.empty() ? r : Intersect(clips_.back(), r));
+  ApplyClip();
+}
+
+void CanvasDrawListExecutor::PopClip() {
+  if (!clips_.empty()) clips_.pop_back();
+  ApplyClip();
+}
+
+void CanvasDrawListExecutor::ApplyClip() {
+  if (clips_.empty()) {
+    clipEmpty_ = false;
+    lkweb_clip(0, 0, 0, 0, 0);
+    return;
+  }
+  const Rect f = ToTopLeft(clips_.back());
+  const int x0 = static_cast<int>(std::floor(f.x)), y0 = static_cast<int>(std::floor(f.y));
+  const int x1 = static_cast<int>(std::ceil(f.x + f.width));
+  const int y1 = static_cast<int>(std::ceil(f.y + f.height));
+  clipEmpty_ = x1 <= x0 || y1 <= y0;
+  if (!clipEmpty_) lkweb_clip(1, x0, y0, x1 - x0, y1 - y0);
+}
+
+void CanvasDrawListExecutor::DrawSprite(const SpriteCommand& c, SpriteLibrary& library) {
+  if (c.dest.width <= 0 || c.dest.height <= 0 || c.tint.a <= 0) return;
+  const SpriteInfo& info = library.Find(c.sprite);
+  int handle = 0;
+  if (!info.available) {
+    handle = Placeholder();
+  } else {
+    // Kept to its aspect, large enough for the longer drawn side.
+    const float scale =
+        std::max(c.dest.width / info.nativeSize.x, c.dest.height / info.nativeSize.y);
+    const float longest = std::max(info.nativeSize.x, info.nativeSize.y);
+    const int raster = RasterSize(longest * scale);
+    const int tint[] = {Channel(c.tint.r), Channel(c.tint.g), Channel(c.tint.b)};
+    key_.assign(info.file.native());
+    key_ += '#';
+    for (const int n : {raster, tint[0], tint[1], tint[2]}) key_ += std::to_string(n) + ',';
+    if (const Bitmap* found = sprites_.Find(key_)) {
+      handle = found->handle;
+    } else {
+      const float k = static_cast<float>(raster) / longest;
+      const int w = std::max(1, static_cast<int>(std::lround(info.nativeSize.x * k)));
+      const int h = std::max(1, static_cast<int>(std::lround(info.nativeSize.y * k)));
+      handle = lkweb_sprite_bitmap(info.file.c_str(), w, h, tint[0], tint[1], tint[2]);
+      if (handle == 0) {
+        complete_ = false;  // still decoding: drawn in a later frame
+        return;
+      }
+      if (handle < 0) {
+        library.MarkBroken(c.sprite, "the browser cannot draw it");
+        handle = Placeholder();
+      } else {
+        sprites_.Insert(key_, Bitmap{handle, w, h});
+      }
+    }
+  }
+  const Rect at = ToTopLeft(c.dest);
+  const int alpha = Channel(c.tint.a);
+  if (c.rotation == 0 && !c.flipX && !c.flipY) {
+    Copy(handle, at, alpha);
+    return;
+  }
+  // The list turns counter-clockwise with y up; the canvas turns clockwise with y down.
+  const double radians = -static_cast<double>(c.rotation) * std::numbers::pi / 180.0;
+  lkweb_draw_bitmap_turned(handle, at.x, at.y, at.width, at.height, radians, c.flipX, c.flipY,
+                           alpha);
+}
+
+void CanvasDrawListExecutor::DrawRect(const RectCommand& c) {
+  const Rect r = ToTopLeft(c.dest);
+  const bool outlined = c.outline.a > 0 && c.outlineWidth > 0;
+  if (c.cornerRadius <= 0 && !outlined) {
+    // A plain rectangle is filled where it lies; the canvas smooths its edges by coverage.
+    if (!(r.width > 0) || !(r.height > 0) || c.fill.a <= 0) return;
+    lkweb_fill_rect(r.x, r.y, r.width, r.height, Channel(c.fill.r), Channel(c.fill.g),
+                    Channel(c.fill.b), Channel(c.fill.a));
+    return;
+  }
+  const std::optional<RoundedRectShape> shape =
+      ShapeOf(r, c.cornerRadius, c.fill, c.outline, c.outlineWidth);
+  if (!shape) return;
+  const Bitmap* bitmap = rects_.Find(shape->key);
+  if (!bitmap) {
+    const std::vector<std::uint8_t> pixels = Rasterise(*shape);
+    const int handle = lkweb_pixels_bitmap(pixels.data(), shape->width, shape->height);
+    bitmap = &rects_.Insert(shape->key, Bitmap{handle, shape->width, shape->height});
+  }
+  lkweb_draw_bitmap(bitmap->handle, shape->x, shape->y, shape->width, shape->height, 255);
+}
+
+void CanvasDrawListExecutor::DrawText(const TextCommand& c) {
+  if (c.color.a <= 0) return;
+  if (!fontsReady_) {
+    complete_ = false;
+    return;
+  }
+  TextRaster raster;
+  if (!RasterOf(c, raster)) return;
+  const Bitmap* bitmap = texts_.Find(raster.key);
+  if (!bitmap) {
+    int size[2] = {0, 0};
+    const int handle =
+        lkweb_text_bitmap(c.text.c_str(), raster.size, c.bold, raster.wrapWidth,
+                          static_cast<int>(c.align), Channel(c.color.r), Channel(c.color.g),
+                          Channel(c.color.b), raster.outline, Channel(c.outline.r),
+                          Channel(c.outline.g), Channel(c.outline.b), raster.outlineAlpha, size);
+    if (handle <= 0) return;
+    bitmap = &texts_.Insert(raster.key, Bitmap{handle, size[0], size[1]});
+  }
+  const Rect placed = PlaceText(c, raster, bitmap->width, bitmap->height);
+  Copy(bitmap->handle, ToTopLeft(placed), Channel(c.color.a));
+}
+
+}  // namespace eng::web

@@ -1,0 +1,55 @@
+#pragma once
+// Turns a frame's DrawList into pixels on the page's canvas, placing every picture as the
+// desktop does: sprites drawn from SVG bitmaps made at a few sizes an octave, texts from
+// bitmaps made at a whole pixel size, rounded rectangles from rasters made once per shape, all
+// copied at whole pixels. The list is in pixels from the lower left; the canvas's origin is
+// the top left.
+
+#include <vector>
+
+#include "engine/backend/web/bitmap_cache.hpp"
+#include "engine/render/draw_list.hpp"
+
+namespace eng {
+class SpriteLibrary;
+}
+
+namespace eng::web {
+
+class CanvasDrawListExecutor {
+ public:
+  CanvasDrawListExecutor();
+  ~CanvasDrawListExecutor();
+  CanvasDrawListExecutor(const CanvasDrawListExecutor&) = delete;
+  CanvasDrawListExecutor& operator=(const CanvasDrawListExecutor&) = delete;
+
+  // Draws the frame; false when a picture was still decoding and left out (draw it again).
+  bool Execute(const DrawList& list, SpriteLibrary& library, int screenHeight, Color background);
+
+  int spriteBitmapsMade() const { return sprites_.madeCount(); }
+  int textBitmapsMade() const { return texts_.madeCount(); }
+  int rectBitmapsMade() const { return rects_.madeCount(); }
+
+ private:
+  void DrawSprite(const SpriteCommand& c, SpriteLibrary& library);
+  void DrawRect(const RectCommand& c);
+  void DrawText(const TextCommand& c);
+  void PushClip(const Rect& r);
+  void PopClip();
+  void ApplyClip();
+  Rect ToTopLeft(const Rect& r) const;
+  int Placeholder();
+
+  BitmapCache sprites_;
+  BitmapCache texts_;
+  BitmapCache rects_;
+  int placeholder_ = 0;
+  std::string key_;
+  int screenHeight_ = 0;
+  std::vector<Rect> clips_;  // intersected, in the list's coordinates
+  bool clipEmpty_ = false;
+  bool complete_ = true;
+  bool fontsReady_ = false;
+};
+
+}  // namespace eng::web
