@@ -2,7 +2,7 @@
 // side decides what to draw and keeps the caches; this side holds the bitmaps under handles.
 
 var LibraryLakesideWeb = {
-  $LKWEB__deps: ['$FS', '$UTF8ToString'],
+  $LKWEB__deps: ['$FS'],
   $LKWEB: {
     canvas: null,
     ctx: null,
@@ -111,7 +111,8 @@ var LibraryLakesideWeb = {
       return 'rgb(' + c[0] + ',' + c[1] + ',' + c[2] + ')';
     },
 
-    // Lines as SDL_ttf wraps them: at spaces, a word longer than the width on a line of its own.
+    // Lines as the desktop wraps them: at spaces, where the line with its next word and the
+    // space after it would be wider than `width`; a word longer than that stands on its own.
     wrapLines: function(ctx, text, width) {
       var out = [];
       text.split('\n').forEach(function(paragraph) {
@@ -123,7 +124,8 @@ var LibraryLakesideWeb = {
         var line = '';
         for (var i = 0; i < words.length; i++) {
           var tried = line.length ? line + ' ' + words[i] : words[i];
-          if (line.length && ctx.measureText(tried).width > width) {
+          var spaced = i + 1 < words.length ? tried + ' ' : tried;
+          if (line.length && ctx.measureText(spaced).width > width) {
             out.push(line);
             line = words[i];
           } else {
@@ -435,19 +437,21 @@ var LibraryLakesideWeb = {
     var font = (bold ? 'bold ' : '') + px + 'px "DejaVu Sans"';
     var m = LKWEB.measure;
     m.font = font;
-    var metrics = m.measureText('Hg');
-    var ascent = Math.ceil(metrics.fontBoundingBoxAscent || px * 0.928);
-    var lineHeight = Math.ceil((metrics.fontBoundingBoxAscent || px * 0.928) +
-                               (metrics.fontBoundingBoxDescent || px * 0.236));
+    // The desktop sets DejaVu without kerning: so does the page, for the same widths and wraps.
+    m.fontKerning = 'none';
+    // DejaVu Sans's own ascent and descent (2048 units an em), rounded up as the desktop does.
+    var ascent = Math.ceil(px * 1901 / 2048);
+    var lineHeight = Math.ceil(px * 2384 / 2048);
     var lines = LKWEB.wrapLines(m, text, wrapWidth);
     var widths = lines.map(function(line) {
       return m.measureText(line).width;
     });
-    var inner = wrapWidth > 0 ? wrapWidth : Math.ceil(Math.max.apply(null, widths));
+    var inner = wrapWidth > 0 ? wrapWidth : Math.round(Math.max.apply(null, widths));
     if (!(inner > 0)) return 0;
     var c = LKWEB.surface(inner + 2 * outline, lines.length * lineHeight + 2 * outline);
     var ctx = c.getContext('2d');
     ctx.font = font;
+    ctx.fontKerning = 'none';
     ctx.textBaseline = 'alphabetic';
     var xOf = function(i) {
       if (align === 1) return outline + (inner - widths[i]) / 2;
