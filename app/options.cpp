@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "app/version.hpp"
+#include "engine/data/float_chars.hpp"
 
 namespace app {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 // The whole text is a finite number above 0 and at most `most`.
 bool IsPositiveNumber(const std::string& text, double most) {
   double value = 0;
-  const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+  const auto r = eng::FloatFromChars(text.data(), text.data() + text.size(), value);
   return r.ec == std::errc() && r.ptr == text.data() + text.size() && std::isfinite(value) &&
          value > 0 && value <= most;
 }
