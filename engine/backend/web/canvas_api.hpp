@@ -29,7 +29,9 @@ void lkweb_draw_bitmap_turned(int handle, float x, float y, float w, float h, do
 void lkweb_release(int handle);
 
 // 0 while the picture is decoding, -1 when it cannot be drawn.
-int lkweb_sprite_bitmap(const char* path, int width, int height, int r, int g, int b);
+int lkweb_sprite_bitmap(const char* path, int width, int height);
+// A copy with its colours multiplied by the tint; -1 when the handle is gone.
+int lkweb_tinted_bitmap(int handle, int r, int g, int b);
 int lkweb_placeholder_bitmap();
 int lkweb_pixels_bitmap(const std::uint8_t* rgba, int width, int height);
 // Writes the bitmap's width and height into size[0..1]; 0 when nothing is drawn.

@@ -33,9 +33,12 @@ void Copy(int handle, const Rect& at, int alpha) {
 
 }  // namespace
 
-// Budgets as the desktop's: the page's canvases cost about what textures do.
+// The page's canvases count in the tab's memory: budgets well inside what a phone allows.
 CanvasDrawListExecutor::CanvasDrawListExecutor()
-    : sprites_(4096, 64u << 20), texts_(1024, 32u << 20), rects_(4096, 24u << 20) {}
+    : sprites_(4096, 48u << 20),
+      tinted_(1024, 16u << 20),
+      texts_(1024, 16u << 20),
+      rects_(4096, 16u << 20) {}
 
 CanvasDrawListExecutor::~CanvasDrawListExecutor() {
   if (placeholder_ > 0) lkweb_release(placeholder_);
@@ -103,41 +106,47 @@ void CanvasDrawListExecutor::ApplyClip() {
   if (!clipEmpty_) lkweb_clip(1, x0, y0, x1 - x0, y1 - y0);
 }
 
+int CanvasDrawListExecutor::SpriteBitmap(const SpriteCommand& c, SpriteLibrary& library) {
+  const SpriteInfo& info = library.Find(c.sprite);
+  if (!info.available) return Placeholder();
+  // Kept to its aspect, large enough for the longer drawn side.
+  const float scale = std::max(c.dest.width / info.nativeSize.x, c.dest.height / info.nativeSize.y);
+  const float longest = std::max(info.nativeSize.x, info.nativeSize.y);
+  const int raster = RasterSize(longest * scale);
+  key_.assign(info.file.native());
+  key_ += '#';
+  key_ += std::to_string(raster);
+  const Bitmap* plain = sprites_.Find(key_);
+  if (!plain) {
+    const float k = static_cast<float>(raster) / longest;
+    const int w = std::max(1, static_cast<int>(std::lround(info.nativeSize.x * k)));
+    const int h = std::max(1, static_cast<int>(std::lround(info.nativeSize.y * k)));
+    const int made = lkweb_sprite_bitmap(info.file.c_str(), w, h);
+    if (made == 0) {
+      complete_ = false;  // still decoding: drawn in a later frame
+      return 0;
+    }
+    if (made < 0) {
+      library.MarkBroken(c.sprite, "the browser cannot draw it");
+      return Placeholder();
+    }
+    plain = &sprites_.Insert(key_, Bitmap{made, w, h});
+  }
+  const int r = Channel(c.tint.r), g = Channel(c.tint.g), b = Channel(c.tint.b);
+  if (r == 255 && g == 255 && b == 255) return plain->handle;
+  // A tinted copy is made from the plain bitmap, so a colour that changes every frame costs a
+  // copy, never a new rasterisation of the picture.
+  for (const int n : {r, g, b}) key_ += ',' + std::to_string(n);
+  if (const Bitmap* found = tinted_.Find(key_)) return found->handle;
+  const int tinted = lkweb_tinted_bitmap(plain->handle, r, g, b);
+  if (tinted <= 0) return plain->handle;
+  return tinted_.Insert(key_, Bitmap{tinted, plain->width, plain->height}).handle;
+}
+
 void CanvasDrawListExecutor::DrawSprite(const SpriteCommand& c, SpriteLibrary& library) {
   if (c.dest.width <= 0 || c.dest.height <= 0 || c.tint.a <= 0) return;
-  const SpriteInfo& info = library.Find(c.sprite);
-  int handle = 0;
-  if (!info.available) {
-    handle = Placeholder();
-  } else {
-    // Kept to its aspect, large enough for the longer drawn side.
-    const float scale =
-        std::max(c.dest.width / info.nativeSize.x, c.dest.height / info.nativeSize.y);
-    const float longest = std::max(info.nativeSize.x, info.nativeSize.y);
-    const int raster = RasterSize(longest * scale);
-    const int tint[] = {Channel(c.tint.r), Channel(c.tint.g), Channel(c.tint.b)};
-    key_.assign(info.file.native());
-    key_ += '#';
-    for (const int n : {raster, tint[0], tint[1], tint[2]}) key_ += std::to_string(n) + ',';
-    if (const Bitmap* found = sprites_.Find(key_)) {
-      handle = found->handle;
-    } else {
-      const float k = static_cast<float>(raster) / longest;
-      const int w = std::max(1, static_cast<int>(std::lround(info.nativeSize.x * k)));
-      const int h = std::max(1, static_cast<int>(std::lround(info.nativeSize.y * k)));
-      handle = lkweb_sprite_bitmap(info.file.c_str(), w, h, tint[0], tint[1], tint[2]);
-      if (handle == 0) {
-        complete_ = false;  // still decoding: drawn in a later frame
-        return;
-      }
-      if (handle < 0) {
-        library.MarkBroken(c.sprite, "the browser cannot draw it");
-        handle = Placeholder();
-      } else {
-        sprites_.Insert(key_, Bitmap{handle, w, h});
-      }
-    }
-  }
+  const int handle = SpriteBitmap(c, library);
+  if (handle == 0) return;
   const Rect at = ToTopLeft(c.dest);
   const int alpha = Channel(c.tint.a);
   if (c.rotation == 0 && !c.flipX && !c.flipY) {

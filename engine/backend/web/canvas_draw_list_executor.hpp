@@ -31,6 +31,8 @@ class CanvasDrawListExecutor {
   int rectBitmapsMade() const { return rects_.madeCount(); }
 
  private:
+  // 0 while the picture decodes.
+  int SpriteBitmap(const SpriteCommand& c, SpriteLibrary& library);
   void DrawSprite(const SpriteCommand& c, SpriteLibrary& library);
   void DrawRect(const RectCommand& c);
   void DrawText(const TextCommand& c);
@@ -41,6 +43,7 @@ class CanvasDrawListExecutor {
   int Placeholder();
 
   BitmapCache sprites_;
+  BitmapCache tinted_;
   BitmapCache texts_;
   BitmapCache rects_;
   int placeholder_ = 0;

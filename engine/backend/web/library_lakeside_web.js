@@ -377,29 +377,37 @@ var LibraryLakesideWeb = {
     }
   },
 
-  // The SVG at `path` drawn at w x h, its colours multiplied by the tint. 0 while the picture
-  // is still decoding, -1 when it cannot be drawn.
+  // The SVG at `path` drawn at w x h. 0 while the picture is still decoding, -1 when it cannot
+  // be drawn.
   lkweb_sprite_bitmap__deps: ['$LKWEB'],
-  lkweb_sprite_bitmap: function(pathPtr, w, h, r, g, b) {
+  lkweb_sprite_bitmap: function(pathPtr, w, h) {
     var path = UTF8ToString(pathPtr);
     var entry = LKWEB.art[path] || LKWEB.loadPicture(path);
     if (entry.state === 'loading') return 0;
     if (entry.state !== 'ready') return -1;
     var c = LKWEB.surface(w, h);
-    var ctx = c.getContext('2d');
     try {
-      ctx.drawImage(entry.image, 0, 0, w, h);
+      c.getContext('2d').drawImage(entry.image, 0, 0, w, h);
     } catch (e) {
       return -1;
     }
-    if (r !== 255 || g !== 255 || b !== 255) {
-      ctx.globalCompositeOperation = 'multiply';
-      ctx.fillStyle = 'rgb(' + r + ',' + g + ',' + b + ')';
-      ctx.fillRect(0, 0, w, h);
-      // The multiply filled the clear pixels too: the picture's own alpha cuts them out again.
-      ctx.globalCompositeOperation = 'destination-in';
-      ctx.drawImage(entry.image, 0, 0, w, h);
-    }
+    return LKWEB.keep(c);
+  },
+
+  // A copy of a bitmap with its colours multiplied by r, g, b (0-255).
+  lkweb_tinted_bitmap__deps: ['$LKWEB'],
+  lkweb_tinted_bitmap: function(handle, r, g, b) {
+    var source = LKWEB.bitmaps[handle];
+    if (!source) return -1;
+    var c = LKWEB.surface(source.width, source.height);
+    var ctx = c.getContext('2d');
+    ctx.drawImage(source, 0, 0);
+    ctx.globalCompositeOperation = 'multiply';
+    ctx.fillStyle = 'rgb(' + r + ',' + g + ',' + b + ')';
+    ctx.fillRect(0, 0, c.width, c.height);
+    // The multiply filled the clear pixels too: the picture's own alpha cuts them out again.
+    ctx.globalCompositeOperation = 'destination-in';
+    ctx.drawImage(source, 0, 0);
     return LKWEB.keep(c);
   },
 
