@@ -10,9 +10,10 @@ extern "C" {
 // canvas's CSS size (0 x 0: fit the page).
 int lkweb_attach(int fixedWidth, int fixedHeight);
 void lkweb_detach();
-// Starts decoding the SVG files of a folder of the memory file system.
-void lkweb_load_art(const char* folder);
-// Every picture decoded and every font loaded.
+// Starts decoding the SVG files of a folder of the memory file system; `awaited`: before the
+// page is ready, else a few at a time while the game plays.
+void lkweb_load_art(const char* folder, int awaited);
+// The fonts loaded and every awaited picture decoded.
 int lkweb_ready();
 // Sizes the canvas; writes pixel width, pixel height and the safe area (x, y, w, h, y up).
 void lkweb_layout(double* out);

@@ -9,7 +9,9 @@ var LibraryLakesideWeb = {
     bitmaps: [null],  // handle -> canvas; 0 is never a handle
     freeHandles: [],
     art: {},          // file path in the memory file system -> {image, state}
-    artPending: 0,
+    artPending: 0,    // pictures being decoded
+    awaited: 0,       // of them, those the game waits for before its first frame
+    backlog: [],      // paths to decode while the game plays, a few at a time
     fontsPending: 0,
     events: [],       // [kind, id, x, y] flattened, in device pixels from the lower left
     listeners: [],
@@ -68,7 +70,7 @@ var LibraryLakesideWeb = {
       if (LKWEB.audio.state === 'suspended' && !document.hidden) LKWEB.audio.resume();
     },
 
-    loadPicture: function(path) {
+    loadPicture: function(path, awaited) {
       var entry = {image: new Image(), state: 'loading'};
       LKWEB.art[path] = entry;
       var bytes;
@@ -79,19 +81,31 @@ var LibraryLakesideWeb = {
         return entry;
       }
       LKWEB.artPending++;
+      if (awaited) LKWEB.awaited++;
       var url = URL.createObjectURL(new Blob([bytes], {type: 'image/svg+xml'}));
-      entry.image.onload = function() {
-        entry.state = 'ready';
+      var done = function(state) {
+        entry.state = state;
         LKWEB.artPending--;
+        if (awaited) LKWEB.awaited--;
         URL.revokeObjectURL(url);
       };
+      entry.image.onload = function() {
+        done('ready');
+      };
       entry.image.onerror = function() {
-        entry.state = 'broken';
-        LKWEB.artPending--;
-        URL.revokeObjectURL(url);
+        done('broken');
       };
       entry.image.src = url;
       return entry;
+    },
+
+    // Decoding a picture takes a few milliseconds of the page's one thread: the ones nobody
+    // waits for are started a few at a time, after those a frame asked for.
+    pumpBacklog: function() {
+      while (LKWEB.backlog.length && LKWEB.artPending < 4) {
+        var path = LKWEB.backlog.shift();
+        if (!LKWEB.art[path]) LKWEB.loadPicture(path, false);
+      }
     },
 
     loadFont: function(url, weight) {
@@ -228,9 +242,10 @@ var LibraryLakesideWeb = {
     LKWEB.voices = [];
   },
 
-  // Starts decoding every SVG of the folder, so that drawing them later needs no waiting.
+  // Starts decoding every SVG of the folder, so that drawing them later needs no waiting; with
+  // `awaited` the page is not ready before they all are, else they come while the game plays.
   lkweb_load_art__deps: ['$LKWEB'],
-  lkweb_load_art: function(folderPtr) {
+  lkweb_load_art: function(folderPtr, awaited) {
     var folder = UTF8ToString(folderPtr);
     var names = [];
     try {
@@ -241,13 +256,15 @@ var LibraryLakesideWeb = {
     names.forEach(function(name) {
       if (!/\.svg$/.test(name)) return;
       var path = folder + '/' + name;
-      if (!LKWEB.art[path]) LKWEB.loadPicture(path);
+      if (LKWEB.art[path]) return;
+      if (awaited) LKWEB.loadPicture(path, true);
+      else LKWEB.backlog.push(path);
     });
   },
 
   lkweb_ready__deps: ['$LKWEB'],
   lkweb_ready: function() {
-    return LKWEB.artPending === 0 && LKWEB.fontsPending === 0 ? 1 : 0;
+    return LKWEB.awaited === 0 && LKWEB.fontsPending === 0 ? 1 : 0;
   },
 
   // Sizes the canvas (CSS pixels, backing store times the pixel ratio) and writes
@@ -331,6 +348,7 @@ var LibraryLakesideWeb = {
   lkweb_end_frame: function() {
     if (LKWEB.clipped) LKWEB.ctx.restore();
     LKWEB.clipped = false;
+    LKWEB.pumpBacklog();
   },
 
   lkweb_fill_rect__deps: ['$LKWEB'],
@@ -382,7 +400,7 @@ var LibraryLakesideWeb = {
   lkweb_sprite_bitmap__deps: ['$LKWEB'],
   lkweb_sprite_bitmap: function(pathPtr, w, h) {
     var path = UTF8ToString(pathPtr);
-    var entry = LKWEB.art[path] || LKWEB.loadPicture(path);
+    var entry = LKWEB.art[path] || LKWEB.loadPicture(path, false);
     if (entry.state === 'loading') return 0;
     if (entry.state !== 'ready') return -1;
     var c = LKWEB.surface(w, h);

@@ -38,6 +38,7 @@ struct WebBackend::Parts {
   DrawList nextList;  // the frame being built, to compare with it
   Color drawnBackground = Color::Clear();
   bool redraw = true;
+  bool complete = false;  // the last frame drawn
   int pixelWidth = 0;
   int pixelHeight = 0;
   Rect safeArea;
@@ -50,7 +51,7 @@ WebBackend::WebBackend(Options options) : parts_(std::make_unique<Parts>()) {
     throw std::runtime_error("the page has no canvas #game to draw on");
   lkweb_listen_page(&WebBackend::OnPage, this);
   parts_->artLoaded = parts_->options.artFolder;
-  lkweb_load_art(parts_->artLoaded.c_str());
+  lkweb_load_art(parts_->artLoaded.c_str(), parts_->options.awaitAllArt);
   Layout();
 }
 
@@ -89,7 +90,7 @@ void WebBackend::Attach(World& world) {
   SpriteLibrary& library = world.Service<SpriteLibrary>();
   if (library.artFolder().string() != p.artLoaded) {
     p.artLoaded = library.artFolder().string();
-    lkweb_load_art(p.artLoaded.c_str());
+    lkweb_load_art(p.artLoaded.c_str(), p.options.awaitAllArt);
   }
   Screen& screen = world.Service<Screen>();
   screen.SetSize(p.pixelWidth, p.pixelHeight);
@@ -120,8 +121,9 @@ void WebBackend::Draw(World& world) {
   Parts& p = *parts_;
   p.drawnBackground = BackgroundOf(world);
   // A picture still decoding leaves a gap: the next frame is drawn again to fill it.
-  p.redraw = !p.executor.Execute(p.drawList, world.Service<SpriteLibrary>(), p.pixelHeight,
-                                 p.drawnBackground);
+  p.complete = p.executor.Execute(p.drawList, world.Service<SpriteLibrary>(), p.pixelHeight,
+                                  p.drawnBackground);
+  p.redraw = !p.complete;
 }
 
 void WebBackend::RenderFrame(World& world) {
@@ -141,6 +143,9 @@ bool WebBackend::RenderFrameIfChanged(World& world) {
   return true;
 }
 
+bool WebBackend::lastFrameComplete() const {
+  return parts_->complete;
+}
 bool WebBackend::paused() const {
   return parts_->router.paused();
 }

@@ -23,6 +23,9 @@ class WebBackend {
     int cssWidth = 0;   // the canvas's CSS size; 0: fit the page (the portrait game, with bars
     int cssHeight = 0;  // beside it when the page is wider than 9:16)
     std::string artFolder = "/content/art";  // in the memory file system
+    // Ready only once every picture is decoded (a script's screenshots need them all); else
+    // ready with the fonts, the pictures a frame needs come first and the rest while it plays.
+    bool awaitAllArt = true;
   };
 
   // Finds #game and listens to the page; throws std::runtime_error when the page has no canvas.
@@ -31,9 +34,11 @@ class WebBackend {
   WebBackend(const WebBackend&) = delete;
   WebBackend& operator=(const WebBackend&) = delete;
 
-  // Every picture decoded and the fonts loaded: until then frames would miss them, so the entry
-  // point neither draws nor plays a script before.
+  // The fonts loaded (and every picture decoded, when awaited): the entry point neither draws
+  // nor plays a script before.
   bool ready() const;
+  // The last frame drawn had everything in it (no picture was still decoding).
+  bool lastFrameComplete() const;
 
   // Gives the world the screen (device pixels), its safe area and the sound output; the page's
   // lifecycle events go to the world attached last.
