@@ -50,6 +50,8 @@ target_include_directories(lk_engine PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(lk_engine PUBLIC lk_web_headers lk_sqlite lk_minigmp)
 
 lk_sources(BACKEND_SRC engine/backend/web)
+# The desktop's frame pacing serves the page too.
+list(APPEND BACKEND_SRC ${CMAKE_SOURCE_DIR}/engine/backend/sdl/frame_pacer.cpp)
 set(LK_WEB_JS_LIBRARIES)
 file(GLOB LK_WEB_JS_LIBRARIES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/engine/backend/web/library_*.js
      ${CMAKE_SOURCE_DIR}/app/web/library_*.js)
@@ -94,6 +96,6 @@ target_link_options(lakeside PRIVATE
   --preload-file ${CMAKE_SOURCE_DIR}/content@/content
   --exclude-file "*.md")
 foreach(library IN LISTS LK_WEB_JS_LIBRARIES)
-  target_link_options(lakeside PRIVATE --js-library ${library})
+  target_link_options(lakeside PRIVATE "SHELL:--js-library ${library}")
 endforeach()
 set_property(TARGET lakeside APPEND PROPERTY LINK_DEPENDS ${LK_WEB_PRE_JS} ${LK_WEB_JS_LIBRARIES})

@@ -155,5 +155,41 @@ TEST_F(SqliteStoreTest, CreatesMissingFolders) {
   EXPECT_EQ(SqliteStore(path).GetInt("x"), 1);
 }
 
+// A follower stands for the browser's copy of the file: while it cannot keep the copy the save
+// counts as failed (the banner shows, nothing pending is dropped), and the next save after it
+// recovers succeeds.
+TEST_F(SqliteStoreTest, AFollowerThatCannotKeepTheCopyFailsTheSaveUntilItCan) {
+  struct Follower : CommitFollower {
+    std::optional<SaveFailure> failure;
+    int commits = 0;
+    std::optional<SaveFailure> FollowCommit() override {
+      ++commits;
+      return failure;
+    }
+  };
+  auto follower = std::make_shared<Follower>();
+  follower->failure = SaveFailure{"the browser keeps no copy", true};
+  auto store = Open();
+  store->SetCommitFollower(follower);
+  store->SetInt("coins", 5);
+  EXPECT_FALSE(store->Save());
+  ASSERT_TRUE(store->saveFailure());
+  EXPECT_TRUE(store->saveFailure()->diskFull);
+  EXPECT_EQ(store->saveFailure()->reason, "the browser keeps no copy");
+  EXPECT_TRUE(store->HasPendingWrites());
+  EXPECT_EQ(store->GetInt("coins"), 5);
+
+  follower->failure.reset();
+  store->SetInt("gems", 2);
+  EXPECT_TRUE(store->Save());
+  EXPECT_FALSE(store->saveFailure());
+  EXPECT_FALSE(store->HasPendingWrites());
+  EXPECT_EQ(follower->commits, 2);
+  store.reset();
+  auto reopened = Open();
+  EXPECT_EQ(reopened->GetInt("coins"), 5);
+  EXPECT_EQ(reopened->GetInt("gems"), 2);
+}
+
 }  // namespace
 }  // namespace eng
