@@ -2,7 +2,7 @@
 // Module.lakesidePage, which app/web/page_setup.js builds before the game starts.
 mergeInto(LibraryManager.library, {
   lkpage_attach_game: function (game) {
-    Module.lakesidePage.game = game;
+    Module.lakesidePage.attach(game);
   },
   lkpage_status: function (text) {
     Module.lakesidePage.shell('status', UTF8ToString(text));

@@ -8,7 +8,6 @@ Module.lakesidePage = (function () {
   const kScriptFile = '/run/script.txt';
   const kWriteEveryMs = 1000;
   const kRetryAfterMs = 5000;
-  const kOpenTimeoutMs = 5000;
   const params = new URLSearchParams(window.location.search);
 
   const page = {
@@ -29,7 +28,8 @@ Module.lakesidePage = (function () {
   };
 
   const isSaveName = (name) => /^[A-Za-z0-9_-]{1,64}$/.test(name);
-  const describe = (error) => (error && (error.name || error.message)) || String(error);
+  const describe = (error) =>
+      error && error.message ? (error.name ? error.name + ': ' : '') + error.message : String(error);
 
   // What the game is told: name=value words (app/page_options.cpp checks them).
   const args = [];
@@ -58,27 +58,16 @@ Module.lakesidePage = (function () {
 
   function openDatabase() {
     return new Promise((resolve, reject) => {
-      const timer = setTimeout(() => reject(new Error('the browser did not open its storage')),
-                               kOpenTimeoutMs);
-      let request;
-      try {
-        request = indexedDB.open(kDatabase, 1);
-      } catch (error) {
-        clearTimeout(timer);
-        reject(error);
-        return;
-      }
+      const request = indexedDB.open(kDatabase, 1);
       request.onupgradeneeded = () => request.result.createObjectStore(kStore);
       request.onsuccess = () => {
-        clearTimeout(timer);
         const db = request.result;
         db.onversionchange = () => db.close();
         resolve(db);
       };
-      request.onerror = () => {
-        clearTimeout(timer);
-        reject(request.error);
-      };
+      request.onerror = () => reject(request.error);
+      // Another tab holds an older layout open and does not let go.
+      request.onblocked = () => reject(new Error('the storage is held by another tab'));
     });
   }
 
@@ -140,6 +129,12 @@ Module.lakesidePage = (function () {
     if (scriptParam !== null) page.exit(70);
   };
 
+  // The game shows the banner of a full disk while the save is not kept, and drops it after.
+  function tellGame(reason) {
+    if (!page.game) return;
+    Module['ccall']('lakeside_save_kept', null, ['number', 'string'], [page.game, reason]);
+  }
+
   // One transaction holds the whole file, so a page killed at any moment leaves the last
   // complete copy. Transactions on the store run in the order they were made.
   function write() {
@@ -154,18 +149,25 @@ Module.lakesidePage = (function () {
     page.lastWrite = performance.now();
     return request(page.db, 'readwrite', (store) => store.put(bytes, page.saveName)).then(
         () => {
+          if (page.refused) tellGame(null);
           page.refused = null;
           return true;
         },
         (error) => {
+          const first = !page.refused;
           page.refused = 'the browser refused to keep the save (' + describe(error) + ')';
           page.dirty = true;
           page.retryAt = performance.now() + kRetryAfterMs;
-          console.error('lakeside: ' + page.refused);
+          if (first) console.error('lakeside: ' + page.refused);
+          tellGame(page.refused);
           return false;
         });
   }
 
+  page.attach = function (game) {
+    page.game = game;
+    if (page.loadFailed) tellGame(page.loadFailed);
+  };
   page.committed = function () {
     if (page.saveName === null) return null;
     page.dirty = true;

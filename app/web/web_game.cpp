@@ -11,6 +11,7 @@
 #include "app/web/page_api.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/store/sqlite_store.hpp"
 #include "game/scenes/scene_names.hpp"
 
 namespace app {
@@ -150,6 +151,16 @@ const char* WebGame::ReadForPage(const std::string& target) {
   return readText_.c_str();
 }
 
+void WebGame::SaveKept(const char* reason) {
+  auto* file = dynamic_cast<eng::SqliteStore*>(&session_.store());
+  if (!file) return;
+  if (reason) {
+    file->SetFollowerFailure(eng::SaveFailure{reason, true});
+  } else {
+    file->SetFollowerFailure(std::nullopt);
+  }
+}
+
 bool WebGame::SaveNow() {
   return session_.store().Save();
 }
@@ -197,6 +208,10 @@ EMSCRIPTEN_KEEPALIVE void lakeside_frame_stats(app::WebGame* game, double* out) 
 
 EMSCRIPTEN_KEEPALIVE int lakeside_save_now(app::WebGame* game) {
   return game->SaveNow() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void lakeside_save_kept(app::WebGame* game, const char* reason) {
+  game->SaveKept(reason);
 }
 
 EMSCRIPTEN_KEEPALIVE int lakeside_locate(app::WebGame* game, const char* target, double* out) {

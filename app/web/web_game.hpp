@@ -32,6 +32,8 @@ class WebGame {
   FrameStats::Summary frameStats() const { return stats_.Summarise(); }
   // Commits the store's pending writes; false when that failed.
   bool SaveNow();
+  // The page could not keep the save (`reason`), or keeps it again (null).
+  void SaveKept(const char* reason);
   // The point the runner's `tap TARGET` would touch, in device pixels from the lower left.
   std::optional<eng::Vec2> Locate(const std::string& target);
   // What the runner's `print TARGET` prints.

@@ -382,6 +382,12 @@ void SqliteStore::Commit(bool clearAll, const std::vector<Change>& changes) {
   }
 }
 
+void SqliteStore::SetFollowerFailure(std::optional<SaveFailure> failure) {
+  // Pending writes that failed to reach the copy must be saved before saving works again.
+  if (!failure && HasPendingWrites()) return;
+  SetSaveFailure(std::move(failure));
+}
+
 void SqliteStore::WriteChange(const Change& change) {
   // No value bound by an earlier, failed change may linger.
   remove_->Reset();

@@ -29,6 +29,9 @@ class SqliteStore final : public SettingsStore {
   void SetCommitFollower(std::shared_ptr<CommitFollower> follower) {
     follower_ = std::move(follower);
   }
+  // The follower lost its copy, or has it again, between commits: saving reports it as a failed
+  // commit would (the player's banner follows). It works again only once nothing is pending.
+  void SetFollowerFailure(std::optional<SaveFailure> failure);
 
   struct OpenedFile;  // the connection and the values read at opening
 

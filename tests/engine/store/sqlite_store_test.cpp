@@ -191,5 +191,21 @@ TEST_F(SqliteStoreTest, AFollowerThatCannotKeepTheCopyFailsTheSaveUntilItCan) {
   EXPECT_EQ(reopened->GetInt("gems"), 2);
 }
 
+// The copy can be lost after a save that went well (the browser refuses the write later): the
+// failure shows at once, and goes only when the copy is kept again and nothing is pending.
+TEST_F(SqliteStoreTest, AFollowerFailureBetweenCommitsShowsUntilTheCopyIsKept) {
+  auto store = Open();
+  store->SetInt("coins", 5);
+  ASSERT_TRUE(store->Save());
+  store->SetFollowerFailure(SaveFailure{"the browser refused", true});
+  ASSERT_TRUE(store->saveFailure());
+  EXPECT_FALSE(store->Save());  // nothing pending, and still failing
+  store->SetInt("coins", 6);
+  store->SetFollowerFailure(std::nullopt);
+  EXPECT_TRUE(store->saveFailure()) << "a pending write keeps the failure until it is saved";
+  EXPECT_TRUE(store->Save());
+  EXPECT_FALSE(store->saveFailure());
+}
+
 }  // namespace
 }  // namespace eng
