@@ -61,6 +61,8 @@ std::optional<std::string> ParsePageOptions(const std::vector<std::string>& word
                std::string(value) + "\"";
       }
       options.save = value;
+    } else if (name == "save-in-use") {
+      options.saveInUse = true;
     } else if (name == "scene") {
       options.scene = value;
     } else if (name == "width" || name == "height") {

@@ -21,6 +21,7 @@ struct PageOptions {
   std::optional<std::uint64_t> seed;
   // The kept save's name; empty with a script: a save that keeps nothing.
   std::string save;
+  bool saveInUse = false;  // another page of this browser has the save open
   std::string scene;
   int width = 0;  // CSS pixels of the game's canvas; 0: it fits the page
   int height = 0;

@@ -80,8 +80,27 @@ Module.lakesidePage = (function () {
     });
   }
 
+  // One page per save, as one window per save on the desktop: two would write over each other.
+  // The lock is held for as long as the page lives.
+  function takeSaveLock(name) {
+    if (!navigator.locks) return Promise.resolve(true);
+    return new Promise((resolve) => {
+      navigator.locks
+          .request('lakeside-save:' + name, {ifAvailable: true}, (lock) => {
+            resolve(lock !== null);
+            return lock ? new Promise(() => {}) : undefined;
+          })
+          .catch(() => resolve(true));
+    });
+  }
+
   async function loadSave() {
     FS.mkdirTree('/saves');
+    if (!(await takeSaveLock(page.saveName))) {
+      args.push('save-in-use');
+      page.saveName = null;  // neither read nor written here
+      return;
+    }
     if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
     try {
       const db = await openDatabase();

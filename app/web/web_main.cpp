@@ -44,6 +44,15 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  if (page.saveInUse) {
+    const std::string message =
+        "this save is open in another tab or window of this browser. Close that one first; this "
+        "one has changed nothing.";
+    std::cerr << "lakeside: " << message << "\n";
+    Fail(app::kExitSaveInUse, message, script);
+    return app::kExitSaveInUse;
+  }
+
   app::AppOptions options;
   options.content = "/content";
   options.script = page.script;
