@@ -404,8 +404,13 @@ var LibraryLakesideWeb = {
     if (entry.state === 'loading') return 0;
     if (entry.state !== 'ready') return -1;
     var c = LKWEB.surface(w, h);
+    // At one scale for both sides, from the top left, as the desktop draws it: a bitmap whose
+    // sides were rounded apart is not filled to the last pixel rather than stretched.
+    var nw = entry.image.naturalWidth, nh = entry.image.naturalHeight;
+    var k = nw > 0 && nh > 0 ? Math.min(w / nw, h / nh) : 0;
     try {
-      c.getContext('2d').drawImage(entry.image, 0, 0, w, h);
+      if (k > 0) c.getContext('2d').drawImage(entry.image, 0, 0, nw * k, nh * k);
+      else c.getContext('2d').drawImage(entry.image, 0, 0, w, h);
     } catch (e) {
       return -1;
     }
