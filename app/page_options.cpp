@@ -71,8 +71,6 @@ std::optional<std::string> ParsePageOptions(const std::vector<std::string>& word
         return std::string(name) + " must be a number of CSS pixels from 100 to 4096, not \"" +
                std::string(value) + "\"";
       }
-    } else if (name == "bench") {
-      options.bench = value.empty() || value == "1" || value == "true";
     }
   }
   if ((options.width == 0) != (options.height == 0)) return "width and height go together";

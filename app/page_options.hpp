@@ -25,7 +25,6 @@ struct PageOptions {
   std::string scene;
   int width = 0;  // CSS pixels of the game's canvas; 0: it fits the page
   int height = 0;
-  bool bench = false;
 };
 
 // A save name is also a file name and a storage key: letters, digits, '-' and '_', 1 to 64.

@@ -33,7 +33,7 @@ Module.lakesidePage = (function () {
 
   // What the game is told: name=value words (app/page_options.cpp checks them).
   const args = [];
-  for (const name of ['seed', 'scene', 'width', 'height', 'bench', 'save']) {
+  for (const name of ['seed', 'scene', 'width', 'height', 'save']) {
     if (params.has(name)) args.push(name + '=' + params.get(name));
   }
   const scriptParam = params.get('script');
