@@ -28,6 +28,10 @@ void lkweb_draw_bitmap(int handle, int x, int y, int w, int h, int alpha);
 void lkweb_draw_bitmap_turned(int handle, float x, float y, float w, float h, double radians,
                               int flipX, int flipY, int alpha);
 void lkweb_release(int handle);
+// A rounded rectangle as a path: the fill inside an outline `border` pixels wide along the edge.
+void lkweb_round_rect(float x, float y, float w, float h, float radius, int fillR, int fillG,
+                      int fillB, int fillA, int outlineR, int outlineG, int outlineB, int outlineA,
+                      float border);
 
 // 0 while the picture is decoding, -1 when it cannot be drawn.
 int lkweb_sprite_bitmap(const char* path, int width, int height);

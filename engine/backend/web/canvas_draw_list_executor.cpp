@@ -54,8 +54,9 @@ int CanvasDrawListExecutor::Placeholder() {
 }
 
 bool CanvasDrawListExecutor::Execute(const DrawList& list, SpriteLibrary& library, int screenHeight,
-                                     Color background) {
+                                     Color background, bool exact) {
   screenHeight_ = screenHeight;
+  exact_ = exact;
   clips_.clear();
   clipEmpty_ = false;
   complete_ = true;
@@ -79,6 +80,8 @@ bool CanvasDrawListExecutor::Execute(const DrawList& list, SpriteLibrary& librar
         command);
   }
   lkweb_end_frame();
+  std::swap(pathsBefore_, pathsNow_);
+  pathsNow_.clear();
   return complete_;
 }
 
@@ -173,6 +176,21 @@ void CanvasDrawListExecutor::DrawRect(const RectCommand& c) {
       ShapeOf(r, c.cornerRadius, c.fill, c.outline, c.outlineWidth);
   if (!shape) return;
   const Bitmap* bitmap = rects_.Find(shape->key);
+  if (!bitmap && !exact_ && !pathsBefore_.contains(shape->key)) {
+    pathsNow_.insert(shape->key);
+    const RoundedRectShape& s = *shape;
+    // Where the raster would put it: the same shift and the same limits.
+    const float shift = 0.5f;
+    const float half = std::min(s.size.x, s.size.y) / 2;
+    const Color& f = s.fill;
+    const Color& o = s.outline;
+    lkweb_round_rect(static_cast<float>(s.x) + s.offset.x - shift,
+                     static_cast<float>(s.y) + s.offset.y - shift, s.size.x, s.size.y,
+                     std::clamp(s.radius, 0.0f, half), Channel(f.r), Channel(f.g), Channel(f.b),
+                     Channel(f.a), Channel(o.r), Channel(o.g), Channel(o.b), Channel(o.a),
+                     o.a > 0 ? std::min(s.outlineWidth, half) : 0);
+    return;
+  }
   if (!bitmap) {
     const std::vector<std::uint8_t> pixels = Rasterise(*shape);
     const int handle = lkweb_pixels_bitmap(pixels.data(), shape->width, shape->height);

@@ -2,9 +2,12 @@
 // Turns a frame's DrawList into pixels on the page's canvas, placing every picture as the
 // desktop does: sprites drawn from SVG bitmaps made at a few sizes an octave, texts from
 // bitmaps made at a whole pixel size, rounded rectangles from rasters made once per shape, all
-// copied at whole pixels. The list is in pixels from the lower left; the canvas's origin is
-// the top left.
+// copied at whole pixels. A rounded rectangle that changes shape every frame (a pulsing frame)
+// is drawn as a path instead: a raster a frame would cost milliseconds. The list is in pixels
+// from the lower left; the canvas's origin is the top left.
 
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/backend/web/bitmap_cache.hpp"
@@ -24,7 +27,9 @@ class CanvasDrawListExecutor {
   CanvasDrawListExecutor& operator=(const CanvasDrawListExecutor&) = delete;
 
   // Draws the frame; false when a picture was still decoding and left out (draw it again).
-  bool Execute(const DrawList& list, SpriteLibrary& library, int screenHeight, Color background);
+  // `exact`: every rounded rectangle from its raster (a single frame, a screenshot).
+  bool Execute(const DrawList& list, SpriteLibrary& library, int screenHeight, Color background,
+               bool exact);
 
   int spriteBitmapsMade() const { return sprites_.madeCount(); }
   int textBitmapsMade() const { return texts_.madeCount(); }
@@ -52,6 +57,10 @@ class CanvasDrawListExecutor {
   std::vector<Rect> clips_;  // intersected, in the list's coordinates
   bool clipEmpty_ = false;
   bool complete_ = true;
+  bool exact_ = false;
+  // Shapes drawn as paths in the last frame and this one: one seen twice in a row stays.
+  std::unordered_set<std::string> pathsBefore_;
+  std::unordered_set<std::string> pathsNow_;
   bool fontsReady_ = false;
 };
 

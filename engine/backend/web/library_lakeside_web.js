@@ -385,6 +385,37 @@ var LibraryLakesideWeb = {
     ctx.restore();
   },
 
+  lkweb_round_rect__deps: ['$LKWEB'],
+  lkweb_round_rect: function(x, y, w, h, radius, fr, fg, fb, fa, or_, og, ob, oa, border) {
+    var ctx = LKWEB.ctx;
+    var path = function(p, px, py, pw, ph, r) {
+      r = Math.max(0, Math.min(r, pw / 2, ph / 2));
+      p.moveTo(px + r, py);
+      p.arcTo(px + pw, py, px + pw, py + ph, r);
+      p.arcTo(px + pw, py + ph, px, py + ph, r);
+      p.arcTo(px, py + ph, px, py, r);
+      p.arcTo(px, py, px + pw, py, r);
+      p.closePath();
+    };
+    var inner = new Path2D();
+    var iw = w - 2 * border, ih = h - 2 * border;
+    if (iw > 0 && ih > 0) path(inner, x + border, y + border, iw, ih, radius - border);
+    if (border > 0 && oa > 0) {
+      var ring = new Path2D();
+      path(ring, x, y, w, h, radius);
+      ring.addPath(inner);
+      ctx.fillStyle = 'rgba(' + or_ + ',' + og + ',' + ob + ',' + oa / 255 + ')';
+      ctx.fill(ring, 'evenodd');
+    } else {
+      inner = new Path2D();
+      path(inner, x, y, w, h, radius);
+    }
+    if (fa > 0) {
+      ctx.fillStyle = 'rgba(' + fr + ',' + fg + ',' + fb + ',' + fa / 255 + ')';
+      ctx.fill(inner);
+    }
+  },
+
   lkweb_release__deps: ['$LKWEB'],
   lkweb_release: function(handle) {
     if (handle > 0 && LKWEB.bitmaps[handle]) {

@@ -117,19 +117,19 @@ void WebBackend::PumpEvents(World& world) {
   }
 }
 
-void WebBackend::Draw(World& world) {
+void WebBackend::Draw(World& world, bool exact) {
   Parts& p = *parts_;
   p.drawnBackground = BackgroundOf(world);
   // A picture still decoding leaves a gap: the next frame is drawn again to fill it.
   p.complete = p.executor.Execute(p.drawList, world.Service<SpriteLibrary>(), p.pixelHeight,
-                                  p.drawnBackground);
+                                  p.drawnBackground, exact);
   p.redraw = !p.complete;
 }
 
 void WebBackend::RenderFrame(World& world) {
   Attach(world);
   world.Service<RenderPipeline>().BuildFrame(world, parts_->drawList);
-  Draw(world);
+  Draw(world, true);
 }
 
 bool WebBackend::RenderFrameIfChanged(World& world) {
@@ -139,7 +139,7 @@ bool WebBackend::RenderFrameIfChanged(World& world) {
   if (!p.redraw && BackgroundOf(world) == p.drawnBackground && p.nextList == p.drawList)
     return false;
   std::swap(p.drawList, p.nextList);  // both keep their storage
-  Draw(world);
+  Draw(world, false);
   return true;
 }
 

@@ -67,7 +67,8 @@ class WebBackend {
   struct Parts;
   static void OnPage(void* self, int what);
   void Layout();
-  void Draw(World& world);
+  // `exact`: a frame drawn on its own (a screenshot) has no frame before it to learn from.
+  void Draw(World& world, bool exact);
   std::unique_ptr<Parts> parts_;
 };
 
