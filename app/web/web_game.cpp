@@ -135,6 +135,12 @@ void WebGame::Play() {
     drewFirstFrame_ = true;
     lkpage_first_frame();
   }
+  // What the game wrote and has not saved yet goes into the file at most a second later, so a
+  // tab killed at any moment loses no more than that.
+  if (now - lastSaveMs_ >= kSaveEveryMs) {
+    lastSaveMs_ = now;
+    if (session_.store().HasPendingWrites()) session_.store().Save();
+  }
   lkpage_save_tick();
 }
 

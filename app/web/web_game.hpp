@@ -59,7 +59,9 @@ class WebGame {
   bool started_ = false;
   bool finished_ = false;
   bool drewFirstFrame_ = false;
+  static constexpr double kSaveEveryMs = 1000;
   double lastFrameMs_ = 0;
+  double lastSaveMs_ = 0;
   std::string readText_;
 };
 
