@@ -3,7 +3,15 @@
 # scripts/web_sources.sh unpacked; fmt, spdlog, nlohmann-json and CLI11 are used header-only.
 enable_language(C)
 
-set(LK_WEB_SOURCES "$ENV{HOME}/.cache/lakeside-web" CACHE PATH "mini-gmp and SQLite sources")
+# Where scripts/web_sources.sh put them, by the same rule.
+if(DEFINED ENV{LK_WEB_SOURCES})
+  set(lk_web_sources_default "$ENV{LK_WEB_SOURCES}")
+elseif(DEFINED ENV{XDG_CACHE_HOME} AND NOT "$ENV{XDG_CACHE_HOME}" STREQUAL "")
+  set(lk_web_sources_default "$ENV{XDG_CACHE_HOME}/lakeside-web")
+else()
+  set(lk_web_sources_default "$ENV{HOME}/.cache/lakeside-web")
+endif()
+set(LK_WEB_SOURCES "${lk_web_sources_default}" CACHE PATH "mini-gmp and SQLite sources")
 foreach(source mini-gmp/mini-gmp.c sqlite/sqlite3.c)
   if(NOT EXISTS ${LK_WEB_SOURCES}/${source})
     message(FATAL_ERROR "${LK_WEB_SOURCES}/${source} is missing: run scripts/deps.sh --web")
