@@ -46,6 +46,9 @@ var LibraryLakesideWeb = {
 
     queue: function(kind, id, x, y) {
       LKWEB.events.push(kind, id, x, y);
+      // Nobody reads them while the game is not running (loading, a finished script): the
+      // oldest go rather than the page's memory.
+      if (LKWEB.events.length > 4 * 1024) LKWEB.events.splice(0, LKWEB.events.length - 4 * 1024);
     },
 
     // A point of the page in the canvas's device pixels, y up.
