@@ -34,7 +34,8 @@ void lkweb_round_rect(float x, float y, float w, float h, float radius, int fill
                       float border);
 
 // 0 while the picture is decoding, -1 when it cannot be drawn.
-int lkweb_sprite_bitmap(const char* path, int width, int height);
+int lkweb_sprite_bitmap(const char* path, int width, int height, float nativeWidth,
+                        float nativeHeight);
 // A copy with its colours multiplied by the tint; -1 when the handle is gone.
 int lkweb_tinted_bitmap(int handle, int r, int g, int b);
 int lkweb_placeholder_bitmap();

@@ -124,7 +124,8 @@ int CanvasDrawListExecutor::SpriteBitmap(const SpriteCommand& c, SpriteLibrary& 
     const float k = static_cast<float>(raster) / longest;
     const int w = std::max(1, static_cast<int>(std::lround(info.nativeSize.x * k)));
     const int h = std::max(1, static_cast<int>(std::lround(info.nativeSize.y * k)));
-    const int made = lkweb_sprite_bitmap(info.file.c_str(), w, h);
+    const int made =
+        lkweb_sprite_bitmap(info.file.c_str(), w, h, info.nativeSize.x, info.nativeSize.y);
     if (made == 0) {
       complete_ = false;  // still decoding: drawn in a later frame
       return 0;

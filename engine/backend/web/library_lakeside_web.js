@@ -429,10 +429,10 @@ var LibraryLakesideWeb = {
     }
   },
 
-  // The SVG at `path` drawn at w x h. 0 while the picture is still decoding, -1 when it cannot
-  // be drawn.
+  // The SVG at `path` (nativeWidth x nativeHeight at scale 1) drawn into a w x h bitmap. 0 while
+  // the picture is still decoding, -1 when it cannot be drawn.
   lkweb_sprite_bitmap__deps: ['$LKWEB'],
-  lkweb_sprite_bitmap: function(pathPtr, w, h) {
+  lkweb_sprite_bitmap: function(pathPtr, w, h, nativeWidth, nativeHeight) {
     var path = UTF8ToString(pathPtr);
     var entry = LKWEB.art[path] || LKWEB.loadPicture(path, false);
     if (entry.state === 'loading') return 0;
@@ -440,7 +440,7 @@ var LibraryLakesideWeb = {
     var c = LKWEB.surface(w, h);
     // At one scale for both sides, from the top left, as the desktop draws it: a bitmap whose
     // sides were rounded apart is not filled to the last pixel rather than stretched.
-    var nw = entry.image.naturalWidth, nh = entry.image.naturalHeight;
+    var nw = nativeWidth, nh = nativeHeight;
     var k = nw > 0 && nh > 0 ? Math.min(w / nw, h / nh) : 0;
     try {
       if (k > 0) c.getContext('2d').drawImage(entry.image, 0, 0, nw * k, nh * k);
