@@ -36,13 +36,19 @@ WebGame::WebGame(PageOptions page, AppOptions options, SessionSettings settings,
   backend_.SetPageHiddenHandler([this] { OnPageHidden(); });
   lkpage_attach_game(this);
   lkpage_status("Loading…");
+  createdMs_ = emscripten_get_now();
 }
 
 void WebGame::Frame() {
   if (finished_) return;
   if (!started_) {
-    // Frames drawn before every picture and the font are in would show the game without them.
-    if (!backend_.ready()) return;
+    // Frames drawn before every picture and the font are in would show the game without them;
+    // a picture that never decodes must not keep the game from starting, though.
+    if (!backend_.ready()) {
+      if (emscripten_get_now() - createdMs_ < kReadyWaitMs) return;
+      std::cerr << "lakeside: the pictures and fonts were not all ready after "
+                << kReadyWaitMs / 1000 << " s; starting without the missing ones\n";
+    }
     started_ = true;
     Start();
     return;

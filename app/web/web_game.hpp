@@ -60,6 +60,8 @@ class WebGame {
   bool finished_ = false;
   bool drewFirstFrame_ = false;
   static constexpr double kSaveEveryMs = 1000;
+  static constexpr double kReadyWaitMs = 10000;
+  double createdMs_ = 0;
   double lastFrameMs_ = 0;
   double lastSaveMs_ = 0;
   std::string readText_;
