@@ -211,8 +211,11 @@ var LibraryLakesideWeb = {
       var per = e.deltaMode === 0 ? 100 : (e.deltaMode === 1 ? 3 : 1);
       LKWEB.queue(7, 0, e.deltaX / per, -e.deltaY / per);
     }, active);
-    LKWEB.listen(document, 'contextmenu', function(e) {
-      e.preventDefault();
+    // No long-press menu, and no pinch (Safari's own gesture events) or double-tap zoom.
+    ['contextmenu', 'gesturestart', 'gesturechange', 'dblclick'].forEach(function(type) {
+      LKWEB.listen(document, type, function(e) {
+        e.preventDefault();
+      }, active);
     });
     LKWEB.listen(document, 'keydown', function() {
       LKWEB.unlockAudio();
