@@ -12,6 +12,11 @@ var LibraryLakesideWeb = {
     artPending: 0,    // pictures being decoded
     awaited: 0,       // of them, those the game waits for before its first frame
     backlog: [],      // paths to decode while the game plays, a few at a time
+    // Each decoded SVG is a small document of its own (about 0.3 MB): while the game plays only
+    // this many are kept, those drawn longest ago go and come back when drawn again.
+    liveLimit: Infinity,
+    live: 0,
+    frame: 0,
     fontsPending: 0,
     events: [],       // [kind, id, x, y] flattened, in device pixels from the lower left
     listeners: [],
@@ -74,7 +79,7 @@ var LibraryLakesideWeb = {
     },
 
     loadPicture: function(path, awaited) {
-      var entry = {image: new Image(), state: 'loading'};
+      var entry = {image: new Image(), state: 'loading', lastUse: LKWEB.frame};
       LKWEB.art[path] = entry;
       var bytes;
       try {
@@ -91,6 +96,10 @@ var LibraryLakesideWeb = {
         LKWEB.artPending--;
         if (awaited) LKWEB.awaited--;
         URL.revokeObjectURL(url);
+        if (state === 'ready') {
+          LKWEB.live++;
+          LKWEB.trimPictures();
+        }
       };
       entry.image.onload = function() {
         done('ready');
@@ -102,10 +111,28 @@ var LibraryLakesideWeb = {
       return entry;
     },
 
+    // Forgets the decoded pictures drawn longest ago beyond the limit; never one drawn in the
+    // last two seconds, which a scene on screen still needs.
+    trimPictures: function() {
+      while (LKWEB.live > LKWEB.liveLimit) {
+        var oldest = null;
+        for (var path in LKWEB.art) {
+          var e = LKWEB.art[path];
+          if (e.state === 'ready' && (!oldest || e.lastUse < oldest.lastUse)) oldest = e;
+        }
+        if (!oldest || LKWEB.frame - oldest.lastUse < 120) return;
+        oldest.image.src = '';
+        oldest.image = null;
+        oldest.state = 'forgotten';
+        LKWEB.live--;
+      }
+    },
+
     // Decoding a picture takes a few milliseconds of the page's one thread: the ones nobody
     // waits for are started a few at a time, after those a frame asked for.
     pumpBacklog: function() {
-      while (LKWEB.backlog.length && LKWEB.artPending < 4) {
+      while (LKWEB.backlog.length && LKWEB.artPending < 4 &&
+             LKWEB.live + LKWEB.artPending < LKWEB.liveLimit) {
         var path = LKWEB.backlog.shift();
         if (!LKWEB.art[path]) LKWEB.loadPicture(path, false);
       }
@@ -266,6 +293,7 @@ var LibraryLakesideWeb = {
       if (awaited) LKWEB.loadPicture(path, true);
       else LKWEB.backlog.push(path);
     });
+    LKWEB.liveLimit = awaited ? Infinity : 128;
   },
 
   lkweb_ready__deps: ['$LKWEB'],
@@ -328,6 +356,7 @@ var LibraryLakesideWeb = {
   lkweb_begin_frame__deps: ['$LKWEB'],
   lkweb_begin_frame: function(r, g, b) {
     var ctx = LKWEB.ctx;
+    LKWEB.frame++;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
     ctx.globalCompositeOperation = 'source-over';
@@ -437,7 +466,9 @@ var LibraryLakesideWeb = {
   lkweb_sprite_bitmap__deps: ['$LKWEB'],
   lkweb_sprite_bitmap: function(pathPtr, w, h, nativeWidth, nativeHeight) {
     var path = UTF8ToString(pathPtr);
-    var entry = LKWEB.art[path] || LKWEB.loadPicture(path, false);
+    var entry = LKWEB.art[path];
+    if (!entry || entry.state === 'forgotten') entry = LKWEB.loadPicture(path, false);
+    entry.lastUse = LKWEB.frame;
     if (entry.state === 'loading') return 0;
     if (entry.state !== 'ready') return -1;
     var c = LKWEB.surface(w, h);
