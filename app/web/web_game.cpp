@@ -21,6 +21,8 @@ eng::web::WebBackend::Options BackendOptions(const PageOptions& page) {
   eng::web::WebBackend::Options options;
   options.cssWidth = page.width;
   options.cssHeight = page.height;
+  // A script's pictures must all be there; play starts on the fonts, pictures follow as needed.
+  options.awaitAllArt = !page.script.empty();
   return options;
 }
 
@@ -31,7 +33,11 @@ WebGame::WebGame(PageOptions page, AppOptions options, SessionSettings settings,
     : page_(std::move(page)),
       options_(std::move(options)),
       scriptClock_(std::move(scriptClock)),
-      session_(std::move(settings)),
+      // The backend gives each new world its screen and safe area before the scene wakes.
+      session_([this](SessionSettings prepared) {
+        prepared.prepareWorld = [this](eng::World& world) { backend_.Attach(world); };
+        return prepared;
+      }(std::move(settings))),
       backend_(BackendOptions(page_)) {
   backend_.SetPageHiddenHandler([this] { OnPageHidden(); });
   lkpage_attach_game(this);
@@ -81,7 +87,6 @@ void WebGame::Start() {
     finished_ = true;
     return;
   }
-  lkpage_ready();
   lastFrameMs_ = emscripten_get_now();
 }
 
@@ -137,8 +142,10 @@ void WebGame::Play() {
   for (int i = 0; i < steps && !world->quitRequested(); ++i) world->Step(static_cast<float>(step));
   const bool drew = (steps > 0 || !drewFirstFrame_) && backend_.RenderFrameIfChanged(*world);
   if (steps > 0 || drew) stats_.Add(emscripten_get_now() - begin);
-  if (drew && !drewFirstFrame_) {
+  // The player (and the first-frame figure) sees the game once a frame has every picture.
+  if (drew && !drewFirstFrame_ && backend_.lastFrameComplete()) {
     drewFirstFrame_ = true;
+    lkpage_ready();
     lkpage_first_frame();
   }
   // What the game wrote and has not saved yet goes into the file at most a second later, so a
