@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/audio/sound_player.hpp"
+#include "engine/backend/web/attached_world.hpp"
 #include "engine/backend/web/canvas_api.hpp"
 #include "engine/backend/web/canvas_draw_list_executor.hpp"
 #include "engine/backend/web/page_event_router.hpp"
@@ -32,7 +33,7 @@ struct WebBackend::Parts {
   CanvasDrawListExecutor executor;
   std::shared_ptr<WebAudioOutput> audio = std::make_shared<WebAudioOutput>();
   PageEventRouter router;
-  World* world = nullptr;  // the one attached last, for the page's own events
+  AttachedWorld world;  // the one attached last, for the page's own events
   std::function<void()> hiddenHandler;
   DrawList drawList;  // the frame last drawn
   DrawList nextList;  // the frame being built, to compare with it
@@ -76,9 +77,10 @@ void WebBackend::Layout() {
 
 void WebBackend::OnPage(void* self, int what) {
   Parts& p = *static_cast<WebBackend*>(self)->parts_;
-  if (!p.world) return;
+  World* world = p.world.get();
+  if (!world) return;
   const bool hidden = what != 0;
-  p.router.SetHidden(hidden, *p.world);
+  p.router.SetHidden(hidden, *world);
   lkweb_audio_suspend(hidden);
   if (hidden && p.hiddenHandler) p.hiddenHandler();
   if (!hidden) p.redraw = true;
@@ -86,7 +88,7 @@ void WebBackend::OnPage(void* self, int what) {
 
 void WebBackend::Attach(World& world) {
   Parts& p = *parts_;
-  p.world = &world;
+  p.world.Set(world);
   SpriteLibrary& library = world.Service<SpriteLibrary>();
   if (library.artFolder().string() != p.artLoaded) {
     p.artLoaded = library.artFolder().string();
