@@ -9,7 +9,11 @@ GEN     := -G Ninja
 ARGS    ?=
 PREFIX  ?= $(HOME)/.local
 
-.PHONY: play build test test-release test-asan torture fuzz bench format deps clean
+WEB     ?= build-web
+WEB_PORT ?= 8000
+WEB_HOST ?= 127.0.0.1
+
+.PHONY: play build test test-release test-asan torture fuzz bench format deps clean web serve-web
 
 deps:
 	@scripts/deps.sh
@@ -83,4 +87,17 @@ format:
 	find engine game app tests bench -name '*.cpp' -o -name '*.hpp' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN) $(FUZZ)
+	rm -rf $(BUILD) $(ASAN) $(FUZZ) $(WEB)
+
+# The game as a static site for a phone's browser (build-web/site), and a local server for it.
+# emcc's optimiser needs Debian's node modules when the machine's node is another one.
+web:
+	@scripts/deps.sh --web
+	@if [ ! -f $(WEB)/cmake/build.ninja ]; then \
+	  NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB)/cmake $(GEN) -DCMAKE_BUILD_TYPE=Release; fi
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB)/cmake -j $(JOBS)
+	scripts/web_site.py --game $(WEB)/cmake/out --shell web --icon dist/lakeside.svg --out $(WEB)/site
+
+serve-web: web
+	@echo "Open http://$(WEB_HOST):$(WEB_PORT)/ (Ctrl+C stops the server)"
+	python3 -m http.server $(WEB_PORT) --bind $(WEB_HOST) --directory $(WEB)/site

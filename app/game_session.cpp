@@ -25,6 +25,7 @@ eng::World& GameSession::Open(const std::string& scene) {
   world_ = std::make_unique<eng::World>(std::move(options));
   if (!settings_.contentDir.empty()) game::SetContentDir(*world_, settings_.contentDir);
   world_->Service<eng::SpriteLibrary>().SetArtFolder(game::ContentDir(*world_) / "art");
+  if (settings_.prepareWorld) settings_.prepareWorld(*world_);
   const bool gameScenes = !settings_.registerScenes;
   if (gameScenes) {
     game::RegisterGameScenes(*world_);

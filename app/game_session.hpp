@@ -23,6 +23,9 @@ struct SessionSettings {
   std::optional<std::filesystem::path> saveKeptAs;
   // Registers the scenes and templates of a new world; the game's own when empty.
   std::function<void(eng::World&)> registerScenes;
+  // Runs on each new world before its scene is built (a backend gives it the screen and safe
+  // area the scene's objects fit themselves to when they wake).
+  std::function<void(eng::World&)> prepareWorld;
 };
 
 class GameSession {

@@ -15,6 +15,7 @@
 
 #include "app/gallery/gallery_scene.hpp"
 #include "app/version.hpp"
+#include "engine/data/float_chars.hpp"
 #include "game/scenes/scene_names.hpp"
 
 namespace app {
@@ -26,7 +27,7 @@ constexpr int kLargestWindowSide = 16384;
 // The whole text is a finite number above 0 and at most `most`.
 bool IsPositiveNumber(const std::string& text, double most) {
   double value = 0;
-  const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+  const auto r = eng::FloatFromChars(text.data(), text.data() + text.size(), value);
   return r.ec == std::errc() && r.ptr == text.data() + text.size() && std::isfinite(value) &&
          value > 0 && value <= most;
 }

@@ -8,6 +8,7 @@
 
 #include "app/script_runner.hpp"
 #include "engine/core/world.hpp"
+#include "engine/data/float_chars.hpp"
 #include "engine/input/collider_2d.hpp"
 #include "engine/input/event_system.hpp"
 #include "engine/input/input.hpp"
@@ -70,7 +71,7 @@ class FloatField final : public eng::Inspector {
   bool Wants(std::string_view name) const override { return name == name_; }
   void Visit(std::string_view, std::string text, eng::GameObject*) override {
     float v = 0;
-    const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    const auto r = eng::FloatFromChars(text.data(), text.data() + text.size(), v);
     if (r.ec == std::errc()) value = v;
   }
 

@@ -8,6 +8,7 @@
 
 #include "app/target.hpp"
 #include "engine/core/world.hpp"
+#include "engine/data/float_chars.hpp"
 #include "engine/render/render_pipeline.hpp"
 #include "game/scenes/scene_names.hpp"
 
@@ -45,7 +46,7 @@ std::string RestAfter(const std::string& line, std::size_t count) {
 
 double ParseNumber(const std::string& text, const std::string& what) {
   double value = 0;
-  const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+  const auto r = eng::FloatFromChars(text.data(), text.data() + text.size(), value);
   if (r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(value)) {
     Misuse(what + " must be a number, not \"" + text + "\"");
   }

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages this project builds and runs with, when they are missing.
 # Safe to run again: it only asks apt for what is not installed yet. With --fuzz it also
-# installs clang and libFuzzer, which only `make fuzz` needs.
+# installs clang and libFuzzer, which only `make fuzz` needs; with --web the browser build's
+# toolchain and test browser, and the Debian sources of GMP and SQLite it compiles (see
+# scripts/web_sources.sh).
 set -euo pipefail
 
 packages=(
@@ -15,6 +17,11 @@ packages=(
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang libclang-rt-14-dev)
 fi
+if [ "${1:-}" = "--web" ]; then
+  # dpkg-dev unpacks the source packages; tcl builds SQLite's single-file source; librsvg2-bin
+  # draws the home-screen icons.
+  packages+=(emscripten nodejs tcl dpkg-dev librsvg2-bin chromium)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -23,7 +30,12 @@ for p in "${packages[@]}"; do
   fi
 done
 
+web_sources() {
+  if [ "${1:-}" = "--web" ]; then "$(dirname "$0")/web_sources.sh"; fi
+}
+
 if [ ${#missing[@]} -eq 0 ]; then
+  web_sources "${1:-}"
   exit 0
 fi
 
@@ -41,3 +53,4 @@ else
   echo "  sudo apt-get update && sudo ${cmd[*]}" >&2
   exit 1
 fi
+web_sources "${1:-}"

@@ -4,13 +4,14 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/data/float_chars.hpp"
 
 namespace eng {
 namespace {
 template <class F>
 std::string Shortest(F value) {
   char buf[64];
-  const auto r = std::to_chars(buf, buf + sizeof buf, value);
+  const auto r = FloatToChars(buf, buf + sizeof buf, value);
   return std::string(buf, r.ptr);
 }
 }  // namespace

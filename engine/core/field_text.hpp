@@ -51,7 +51,8 @@ std::string JoinedText(const Seq& items) {
   for (const auto& item : items) {
     if (!first) out += ", ";
     first = false;
-    out += FieldText(item);
+    // Read as the element type: a vector<bool> hands out proxies in some C++ libraries.
+    out += FieldText(static_cast<const typename Seq::value_type&>(item));
   }
   return out + "]";
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <functional>
@@ -10,8 +11,34 @@
 namespace eng {
 namespace {
 
-static_assert(sizeof(long) == sizeof(std::int64_t), "GMP's signed long must hold an int64");
-static_assert(sizeof(mp_limb_t) >= sizeof(std::uint64_t), "18 digits must fit in one limb");
+// Where GMP's long holds an int64 (64-bit Linux) the values go through it directly; where it is
+// 32 bits (wasm32, with 32-bit limbs) they are put together from two halves.
+constexpr bool kLongHoldsInt64 = sizeof(long) >= sizeof(std::int64_t);
+constexpr int kLimbBits = static_cast<int>(sizeof(mp_limb_t) * CHAR_BIT);
+static_assert(kLimbBits == 32 || kLimbBits == 64, "limbs of 32 or 64 bits");
+
+void SetInt64(mpz_ptr out, std::int64_t value) {
+  if constexpr (kLongHoldsInt64) {
+    mpz_set_si(out, static_cast<long>(value));
+  } else {
+    // value = high * 2^32 + low, with low in [0, 2^32): both halves fit a 32-bit long.
+    const auto high = static_cast<long>(value >> 32);
+    const auto low = static_cast<unsigned long>(static_cast<std::uint64_t>(value) & 0xffffffffU);
+    mpz_set_si(out, high);
+    mpz_mul_2exp(out, out, 32);
+    mpz_add_ui(out, out, low);
+  }
+}
+
+// The low 64 bits of the absolute value.
+std::uint64_t LowMagnitude(mpz_srcptr value) {
+  if constexpr (kLimbBits == 64) {
+    return static_cast<std::uint64_t>(mpz_getlimbn(value, 0));
+  } else {
+    return static_cast<std::uint64_t>(mpz_getlimbn(value, 0)) |
+           (static_cast<std::uint64_t>(mpz_getlimbn(value, 1)) << (kLimbBits % 64));
+  }
+}
 
 bool IsSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
@@ -22,7 +49,7 @@ bool IsDigit(char c) {
 }
 
 // Checks the syntax and, when it holds, returns the digits with their sign applied.
-bool ParseDigits(std::string_view text, mpz_class& out) {
+bool ParseDigits(std::string_view text, MpzValue& out) {
   std::size_t begin = 0;
   std::size_t end = text.size();
   while (begin < end && IsSpace(text[begin])) ++begin;
@@ -42,20 +69,20 @@ bool ParseDigits(std::string_view text, mpz_class& out) {
   thread_local std::string digits;
   digits.assign(text.substr(begin, end - begin));
   // Digits only, so the set cannot fail; it reuses the storage `out` already has.
-  if (mpz_set_str(out.get_mpz_t(), digits.c_str(), 10) != 0) return false;
-  if (negative) mpz_neg(out.get_mpz_t(), out.get_mpz_t());
+  if (mpz_set_str(out.get(), digits.c_str(), 10) != 0) return false;
+  if (negative) mpz_neg(out.get(), out.get());
   return true;
 }
 
 // 10^exponent, kept once computed: formatting divides by the same few powers again and again.
 // The table only grows with the sizes of the amounts shown, and is dropped when it grows large.
-const mpz_class& PowerOfTen(std::size_t exponent) {
+const MpzValue& PowerOfTen(std::size_t exponent) {
   constexpr std::size_t kMaxKept = 256;
-  thread_local std::unordered_map<std::size_t, mpz_class> powers;
+  thread_local std::unordered_map<std::size_t, MpzValue> powers;
   if (const auto found = powers.find(exponent); found != powers.end()) return found->second;
   if (powers.size() >= kMaxKept) powers.clear();
-  mpz_class power;
-  mpz_ui_pow_ui(power.get_mpz_t(), 10, exponent);
+  MpzValue power;
+  mpz_ui_pow_ui(power.get(), 10, static_cast<unsigned long>(exponent));
   return powers.emplace(exponent, std::move(power)).first->second;
 }
 
@@ -64,12 +91,16 @@ const mpz_class& PowerOfTen(std::size_t exponent) {
 AmountParseError::AmountParseError(std::string_view text)
     : std::runtime_error(fmt::format("malformed amount \"{}\"", text)), text_(text) {}
 
-BigAmount::BigAmount(std::int64_t value) : value_(static_cast<long>(value)) {}
+BigAmount::BigAmount(std::int64_t value) {
+  SetInt64(value_.get(), value);
+}
 
 BigAmount BigAmount::FromDouble(double value) {
   if (!std::isfinite(value)) throw std::domain_error("amount from a non-finite number");
   // mpz_set_d truncates toward zero.
-  return BigAmount(mpz_class(value));
+  BigAmount result;
+  mpz_set_d(result.value_.get(), value);
+  return result;
 }
 
 BigAmount BigAmount::Parse(std::string_view text) {
@@ -83,73 +114,94 @@ bool BigAmount::TryParse(std::string_view text, BigAmount& out) {
 }
 
 std::string BigAmount::ToString() const {
-  return value_.get_str(10);
+  // Room for every digit, the sign and the terminator; the count may be one too many.
+  std::string text(mpz_sizeinbase(value_.get(), 10) + 2, '\0');
+  mpz_get_str(text.data(), 10, value_.get());
+  text.resize(text.find('\0'));
+  return text;
 }
 
 std::size_t BigAmount::DigitCount() const {
-  const mpz_srcptr raw = value_.get_mpz_t();
+  const mpz_srcptr raw = value_.get();
   // GMP's count is exact or one too many; the power of ten below it tells which.
   const std::size_t estimate = mpz_sizeinbase(raw, 10);
   if (estimate <= 1) return 1;
-  return mpz_cmpabs(raw, PowerOfTen(estimate - 1).get_mpz_t()) < 0 ? estimate - 1 : estimate;
+  return mpz_cmpabs(raw, PowerOfTen(estimate - 1).get()) < 0 ? estimate - 1 : estimate;
 }
 
 std::uint64_t BigAmount::LeadingDigits(std::size_t count) const {
   if (count == 0 || count > 18) throw std::invalid_argument("leading digits: 1 to 18 of them");
   const std::size_t digits = DigitCount();
-  const mpz_srcptr raw = value_.get_mpz_t();
-  if (digits <= count) return mpz_getlimbn(raw, 0);  // at most 18 digits: one limb
-  mpz_class leading;
-  mpz_tdiv_q(leading.get_mpz_t(), raw, PowerOfTen(digits - count).get_mpz_t());
-  return mpz_getlimbn(leading.get_mpz_t(), 0);
+  const mpz_srcptr raw = value_.get();
+  if (digits <= count) return LowMagnitude(raw);  // at most 18 digits: fits 64 bits
+  MpzValue leading;
+  mpz_tdiv_q(leading.get(), raw, PowerOfTen(digits - count).get());
+  return LowMagnitude(leading.get());
 }
 
 BigAmount BigAmount::Abs() const {
-  return BigAmount(mpz_class(abs(value_)));
+  BigAmount result;
+  mpz_abs(result.value_.get(), value_.get());
+  return result;
 }
 
 double BigAmount::ToDouble() const {
-  return value_.get_d();
+  return mpz_get_d(value_.get());
 }
 
 bool BigAmount::FitsInt64() const {
-  return value_.fits_slong_p();
+  if constexpr (kLongHoldsInt64) {
+    return mpz_fits_slong_p(value_.get()) != 0;
+  } else {
+    // |value| < 2^63, or exactly -2^63.
+    const std::size_t bits = mpz_sizeinbase(value_.get(), 2);
+    if (bits <= 63) return true;
+    return bits == 64 && mpz_sgn(value_.get()) < 0 && mpz_scan1(value_.get(), 0) == 63;
+  }
 }
 
 std::int64_t BigAmount::ToInt64() const {
-  return static_cast<std::int64_t>(value_.get_si());
+  if constexpr (kLongHoldsInt64) {
+    return static_cast<std::int64_t>(mpz_get_si(value_.get()));
+  } else {
+    // Two's complement of the magnitude: also right for -2^63.
+    const std::uint64_t magnitude = LowMagnitude(value_.get());
+    return static_cast<std::int64_t>(mpz_sgn(value_.get()) < 0 ? ~magnitude + 1 : magnitude);
+  }
 }
 
 BigAmount& BigAmount::operator+=(const BigAmount& o) {
-  value_ += o.value_;
+  mpz_add(value_.get(), value_.get(), o.value_.get());
   return *this;
 }
 
 BigAmount& BigAmount::operator-=(const BigAmount& o) {
-  value_ -= o.value_;
+  mpz_sub(value_.get(), value_.get(), o.value_.get());
   return *this;
 }
 
 BigAmount& BigAmount::operator*=(const BigAmount& o) {
-  value_ *= o.value_;
+  mpz_mul(value_.get(), value_.get(), o.value_.get());
   return *this;
 }
 
 BigAmount& BigAmount::operator/=(const BigAmount& o) {
   if (o.IsZero()) throw std::domain_error("amount divided by zero");
-  mpz_tdiv_q(value_.get_mpz_t(), value_.get_mpz_t(), o.value_.get_mpz_t());
+  mpz_tdiv_q(value_.get(), value_.get(), o.value_.get());
   return *this;
 }
 
 BigAmount& BigAmount::operator%=(const BigAmount& o) {
   if (o.IsZero()) throw std::domain_error("amount divided by zero");
   // The remainder that goes with truncating division: it takes the sign of the dividend.
-  mpz_tdiv_r(value_.get_mpz_t(), value_.get_mpz_t(), o.value_.get_mpz_t());
+  mpz_tdiv_r(value_.get(), value_.get(), o.value_.get());
   return *this;
 }
 
 BigAmount BigAmount::operator-() const {
-  return BigAmount(mpz_class(-value_));
+  BigAmount result;
+  mpz_neg(result.value_.get(), value_.get());
+  return result;
 }
 
 std::ostream& operator<<(std::ostream& out, const BigAmount& amount) {
@@ -159,7 +211,7 @@ std::ostream& operator<<(std::ostream& out, const BigAmount& amount) {
 }  // namespace eng
 
 std::size_t std::hash<eng::BigAmount>::operator()(const eng::BigAmount& amount) const noexcept {
-  const mpz_srcptr raw = amount.raw().get_mpz_t();
+  const mpz_srcptr raw = amount.raw();
   std::size_t seed = std::hash<int>{}(mpz_sgn(raw));
   const std::size_t limbs = mpz_size(raw);
   for (std::size_t i = 0; i < limbs; ++i) {

@@ -2,8 +2,6 @@
 // Arbitrary-precision signed integer for every amount of money in the game.
 
 #include <fmt/format.h>
-#include <gmpxx.h>
-
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +11,8 @@
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include "engine/data/mpz_value.hpp"
 
 namespace eng {
 
@@ -30,7 +30,6 @@ class BigAmount {
  public:
   BigAmount() = default;
   BigAmount(std::int64_t value);  // NOLINT(google-explicit-constructor): amounts mix with ints
-  explicit BigAmount(mpz_class value) : value_(std::move(value)) {}
   // Drops the fraction (towards zero). Non-finite input throws std::domain_error.
   static BigAmount FromDouble(double value);
 
@@ -45,13 +44,13 @@ class BigAmount {
   // 1234567 gives 123 for a count of 3. One division by a cached power of ten. A value with
   // fewer digits is returned whole.
   std::uint64_t LeadingDigits(std::size_t count) const;
-  int Sign() const { return sgn(value_); }
+  int Sign() const { return mpz_sgn(value_.get()); }
   bool IsZero() const { return Sign() == 0; }
   BigAmount Abs() const;
   double ToDouble() const;
   bool FitsInt64() const;
   std::int64_t ToInt64() const;  // only when FitsInt64()
-  const mpz_class& raw() const { return value_; }
+  mpz_srcptr raw() const { return value_.get(); }
 
   BigAmount& operator+=(const BigAmount& o);
   BigAmount& operator-=(const BigAmount& o);
@@ -68,16 +67,16 @@ class BigAmount {
   BigAmount operator-() const;
 
   friend bool operator==(const BigAmount& a, const BigAmount& b) {
-    return cmp(a.value_, b.value_) == 0;
+    return mpz_cmp(a.value_.get(), b.value_.get()) == 0;
   }
   friend std::strong_ordering operator<=>(const BigAmount& a, const BigAmount& b) {
-    const int c = cmp(a.value_, b.value_);
+    const int c = mpz_cmp(a.value_.get(), b.value_.get());
     return c < 0 ? std::strong_ordering::less
                  : (c > 0 ? std::strong_ordering::greater : std::strong_ordering::equal);
   }
 
  private:
-  mpz_class value_;
+  MpzValue value_;
 };
 
 // Decimal text, so that test failures and logs show the number.

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <system_error>
 
+#include "engine/data/float_chars.hpp"
 #include "engine/data/utf8_text.hpp"
 
 namespace eng {
@@ -27,7 +28,7 @@ void AppendDouble(double value, std::string& out) {
     return;
   }
   char buffer[32];
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  const auto [end, error] = FloatToChars(buffer, buffer + sizeof buffer, value);
   if (error != std::errc{}) throw std::runtime_error("number too long for its text");
   const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
   out += text;

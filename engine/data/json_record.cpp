@@ -6,6 +6,9 @@
 #include <cmath>
 #include <limits>
 #include <system_error>
+#include <type_traits>
+
+#include "engine/data/float_chars.hpp"
 
 #include "engine/data/utf8_text.hpp"
 
@@ -15,7 +18,13 @@ namespace {
 template <class Number>
 std::string ShortestText(Number value) {
   char buffer[32];
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  const auto [end, error] = [&] {
+    if constexpr (std::is_floating_point_v<Number>) {
+      return FloatToChars(buffer, buffer + sizeof buffer, value);
+    } else {
+      return std::to_chars(buffer, buffer + sizeof buffer, value);
+    }
+  }();
   if (error != std::errc{}) throw std::runtime_error("number too long for its text");
   return std::string(buffer, end);
 }
@@ -23,7 +32,13 @@ std::string ShortestText(Number value) {
 template <class Number>
 bool ReadText(const std::string& text, Number& out) {
   const char* const end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, out);
+  const auto [stop, error] = [&] {
+    if constexpr (std::is_floating_point_v<Number>) {
+      return FloatFromChars(text.data(), end, out);
+    } else {
+      return std::from_chars(text.data(), end, out);
+    }
+  }();
   return error == std::errc{} && stop == end;
 }
 

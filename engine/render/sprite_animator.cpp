@@ -20,7 +20,8 @@ void SpriteAnimator::AddState(AnimationState state) {
 }
 
 bool SpriteAnimator::HasState(std::string_view name) const {
-  return std::ranges::any_of(states, [&](const AnimationState& s) { return s.name == name; });
+  return std::any_of(states.begin(), states.end(),
+                     [&](const AnimationState& s) { return s.name == name; });
 }
 
 const AnimationState* SpriteAnimator::Current() const {

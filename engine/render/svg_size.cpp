@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/data/float_chars.hpp"
+
 namespace eng {
 namespace {
 
@@ -23,7 +25,7 @@ bool TakeNumber(std::string_view& s, float& out) {
   const char* begin = s.data();
   const char* end = s.data() + s.size();
   if (begin != end && *begin == '+') ++begin;  // from_chars does not take a plus sign
-  const auto [ptr, ec] = std::from_chars(begin, end, out);
+  const auto [ptr, ec] = FloatFromChars(begin, end, out);
   if (ec != std::errc() || !std::isfinite(out)) return false;
   s.remove_prefix(static_cast<std::size_t>(ptr - s.data()));
   return true;

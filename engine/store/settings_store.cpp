@@ -4,6 +4,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/data/float_chars.hpp"
 #include "engine/store/store_error.hpp"
 
 namespace eng {
@@ -178,7 +179,7 @@ std::string StoredValueText(const StoredValue& value) {
   // Shortest text that reads back as the same number.
   const auto [end, error] =
       std::holds_alternative<float>(value)
-          ? std::to_chars(buffer, buffer + sizeof buffer, std::get<float>(value))
+          ? FloatToChars(buffer, buffer + sizeof buffer, std::get<float>(value))
           : std::to_chars(buffer, buffer + sizeof buffer, std::get<std::int32_t>(value));
   if (error != std::errc{}) return {};
   return std::string(buffer, end);

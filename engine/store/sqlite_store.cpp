@@ -374,6 +374,18 @@ void SqliteStore::Commit(bool clearAll, const std::vector<Change>& changes) {
     throw SaveWriteError(fmt::format("cannot save to \"{}\": {}", FileText(path_), error.what()),
                          MeansNoRoom(error));
   }
+  // The file has the commit; where a copy of it is kept too, that copy must be had as well.
+  if (follower_) {
+    if (auto failure = follower_->FollowCommit()) {
+      throw SaveWriteError(failure->reason, failure->diskFull);
+    }
+  }
+}
+
+void SqliteStore::SetFollowerFailure(std::optional<SaveFailure> failure) {
+  // Pending writes that failed to reach the copy must be saved before saving works again.
+  if (!failure && HasPendingWrites()) return;
+  SetSaveFailure(std::move(failure));
 }
 
 void SqliteStore::WriteChange(const Change& change) {

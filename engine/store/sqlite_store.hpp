@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "engine/store/commit_follower.hpp"
 #include "engine/store/save_lock.hpp"
 #include "engine/store/settings_store.hpp"
 #include "engine/store/sqlite_database.hpp"
@@ -23,6 +25,13 @@ class SqliteStore final : public SettingsStore {
   explicit SqliteStore(std::filesystem::path path, std::shared_ptr<const SaveLock> lock = {});
 
   const std::filesystem::path& path() const { return path_; }
+  // Told of every commit from now on (none when empty).
+  void SetCommitFollower(std::shared_ptr<CommitFollower> follower) {
+    follower_ = std::move(follower);
+  }
+  // The follower lost its copy, or has it again, between commits: saving reports it as a failed
+  // commit would (the player's banner follows). It works again only once nothing is pending.
+  void SetFollowerFailure(std::optional<SaveFailure> failure);
 
   struct OpenedFile;  // the connection and the values read at opening
 
@@ -46,6 +55,7 @@ class SqliteStore final : public SettingsStore {
   std::optional<SqliteStatement> upsert_;
   std::optional<SqliteStatement> remove_;
   std::optional<SqliteStatement> removeAll_;
+  std::shared_ptr<CommitFollower> follower_;
 };
 
 }  // namespace eng

@@ -3,12 +3,14 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/game_session.hpp"
 #include "app/script_runner.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/box_collider_2d.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
@@ -105,6 +107,27 @@ class ScriptRunnerTest : public ::testing::Test {
   eng::ManualClock clock_;
   std::ostringstream out, err;
 };
+
+// A backend prepares each new world before its scene is built: what the scene's objects read
+// when they wake (the screen, its safe area) is the backend's, also after a restart.
+TEST(GameSessionTest, PrepareWorldRunsOnEveryNewWorldBeforeItsSceneIsBuilt) {
+  std::vector<int> widthsSeenByTheScene;
+  int prepared = 0;
+  app::SessionSettings settings;
+  settings.prepareWorld = [&](eng::World& w) {
+    ++prepared;
+    w.Service<eng::Screen>().SetSize(390 + prepared, 844);
+  };
+  settings.registerScenes = [&](eng::World& w) {
+    w.RegisterScene("Test", [&](eng::World& built) {
+      widthsSeenByTheScene.push_back(built.Service<eng::Screen>().width());
+    });
+  };
+  app::GameSession session(std::move(settings));
+  session.Open("Test");
+  session.Open("Test");
+  EXPECT_EQ(widthsSeenByTheScene, (std::vector<int>{391, 392}));
+}
 
 TEST_F(ScriptRunnerTest, StoreCommandsShapeTheSaveBeforeStartAndDumpSorts) {
   EXPECT_EQ(Run("set B int 7\nset A text hello world\nset C float 0.5\nget A\nget Missing\ndel "

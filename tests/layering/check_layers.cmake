@@ -1,6 +1,7 @@
 # Fails when a source file includes across a layer edge that must not exist:
-#   app -> game -> engine, and only app (and the backends themselves) see the backends and SDL;
-#   inside the engine, input knows no user interface (the interface registers with input).
+#   app -> game -> engine, and only app (and the backends themselves) see the backends, SDL and
+#   the browser's toolchain; the backends keep apart (the browser has no SDL, the desktop no
+#   browser); inside the engine, input knows no user interface (the interface registers with input).
 # Run as: cmake -DROOT=<source tree> -P check_layers.cmake
 
 if(ROOT)
@@ -14,8 +15,11 @@ endif()
 # why. A file under engine/backend is exempt from the backend rule of the engine.
 set(RULES
     "engine @ ^(game|app)/ @ the engine knows nothing of the game"
-    "engine @ ^(engine/backend/|SDL) @ only the backends and the app see SDL"
-    "game @ ^(app/|engine/backend/|SDL) @ the game runs the same in a window and headless"
+    "engine @ ^(engine/backend/|SDL|emscripten) @ only the backends and the app see SDL and the browser"
+    "game @ ^(app/|engine/backend/|SDL|emscripten) @ the game runs the same in a window, a browser and headless"
+    "engine/backend/web @ ^(engine/backend/(sdl|headless)/|SDL) @ the browser has no SDL"
+    "engine/backend/sdl @ ^(engine/backend/(web|headless)/|emscripten) @ the desktop has no browser"
+    "engine/backend/headless @ ^(engine/backend/(web|sdl)/|SDL|emscripten) @ headless has no window"
     "engine/input @ ^engine/ui/ @ input knows no interface: the interface registers its hit test")
 
 set(failures 0)

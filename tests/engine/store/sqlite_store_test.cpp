@@ -155,5 +155,57 @@ TEST_F(SqliteStoreTest, CreatesMissingFolders) {
   EXPECT_EQ(SqliteStore(path).GetInt("x"), 1);
 }
 
+// A follower stands for the browser's copy of the file: while it cannot keep the copy the save
+// counts as failed (the banner shows, nothing pending is dropped), and the next save after it
+// recovers succeeds.
+TEST_F(SqliteStoreTest, AFollowerThatCannotKeepTheCopyFailsTheSaveUntilItCan) {
+  struct Follower : CommitFollower {
+    std::optional<SaveFailure> failure;
+    int commits = 0;
+    std::optional<SaveFailure> FollowCommit() override {
+      ++commits;
+      return failure;
+    }
+  };
+  auto follower = std::make_shared<Follower>();
+  follower->failure = SaveFailure{"the browser keeps no copy", true};
+  auto store = Open();
+  store->SetCommitFollower(follower);
+  store->SetInt("coins", 5);
+  EXPECT_FALSE(store->Save());
+  ASSERT_TRUE(store->saveFailure());
+  EXPECT_TRUE(store->saveFailure()->diskFull);
+  EXPECT_EQ(store->saveFailure()->reason, "the browser keeps no copy");
+  EXPECT_TRUE(store->HasPendingWrites());
+  EXPECT_EQ(store->GetInt("coins"), 5);
+
+  follower->failure.reset();
+  store->SetInt("gems", 2);
+  EXPECT_TRUE(store->Save());
+  EXPECT_FALSE(store->saveFailure());
+  EXPECT_FALSE(store->HasPendingWrites());
+  EXPECT_EQ(follower->commits, 2);
+  store.reset();
+  auto reopened = Open();
+  EXPECT_EQ(reopened->GetInt("coins"), 5);
+  EXPECT_EQ(reopened->GetInt("gems"), 2);
+}
+
+// The copy can be lost after a save that went well (the browser refuses the write later): the
+// failure shows at once, and goes only when the copy is kept again and nothing is pending.
+TEST_F(SqliteStoreTest, AFollowerFailureBetweenCommitsShowsUntilTheCopyIsKept) {
+  auto store = Open();
+  store->SetInt("coins", 5);
+  ASSERT_TRUE(store->Save());
+  store->SetFollowerFailure(SaveFailure{"the browser refused", true});
+  ASSERT_TRUE(store->saveFailure());
+  EXPECT_FALSE(store->Save());  // nothing pending, and still failing
+  store->SetInt("coins", 6);
+  store->SetFollowerFailure(std::nullopt);
+  EXPECT_TRUE(store->saveFailure()) << "a pending write keeps the failure until it is saved";
+  EXPECT_TRUE(store->Save());
+  EXPECT_FALSE(store->saveFailure());
+}
+
 }  // namespace
 }  // namespace eng
