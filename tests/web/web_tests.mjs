@@ -146,11 +146,12 @@ const touchPlay = {
     // The first cycle takes three seconds and waits for the collect button.
     await tapTarget(page, "#Inventory_1:TimerAction.coinButton", { timeoutMs: 10000 });
     await expectRead(page, "*:BankUI.coinsText", "11");
-    // A second finger laid beside the first changes nothing.
-    const coins = await locate(page, "#Inventory_1:InventoryController.updatePurchase");
+    // A second finger on the upgrade button, laid with a first one on the grass, buys nothing.
+    const upgrade = await locate(page, "#Inventory_1:InventoryController.updatePurchase");
+    const grass = { x: page.device.width / 2, y: page.device.height * 0.83 };
     await page.send("Input.dispatchTouchEvent", {
       type: "touchStart",
-      touchPoints: [{ x: 20, y: 400 }, { x: coins.x, y: coins.y, id: 1 }],
+      touchPoints: [{ ...grass, id: 0 }, { x: upgrade.x, y: upgrade.y, id: 1 }],
     });
     await page.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
     await delay(200);
