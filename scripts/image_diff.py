@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
 """Pixel differences between PNG screenshots, without any library beyond Python's own.
 
-    scripts/image_diff.py BEFORE AFTER [--tolerance N] [--diff OUT.png]
-    scripts/image_diff.py BEFORE_DIR AFTER_DIR [--tolerance N] [--diff-dir DIR]
+    scripts/image_diff.py BEFORE AFTER [--tolerance N] [--max-share P] [--diff OUT.png]
+    scripts/image_diff.py BEFORE_DIR AFTER_DIR [--tolerance N] [--max-share P] [--diff-dir DIR]
 
 For each pair it prints the share of pixels whose largest channel difference exceeds the
 tolerance (0 by default), the largest difference, and the box that holds them. With --diff it
 writes a picture of the differences: the after image darkened, differing pixels in red. Exits 1
-when a pair differs beyond the tolerance, 2 when a file is missing, has another size or is not
-an 8-bit RGB or RGBA PNG.
+when a pair differs beyond the tolerance (on more than P % of its pixels with --max-share), 2
+when a file is missing, has another size or is not an 8-bit RGB or RGBA PNG.
 """
 
 import argparse
@@ -124,6 +124,8 @@ def main():
     parser.add_argument("after")
     parser.add_argument("--tolerance", type=int, default=0,
                         help="largest channel difference still counted as equal (0-255)")
+    parser.add_argument("--max-share", type=float, default=0.0,
+                        help="share of pixels, in percent, that may differ beyond the tolerance")
     parser.add_argument("--diff", help="picture of the differences (two files)")
     parser.add_argument("--diff-dir", help="pictures of the differences (two folders)")
     args = parser.parse_args()
@@ -151,7 +153,7 @@ def main():
         print(f"{one.name}: {differing} of {total} pixels differ by more than "
               f"{args.tolerance} ({100.0 * differing / total:.3f} %), largest difference "
               f"{largest}{where}")
-        if differing:
+        if 100.0 * differing / total > args.max_share:
             worst = max(worst, 1)
     return worst
 
