@@ -13,6 +13,7 @@
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scroll_rect.hpp"
+#include "game/common/instance_face.hpp"
 #include "game/common/single_instance.hpp"
 #include "game/common/stored_int.hpp"
 #include "game/common/stored_keys.hpp"
@@ -55,6 +56,7 @@ GameController* GameController::instance() {
 
 void GameController::Awake() {
   if (!ClaimSingleInstance(*this)) return;
+  OfferFace<CameraDragHolder>(*this);
   Utils::InitResources(gameResourcesList.at(static_cast<std::size_t>(currentResourcesIndex_)));
   generationIndex_ = ReadIntIn(world().store(), keys::kGenerationIndex, 0, 0,
                                static_cast<int>(gameResourcesList.size()));

@@ -11,6 +11,7 @@
 #include "engine/core/math.hpp"
 #include "game/merge/game_resources.hpp"
 #include "game/merge/item_data.hpp"
+#include "game/presentation/camera_drag_holder.hpp"
 
 namespace game {
 
@@ -18,7 +19,7 @@ class BounceAnimation;
 class ItemInfo;
 class Slot;
 
-class GameController : public eng::Component {
+class GameController : public eng::Component, public CameraDragHolder {
   LK_COMPONENT(GameController)
   LK_FIELDS(slots, slotsScroll, gameResourcesList, currentResourcesIndex_, bounceAnimation,
             carryingItem_, slotDictionary_, itemDataList_, slotReferences_, idleTime_,
@@ -38,6 +39,8 @@ class GameController : public eng::Component {
 
   // The item held by the finger, or null.
   const eng::Ref<ItemInfo>& carryingItem() const { return carryingItem_; }
+  // A carried item keeps every press from the camera.
+  bool HoldsCameraDrag() const override { return static_cast<bool>(carryingItem_); }
   // The full board slots and their items, as last saved.
   const std::vector<ItemData>& itemDataList() const { return itemDataList_; }
   const std::vector<eng::Ref<Slot>>& slotReferences() const { return slotReferences_; }
