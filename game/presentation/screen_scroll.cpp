@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <vector>
+
+#include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/event_system.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
-
-#include "engine/core/game_object.hpp"
 #include "game/common/instance_face.hpp"
 #include "game/economy/metagame_event_manager.hpp"
 #include "game/economy/tutorial_steps.hpp"
