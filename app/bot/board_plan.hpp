@@ -13,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/merge/item_type.hpp"
+#include "game/economy/item_type.hpp"
 
 namespace app {
 

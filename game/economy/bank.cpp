@@ -5,8 +5,8 @@
 #include "engine/ui/text.hpp"
 #include "game/economy/bank_data.hpp"
 #include "game/economy/global_event_manager.hpp"
+#include "game/economy/scaling_text.hpp"
 #include "game/economy/short_number_text.hpp"
-#include "game/presentation/scaling_text.hpp"
 
 namespace game {
 namespace {

@@ -6,8 +6,7 @@
 #include "game/economy/bank_data.hpp"
 #include "game/economy/global_event_manager.hpp"
 #include "game/economy/number_formatter.hpp"
-#include "game/presentation/scaling_text.hpp"
-#include "game/restaurant/restaurant_open_slider.hpp"
+#include "game/economy/scaling_text.hpp"
 
 namespace game {
 
@@ -30,8 +29,8 @@ void BankUI::UpdateCoinsText() {
   if (rise > 0) {
     // The counter answers every coin that arrives with a short pulse.
     if (scalingCoinsText) scalingCoinsText->OnScale();
-    if (RestaurantOpenSlider* bar = RestaurantOpenSlider::Instance())
-      bar->OpenRestaurantProgress(rise);
+    // The restaurant's opening bar counts the gain before the collection tasks do.
+    GlobalEventManager::SendCoinsGained(rise);
     GlobalEventManager::SendCoinCollectionTask(rise);
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Shows both balances and turns every rise of a shown balance into a collection notification.
+// Shows both balances and turns every rise of a shown balance into notifications: a coin rise
+// goes out as gained coins, then to the collection tasks; a crystal rise to the tasks alone.
 
 #include "engine/core/component.hpp"
 #include "engine/data/big_amount.hpp"

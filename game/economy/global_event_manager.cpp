@@ -9,6 +9,7 @@ namespace {
 struct GlobalEvents {
   eng::Event<> coinsUpdated;
   eng::Event<> crystalsUpdated;
+  eng::Event<eng::BigAmount> coinsGained;
   eng::Event<eng::BigAmount> coinCollectionTask;
   eng::Event<eng::BigAmount> crystalsCollectionTask;
   eng::Event<> gameStart;
@@ -27,6 +28,9 @@ eng::Event<>& GlobalEventManager::OnCoinsUpdated() {
 }
 eng::Event<>& GlobalEventManager::OnCrystalsUpdated() {
   return Global().crystalsUpdated;
+}
+eng::Event<eng::BigAmount>& GlobalEventManager::OnCoinsGained() {
+  return Global().coinsGained;
 }
 eng::Event<eng::BigAmount>& GlobalEventManager::OnCoinCollectionTask() {
   return Global().coinCollectionTask;
@@ -49,6 +53,9 @@ void GlobalEventManager::SendCoinsUpdated() {
 }
 void GlobalEventManager::SendCrystalsUpdated() {
   OnCrystalsUpdated().Send();
+}
+void GlobalEventManager::SendCoinsGained(const eng::BigAmount& value) {
+  OnCoinsGained().Send(value);
 }
 void GlobalEventManager::SendCoinCollectionTask(const eng::BigAmount& value) {
   OnCoinCollectionTask().Send(value);

@@ -4,7 +4,7 @@
 
 #include "engine/data/big_amount.hpp"
 #include "engine/flow/event.hpp"
-#include "game/merge/item_type.hpp"
+#include "game/economy/item_type.hpp"
 
 namespace game {
 
@@ -12,6 +12,8 @@ class GlobalEventManager {
  public:
   static eng::Event<>& OnCoinsUpdated();
   static eng::Event<>& OnCrystalsUpdated();
+  // Every rise of the shown coin balance, heard before the collection tasks hear of it.
+  static eng::Event<eng::BigAmount>& OnCoinsGained();
   static eng::Event<eng::BigAmount>& OnCoinCollectionTask();
   static eng::Event<eng::BigAmount>& OnCrystalsCollectionTask();
   static eng::Event<>& OnGameStart();
@@ -20,6 +22,7 @@ class GlobalEventManager {
 
   static void SendCoinsUpdated();
   static void SendCrystalsUpdated();
+  static void SendCoinsGained(const eng::BigAmount& value);
   static void SendCoinCollectionTask(const eng::BigAmount& value);
   static void SendCrystalsCollectionTask(const eng::BigAmount& value);
   static void SendGameStart();

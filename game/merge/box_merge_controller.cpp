@@ -5,13 +5,13 @@
 #include "game/common/stored_keys.hpp"
 #include "game/economy/metagame_event_manager.hpp"
 #include "game/merge/game_controller.hpp"
+#include "game/merge/restaurant_level_source.hpp"
 #include "game/merge/timer_box.hpp"
-#include "game/restaurant/restaurant_background_manager.hpp"
 
 namespace game {
 
 void BoxMergeController::Start() {
-  maxLevel_ = backgroundManager->maxLevelRestaurant;
+  maxLevel_ = backgroundManager->MaxLevelRestaurant();
   ActiveBoxTimer();
 }
 

@@ -10,7 +10,7 @@ class ParticleSystem;
 namespace game {
 
 class GameController;
-class RestaurantBackgroundManager;
+class RestaurantLevelSource;
 class TimerBox;
 
 class BoxMergeController : public eng::Component {
@@ -25,7 +25,7 @@ class BoxMergeController : public eng::Component {
   eng::Ref<eng::GameObject> boxInactive;
   eng::Ref<TimerBox> timerBox;
   eng::Ref<eng::ParticleSystem> particleSystem;
-  eng::Ref<RestaurantBackgroundManager> backgroundManager;
+  eng::Ref<RestaurantLevelSource> backgroundManager;
 
   // Removes the box for good once the restaurant has its highest level.
   void ActiveBoxTimer();

@@ -3,14 +3,14 @@
 #include "engine/core/world.hpp"
 #include "engine/render/particle_system.hpp"
 #include "game/common/stored_keys.hpp"
+#include "game/merge/restaurant_level_source.hpp"
 #include "game/merge/timer_box.hpp"
 #include "game/presentation/bounce_animation.hpp"
-#include "game/restaurant/restaurant_background_manager.hpp"
 
 namespace game {
 
 void BoxOpenActivator::Start() {
-  maxLevelRestaurant_ = backgroundManager->maxLevelRestaurant;
+  maxLevelRestaurant_ = backgroundManager->MaxLevelRestaurant();
 }
 
 void BoxOpenActivator::OnEnable() {

@@ -10,7 +10,7 @@ class ParticleSystem;
 namespace game {
 
 class BounceAnimation;
-class RestaurantBackgroundManager;
+class RestaurantLevelSource;
 class TimerBox;
 
 class BoxOpenActivator : public eng::Component {
@@ -21,7 +21,7 @@ class BoxOpenActivator : public eng::Component {
  public:
   float timeToDeactivate = 1;
   eng::Ref<eng::ParticleSystem> particleSystem;
-  eng::Ref<RestaurantBackgroundManager> backgroundManager;
+  eng::Ref<RestaurantLevelSource> backgroundManager;
   eng::Ref<TimerBox> timerBox;
   eng::Ref<BounceAnimation> bounceAnimation;
 

@@ -9,6 +9,7 @@
 #include "engine/input/input.hpp"
 #include "engine/input/physics_2d.hpp"
 #include "engine/render/camera.hpp"
+#include "game/common/instance_face.hpp"
 #include "game/common/single_instance.hpp"
 #include "game/economy/metagame_event_manager.hpp"
 #include "game/merge/slot.hpp"
@@ -40,6 +41,7 @@ void GameController::InspectFields(eng::Inspector& inspector) const {
 
 void GameController::Awake() {
   if (!ClaimSingleInstance(*this)) return;
+  OfferFace<CameraDragHolder>(*this);
   Utils::InitResources(
       gameResourcesList.at(static_cast<std::size_t>(generation_.currentResourcesIndex())));
   generation_.ReadGenerationIndex();

@@ -15,6 +15,7 @@
 #include "game/merge/item_drag.hpp"
 #include "game/merge/item_generation.hpp"
 #include "game/merge/track_upgrade.hpp"
+#include "game/presentation/camera_drag_holder.hpp"
 
 namespace game {
 
@@ -22,7 +23,7 @@ class BounceAnimation;
 class ItemInfo;
 class Slot;
 
-class GameController : public eng::Component {
+class GameController : public eng::Component, public CameraDragHolder {
   LK_COMPONENT(GameController)
 
  public:
@@ -39,6 +40,8 @@ class GameController : public eng::Component {
 
   // The item held by the finger, or null.
   const eng::Ref<ItemInfo>& carryingItem() const { return drag_.carryingItem(); }
+  // A carried item keeps every press from the camera.
+  bool HoldsCameraDrag() const override { return static_cast<bool>(drag_.carryingItem()); }
   // The full board slots and their items, as last saved.
   const std::vector<ItemData>& itemDataList() const { return board_.itemDataList(); }
   const std::vector<eng::Ref<Slot>>& slotReferences() const { return board_.slotReferences(); }

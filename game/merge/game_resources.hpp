@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/merge/item_type.hpp"
+#include "game/economy/item_type.hpp"
 
 namespace game {
 

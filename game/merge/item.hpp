@@ -3,7 +3,7 @@
 // on its badge. The green arrow shows while the upgrade track would take it.
 
 #include "engine/core/component.hpp"
-#include "game/merge/item_type.hpp"
+#include "game/economy/item_type.hpp"
 
 namespace eng {
 class SpriteRenderer;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/merge/item_type.hpp"
+#include "game/economy/item_type.hpp"
 
 namespace game {
 

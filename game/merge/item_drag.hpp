@@ -6,7 +6,7 @@
 
 #include "engine/core/math.hpp"
 #include "engine/core/object.hpp"
-#include "game/merge/item_type.hpp"
+#include "game/economy/item_type.hpp"
 
 namespace eng {
 class Component;

@@ -3,7 +3,7 @@
 // on it as on the item.
 
 #include "engine/core/component.hpp"
-#include "game/merge/item_type.hpp"
+#include "game/economy/item_type.hpp"
 
 namespace eng {
 class SpriteRenderer;

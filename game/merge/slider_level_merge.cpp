@@ -8,13 +8,13 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/slider.hpp"
 #include "game/common/stored_keys.hpp"
+#include "game/merge/restaurant_level_source.hpp"
 #include "game/merge/star_particle.hpp"
-#include "game/restaurant/restaurant_background_manager.hpp"
 
 namespace game {
 
 void SliderLevelMerge::Start() {
-  maxLevel_ = backgroundManager->maxLevelRestaurant;
+  maxLevel_ = backgroundManager->MaxLevelRestaurant();
   slider->setMinValue(0);
   slider->setMaxValue(static_cast<float>(maxLevel_));
   UpdateSliderValue();

@@ -15,7 +15,7 @@ class Slider;
 
 namespace game {
 
-class RestaurantBackgroundManager;
+class RestaurantLevelSource;
 class StarParticle;
 
 class SliderLevelMerge : public eng::Component {
@@ -31,7 +31,7 @@ class SliderLevelMerge : public eng::Component {
   std::string spritesOne;                    // the first image, reached
   eng::Ref<StarParticle> starParticle;
   eng::Ref<eng::RectTransform> canvasRectTransform;
-  eng::Ref<RestaurantBackgroundManager> backgroundManager;
+  eng::Ref<RestaurantLevelSource> backgroundManager;
 
   // The highest restaurant level, read from the restaurant when it starts.
   int maxLevel() const { return maxLevel_; }

@@ -7,8 +7,8 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
+#include "game/economy/item_type.hpp"
 #include "game/merge/game_resources.hpp"
-#include "game/merge/item_type.hpp"
 #include "game/merge/slot_state.hpp"
 
 namespace eng {

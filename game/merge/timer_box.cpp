@@ -6,6 +6,7 @@
 #include "engine/core/world.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/ui/text.hpp"
+#include "game/common/instance_face.hpp"
 #include "game/common/single_instance.hpp"
 #include "game/common/stored_int.hpp"
 #include "game/common/stored_keys.hpp"
@@ -19,6 +20,7 @@ TimerBox* TimerBox::Instance() {
 
 void TimerBox::Awake() {
   duplicate_ = !ClaimSingleInstance(*this);
+  if (!duplicate_) OfferFace<SavedOnSceneSwitch>(*this);
 }
 
 void TimerBox::Start() {

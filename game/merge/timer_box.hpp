@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/component.hpp"
+#include "game/presentation/saved_on_scene_switch.hpp"
 
 namespace eng {
 class ParticleSystem;
@@ -17,7 +18,7 @@ class Text;
 
 namespace game {
 
-class TimerBox : public eng::Component {
+class TimerBox : public eng::Component, public SavedOnSceneSwitch {
   LK_COMPONENT(TimerBox)
   LK_FIELDS(startTime, cauntMaxBox, levelRest, currentTime_, isRunning_, caunterBoxMerge_,
             timerText, caunterBoxText, timerBG, maxBG, box, boxInactive, particleSystemBox,
@@ -53,6 +54,7 @@ class TimerBox : public eng::Component {
   void UpdateStateBox();
   void LoadTimer();
   void SaveTimer();
+  void SaveForSceneSwitch() override { SaveTimer(); }
   void ResetSavedTimer();
   void UpdateTimerText();
 

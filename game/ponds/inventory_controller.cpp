@@ -11,6 +11,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "game/common/instance_face.hpp"
 #include "game/common/saturating.hpp"
 #include "game/common/stored_int.hpp"
 #include "game/common/stored_keys.hpp"
@@ -21,9 +22,9 @@
 #include "game/economy/stored_amount.hpp"
 #include "game/ponds/auto_click_button.hpp"
 #include "game/ponds/stand_formulas.hpp"
+#include "game/ponds/task_progress_reports.hpp"
 #include "game/ponds/timer_action.hpp"
 #include "game/presentation/play_fx.hpp"
-#include "game/tasks/task_manager_upgrades.hpp"
 
 namespace game {
 namespace {
@@ -204,10 +205,8 @@ void InventoryController::UpdateInventory() {
   eng::SettingsStore& store = world().store();
   counter_ = Incremented(counter_);
   store.SetInt(keys::StandCounter(idInventory), counter_);
-  if (TaskManagerUpgrades* tasks = TaskManagerUpgrades::Instance()) {
-    world().log().Info(std::to_string(tasks->idInventorTask) + "_TASK ID");
-    if (idInventory == tasks->idInventorTask) tasks->UpdateProgress(counter_, TaskType::Upgrade);
-  }
+  if (StandUpgradeReport* tasks = FaceOf<StandUpgradeReport>())
+    tasks->StandUpgraded(idInventory, counter_);
   slider->setValue(slider->value() + static_cast<float>(counterSlider));
   store.SetFloat(StoredKey(keys::kStandSliderSuffix), slider->value());
   store.Save();

@@ -10,6 +10,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/common/instance_face.hpp"
 #include "game/common/stored_keys.hpp"
 #include "game/economy/bank_data.hpp"
 #include "game/economy/global_event_manager.hpp"
@@ -18,7 +19,7 @@
 #include "game/economy/stored_amount.hpp"
 #include "game/ponds/pond_renovation_manager.hpp"
 #include "game/ponds/stand_formulas.hpp"
-#include "game/tasks/task_renovation_manager.hpp"
+#include "game/ponds/task_progress_reports.hpp"
 
 namespace game {
 namespace {
@@ -182,8 +183,8 @@ void PondRenovationController::UpdatePandLevel() {
                                              WholeFactor(inventoryInfo->rateX(), levelPand_));
   MetagameEventManager::SenUpdatedPondRenovation();
   MetagameEventManager::SendActiveArea();
-  if (TaskRenovationManager* tasks = TaskRenovationManager::Instance())
-    tasks->UpdateProgress(levelPand_, TaskType::RenovationLake, idPand_);
+  if (PondRenovationReport* tasks = FaceOf<PondRenovationReport>())
+    tasks->PondRenovated(idPand_, levelPand_);
 }
 
 void PondRenovationController::SetTextColor(const std::string& hexColor) {

@@ -5,7 +5,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
-#include "game/presentation/scaling_text.hpp"
+#include "game/economy/scaling_text.hpp"
 
 namespace game {
 namespace {

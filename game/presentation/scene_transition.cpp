@@ -5,8 +5,9 @@
 #include "engine/core/world.hpp"
 #include "engine/data/time_text.hpp"
 #include "engine/ui/image.hpp"
+#include "game/common/instance_face.hpp"
 #include "game/common/stored_keys.hpp"
-#include "game/merge/timer_box.hpp"
+#include "game/presentation/saved_on_scene_switch.hpp"
 
 namespace game {
 
@@ -31,7 +32,7 @@ void SceneTransition::RecordExit(const std::string& sceneName) {
   // The switch marks the offline reward as given, a kept one too.
   store.DeleteKey(keys::kOfflineOpenOffer);
   store.Save();
-  if (TimerBox* timer = TimerBox::Instance()) timer->SaveTimer();
+  if (SavedOnSceneSwitch* timer = FaceOf<SavedOnSceneSwitch>()) timer->SaveForSceneSwitch();
 }
 
 void SceneTransition::LoadSceneAsync(const std::string& sceneName) {

@@ -1,14 +1,17 @@
 #include "game/presentation/screen_scroll.hpp"
 
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/event_system.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
+#include "game/common/instance_face.hpp"
 #include "game/economy/metagame_event_manager.hpp"
-#include "game/merge/game_controller.hpp"
-#include "game/merge/item_info.hpp"
-#include "game/restaurant/tip_coin_controller_rest.hpp"
-#include "game/shop/tip_coin_controller.hpp"
+#include "game/economy/tutorial_steps.hpp"
+#include "game/presentation/camera_drag_holder.hpp"
 
 namespace game {
 
@@ -29,18 +32,21 @@ void ScreenScroll::Start() {
 }
 
 void ScreenScroll::MoveCamera(int value) {
-  if (value == 1 || value == 10) StartRoutine(SmoothMoveCameraByY(kMoveStep));
+  if (value == kTutorialRestaurantOpenedStep || value == kTutorialCameraFreedStep)
+    StartRoutine(SmoothMoveCameraByY(kMoveStep));
 }
 
 bool ScreenScroll::CarryingMergeItem() {
-  const GameController* board = GameController::instance();
-  return board && board->carryingItem();
+  const CameraDragHolder* board = FaceOf<CameraDragHolder>();
+  return board && board->HoldsCameraDrag();
 }
 
 bool ScreenScroll::PressOnTipCoin() const {
   const eng::GameObject* pressed = world().Service<eng::EventSystem>().pressedObject();
-  return pressed && (pressed->GetComponent<TipCoinController>() ||
-                     pressed->GetComponent<TipCoinControllerRest>());
+  if (!pressed) return false;
+  const std::vector<CameraDragHolder*> holders = pressed->GetComponents<CameraDragHolder>();
+  return std::ranges::any_of(holders,
+                             [](const CameraDragHolder* h) { return h->HoldsCameraDrag(); });
 }
 
 eng::Vec3 ScreenScroll::PointerWorldPoint() const {

@@ -30,7 +30,8 @@ class ScreenScroll : public eng::Component {
   float maxY = 3.5f;
   float moveDuration = 1;  // seconds
 
-  // Lifts the camera by kMoveStep for the values 1 and 10; any other value does nothing.
+  // Lifts the camera by kMoveStep for the tutorial's first step (the restaurant opened) and the
+  // step that frees the camera; any other value does nothing.
   void MoveCamera(int value);
   void SetScrollLock(bool isLocked) { isScrollLocked_ = isLocked; }
   // The world point under the finger when the drag began.
@@ -48,8 +49,10 @@ class ScreenScroll : public eng::Component {
  private:
   eng::Vec3 PointerWorldPoint() const;
   void ScrollByWheel(float notches);
+  // The holder offered for the whole world: the merge board, while it carries an item.
   static bool CarryingMergeItem();
-  // A tap on a tip coin collects it; the world stays where it is.
+  // A tap on a tip coin collects it; the world stays where it is. Any holder on the pressed
+  // object may keep the press.
   bool PressOnTipCoin() const;
 
   // The press now held must not move the camera: it began on the user interface or on a tip

@@ -4,6 +4,7 @@
 #include "engine/render/particle_system.hpp"
 #include "game/common/stored_keys.hpp"
 #include "game/economy/metagame_event_manager.hpp"
+#include "game/economy/tutorial_steps.hpp"
 #include "game/restaurant/restaurant_manager.hpp"
 
 namespace game {
@@ -14,7 +15,8 @@ void ButtonRestOpen::OnPointerClick(eng::PointerEvent& /*event*/) {
 
 void ButtonRestOpen::OpenRestaurant() {
   eng::SettingsStore& store = world().store();
-  if (store.GetInt(keys::kTutorialStep, 0) <= 0) MetagameEventManager::SendTutorialStep(1);
+  if (store.GetInt(keys::kTutorialStep, 0) <= 0)
+    MetagameEventManager::SendTutorialStep(kTutorialRestaurantOpenedStep);
   store.SetInt(keys::kRestaurantOpen, 1);
   store.Save();
   restaurantManager->StartRestaurant();

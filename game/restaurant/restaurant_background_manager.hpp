@@ -8,6 +8,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 #include "game/merge/game_resources.hpp"
+#include "game/merge/restaurant_level_source.hpp"
 
 namespace eng {
 class ParticleSystem;
@@ -20,7 +21,7 @@ class BoxMergeController;
 class RestaurantManager;
 class SliderLevelMerge;
 
-class RestaurantBackgroundManager : public eng::Component {
+class RestaurantBackgroundManager : public RestaurantLevelSource {
   LK_COMPONENT(RestaurantBackgroundManager)
   LK_FIELDS(gameResources, backgroundControllers, sliderLevelMerge, boxMergeController,
             particleSystemCoin, signBoard, restaurantManager, maxLevelRestaurant, cauntGroundM)
@@ -35,6 +36,7 @@ class RestaurantBackgroundManager : public eng::Component {
   // Shows what the new level brings once the celebration ends; unset where there is none.
   eng::Ref<RestaurantManager> restaurantManager;
   int maxLevelRestaurant = 0;  // the highest restaurant level
+  int MaxLevelRestaurant() const override { return maxLevelRestaurant; }
 
   // Listener of the board's decor event (the family is not used): raises the level by one when
   // every counted decor level is above it.

@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "engine/core/world.hpp"
-#include "game/restaurant/stored_list.hpp"
+#include "game/economy/stored_list.hpp"
 #include "game/restaurant/table.hpp"
 #include "game/restaurant/tip_coin_controller_rest.hpp"
 #include "game/restaurant/visitor_spawner.hpp"

@@ -9,6 +9,7 @@
 #include "game/common/required_record.hpp"
 #include "game/common/single_instance.hpp"
 #include "game/common/stored_keys.hpp"
+#include "game/economy/global_event_manager.hpp"
 #include "game/economy/number_formatter.hpp"
 #include "game/presentation/screen_scroll.hpp"
 
@@ -20,6 +21,9 @@ RestaurantOpenSlider* RestaurantOpenSlider::Instance() {
 
 void RestaurantOpenSlider::Awake() {
   if (!ClaimSingleInstance(*this)) return;
+  // Heard from creation on, as the single bar: a coin gained before it starts still counts.
+  GlobalEventManager::OnCoinsGained().AddListener(
+      *this, [this](const eng::BigAmount& gained) { OpenRestaurantProgress(gained); });
   // The target and the progress are read when the bar is created rather than when it starts, so
   // a coin rise that reaches it first is not capped at a target of 0 and saved over the progress.
   openRestaurantTarget = Required(restaurantInfo).priceOpenRestaurant();

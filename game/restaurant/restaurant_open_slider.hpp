@@ -1,7 +1,7 @@
 #pragma once
 // The restaurant's opening bar. Every coin gained counts toward the opening price; the bar fills
 // on a logarithmic curve, and once it is full the open button shows in place of the bar.
-// One per scene that shows it, reachable as `Instance`; the bank passes it every coin rise.
+// One per scene that shows it, reachable as `Instance`; it hears every coin gained.
 
 #include "engine/core/component.hpp"
 #include "engine/data/big_amount.hpp"
@@ -34,7 +34,8 @@ class RestaurantOpenSlider : public eng::Component {
   // it unset, and its camera never moves for the bar.
   eng::Ref<ScreenScroll> screenScroll;
 
-  // Adds a rise of the coin balance, capped at the opening price; refreshes and saves.
+  // Adds a rise of the coin balance (a listener of OnCoinsGained), capped at the opening price;
+  // refreshes and saves.
   void OpenRestaurantProgress(const eng::BigAmount& value);
 
   const eng::BigAmount& progress() const { return openRestaurantCurrent; }

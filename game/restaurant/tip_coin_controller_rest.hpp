@@ -6,6 +6,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/data/big_amount.hpp"
+#include "game/presentation/camera_drag_holder.hpp"
 
 namespace eng {
 class GameObject;
@@ -18,7 +19,7 @@ namespace game {
 class FloatingText;
 class RestaurantManager;
 
-class TipCoinControllerRest : public eng::Component {
+class TipCoinControllerRest : public eng::Component, public CameraDragHolder {
   LK_COMPONENT(TipCoinControllerRest)
   LK_FIELDS(_coinGO, tipCoinText, orderParticleSystem, floatingText, rewardTip, manager)
 
@@ -31,6 +32,8 @@ class TipCoinControllerRest : public eng::Component {
   eng::Ref<FloatingText> floatingText;                // where "+amount" rises, when set
 
   const eng::BigAmount& GetReward() const { return rewardTip; }
+  // A tap on the coin collects it; the camera stays where it is.
+  bool HoldsCameraDrag() const override { return true; }
   void SetReward(const eng::BigAmount& amount);
   void AddReward(const eng::BigAmount& additionalTip);
   void UpdateTipText();

@@ -7,9 +7,9 @@
 
 #include "engine/core/world.hpp"
 #include "game/economy/metagame_event_manager.hpp"
+#include "game/economy/stored_list.hpp"
 #include "game/restaurant/food_info.hpp"
 #include "game/restaurant/restaurant_manager.hpp"
-#include "game/restaurant/stored_list.hpp"
 #include "game/restaurant/visitor.hpp"
 
 namespace game {

@@ -6,7 +6,7 @@
 // 100 canvas units of the world layer make one world unit.
 
 #include "engine/core/math.hpp"
-#include "game/merge/item_type.hpp"
+#include "game/economy/item_type.hpp"
 
 namespace game::room {
 

@@ -6,7 +6,7 @@
 #include "engine/ui/text.hpp"
 #include "game/economy/another_script.hpp"
 #include "game/economy/bank_ui.hpp"
-#include "game/presentation/scaling_text.hpp"
+#include "game/economy/scaling_text.hpp"
 #include "game/scenes/ui_kit.hpp"
 
 namespace game {

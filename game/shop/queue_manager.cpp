@@ -9,7 +9,7 @@
 #include "engine/core/world.hpp"
 #include "engine/data/json_record.hpp"
 #include "game/economy/metagame_event_manager.hpp"
-#include "game/restaurant/stored_list.hpp"
+#include "game/economy/stored_list.hpp"
 #include "game/shop/customer.hpp"
 #include "game/shop/queue_records.hpp"
 #include "game/shop/seller.hpp"

@@ -5,6 +5,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/data/big_amount.hpp"
+#include "game/presentation/camera_drag_holder.hpp"
 
 namespace eng {
 class GameObject;
@@ -16,7 +17,7 @@ namespace game {
 
 class FloatingText;
 
-class TipCoinController : public eng::Component {
+class TipCoinController : public eng::Component, public CameraDragHolder {
   LK_COMPONENT(TipCoinController)
   LK_FIELDS(_coinGO, tipCoinText, orderParticleSystem, floatingText, rewardTip)
 
@@ -29,6 +30,8 @@ class TipCoinController : public eng::Component {
   eng::Ref<FloatingText> floatingText;  // where "+amount" rises, when set
 
   const eng::BigAmount& GetReward() const { return rewardTip; }
+  // A tap on the coin collects it; the camera stays where it is.
+  bool HoldsCameraDrag() const override { return true; }
   void SetReward(const eng::BigAmount& amount);
   void AddReward(const eng::BigAmount& additionalTip);
   void PlayOrderParticleSystem();

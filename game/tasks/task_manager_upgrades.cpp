@@ -10,6 +10,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "game/common/instance_face.hpp"
 #include "game/common/reentry_guard.hpp"
 #include "game/common/single_instance.hpp"
 #include "game/common/stored_int.hpp"
@@ -59,7 +60,12 @@ TaskManagerUpgrades* TaskManagerUpgrades::Instance() {
 }
 
 void TaskManagerUpgrades::Awake() {
-  ClaimSingleInstance(*this);
+  if (ClaimSingleInstance(*this)) OfferFace<StandUpgradeReport>(*this);
+}
+
+void TaskManagerUpgrades::StandUpgraded(int standId, int upgrades) {
+  world().log().Info(std::to_string(idInventorTask) + "_TASK ID");
+  if (standId == idInventorTask) UpdateProgress(upgrades, TaskType::Upgrade);
 }
 
 void TaskManagerUpgrades::Start() {

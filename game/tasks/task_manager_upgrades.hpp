@@ -10,6 +10,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/data/big_amount.hpp"
+#include "game/ponds/task_progress_reports.hpp"
 #include "game/tasks/base_task.hpp"
 
 namespace eng {
@@ -25,7 +26,7 @@ namespace game {
 class ConditionComponent;
 class CrystalsRewardTask;
 
-class TaskManagerUpgrades : public eng::Component {
+class TaskManagerUpgrades : public eng::Component, public StandUpgradeReport {
   LK_COMPONENT(TaskManagerUpgrades)
   LK_FIELDS(crystalsRewardTask, progressSlider, taskText, progressText, continueButton,
             buttonRewardText, taskImage, popupTaskUpgrades, popupBigTask, taskList,
@@ -54,6 +55,8 @@ class TaskManagerUpgrades : public eng::Component {
   void InitializeTask();
   // A stand's new counter after an upgrade of the stand `idInventorTask`.
   void UpdateProgress(const eng::BigAmount& value, TaskType taskType);
+  // Any stand's upgrade: counted when it is the stand `idInventorTask`.
+  void StandUpgraded(int standId, int upgrades) override;
   void UpdateCrystalReward(int value);
   // The continue button: pays the reward and moves on to the next task.
   void ContinueTasks();

@@ -10,6 +10,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "game/common/instance_face.hpp"
 #include "game/common/single_instance.hpp"
 #include "game/common/stored_keys.hpp"
 #include "game/economy/global_event_manager.hpp"
@@ -30,7 +31,7 @@ TaskRenovationManager* TaskRenovationManager::Instance() {
 }
 
 void TaskRenovationManager::Awake() {
-  ClaimSingleInstance(*this);
+  if (ClaimSingleInstance(*this)) OfferFace<PondRenovationReport>(*this);
 }
 
 void TaskRenovationManager::Start() {

@@ -14,6 +14,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/data/big_amount.hpp"
+#include "game/ponds/task_progress_reports.hpp"
 #include "game/tasks/base_task.hpp"
 
 namespace eng {
@@ -30,7 +31,7 @@ class ConditionComponent;
 class CrystalsRewardTask;
 class LayoutManager;
 
-class TaskRenovationManager : public eng::Component {
+class TaskRenovationManager : public eng::Component, public PondRenovationReport {
   LK_COMPONENT(TaskRenovationManager)
   LK_FIELDS(crystalsRewardTask, progressSlider, taskText, progressText, continueButton,
             buttonRewardText, taskImage, popupTaskRenovation, popupBigTask, iconRewards, taskList,
@@ -61,6 +62,9 @@ class TaskRenovationManager : public eng::Component {
   void StartInitializeTask(int value);
   // A pond's new renovation level.
   void UpdateProgress(int value, TaskType taskType, int pondId);
+  void PondRenovated(int pondId, int level) override {
+    UpdateProgress(level, TaskType::RenovationLake, pondId);
+  }
   // The continue button: pays the reward and moves on to the next task.
   void ContinueTasks();
 

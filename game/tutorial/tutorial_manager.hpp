@@ -16,6 +16,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/flow/routine.hpp"
+#include "game/economy/tutorial_steps.hpp"
 
 namespace game {
 
@@ -28,7 +29,7 @@ class TutorialManager : public eng::Component {
 
  public:
   static constexpr int kFinishedStep = 100;  // what quitting during the tutorial stores
-  static constexpr int kUnlockStep = 10;     // from here the camera drags freely
+  static constexpr int kUnlockStep = kTutorialCameraFreedStep;
   static constexpr int kBoardButtonStep = 6;
   static constexpr float kTapHintSeconds = 2.5f;
 

@@ -5,7 +5,7 @@
 
 #include "engine/store/settings_store.hpp"
 #include "game/common/stored_keys.hpp"
-#include "game/merge/item_type.hpp"
+#include "game/economy/item_type.hpp"
 
 namespace lk_test {
 namespace {

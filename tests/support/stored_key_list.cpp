@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "game/common/stored_keys.hpp"
-#include "game/merge/item_type.hpp"
+#include "game/economy/item_type.hpp"
 
 namespace lk_test {
 namespace {

@@ -90,6 +90,29 @@ TEST_F(BankUITest, EveryRiseIsShownPassedToTheOpeningBarFirstAndReported) {
   EXPECT_EQ(world().store().GetString("OpenRestaurantProgress"), "50");
 }
 
+// The bar hears the gains itself: a duplicate bar that removed itself counts nothing, and a
+// bar made after the first one went counts from then on.
+TEST_F(BankUITest, OnlyTheLivingOpeningBarCountsAGainAndOnlyOnce) {
+  game::RestaurantOpenSlider& first = MakeOpeningBar(world());
+  MakeOpeningBar(world());
+  MakeBank();
+  Earn(50);
+  EXPECT_EQ(world().store().GetString("OpenRestaurantProgress"), "50");
+  EXPECT_EQ(journal, (std::vector<std::string>{"coins collected 50, bar at 50"}));
+
+  world().Destroy(first.gameObject());
+  Frames(1);
+  journal.clear();
+  Earn(5);
+  EXPECT_EQ(journal, (std::vector<std::string>{"coins collected 5"}));
+  EXPECT_EQ(world().store().GetString("OpenRestaurantProgress"), "50");
+
+  MakeOpeningBar(world());
+  journal.clear();
+  Earn(7);
+  EXPECT_EQ(journal, (std::vector<std::string>{"coins collected 7, bar at 57"}));
+}
+
 TEST_F(BankUITest, APurchaseLowersTheBaseOfTheNextRise) {
   game::BankUI& bank = MakeBank();  // no opening bar in this scene: nothing fails
   Earn(50);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/world.hpp"
-#include "game/merge/item_type.hpp"
+#include "game/economy/item_type.hpp"
 #include "tests/support/kept_save_fixture.hpp"
 
 namespace game {

@@ -17,6 +17,7 @@
 #include "game/ponds/pond_renovation_manager.hpp"
 #include "game/ponds/timer_action.hpp"
 #include "game/presentation/floating_text.hpp"
+#include "game/tasks/task_renovation_manager.hpp"
 #include "tests/game/ponds/pond_scene_fixture.hpp"
 
 namespace {
@@ -142,6 +143,24 @@ TEST_F(RenovationTest, BuyingTheFirstStepAutomatesThePond) {
   EXPECT_EQ(Timer(1).levelTimer(), 1);
   Seconds(4.1);
   EXPECT_EQ(Coins(), BigAmount(10)) << "paid without a tap";
+}
+
+// The pond reports its new level to the lake renovation tasks of the scene, which count it.
+TEST_F(RenovationTest, ARenovationCountsTowardTheLakeTask) {
+  OpenWithPondOneAt(0);
+  game::TaskRenovationManager* tasks = game::TaskRenovationManager::Instance();
+  ASSERT_NE(tasks, nullptr);
+  // The task panel shows, as it does when the player opens it.
+  for (eng::GameObject* o = &tasks->gameObject(); o; o = o->parent()) o->SetActive(true);
+  Frames(1);
+  ASSERT_NE(tasks->CurrentTask(), nullptr);
+  ASSERT_EQ(tasks->CurrentTask()->pondId, 1);
+  EXPECT_EQ(tasks->CurrentTask()->CurrentProgress(), BigAmount(0));
+  SetCoins(50);
+  SetCrystals(2);
+  game::MetagameEventManager::SendActiveArea();
+  RenovationEntry(1).UpdatePandLevel();
+  EXPECT_EQ(tasks->CurrentTask()->CurrentProgress(), BigAmount(1));
 }
 
 TEST_F(RenovationTest, FloatingTextSaysAutomateFirstAndTheFactorAfterwards) {

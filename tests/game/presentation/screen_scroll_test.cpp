@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/world.hpp"
+#include "engine/input/box_collider_2d.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
+#include "game/common/instance_face.hpp"
 #include "game/economy/metagame_event_manager.hpp"
+#include "game/presentation/camera_drag_holder.hpp"
 #include "game/scenes/scene_common.hpp"
 #include "game/scenes/ui_kit.hpp"
 #include "tests/support/world_fixture.hpp"
@@ -53,6 +56,59 @@ class ScreenScrollTest : public testing_support::WorldTest {
 };
 
 constexpr game::CameraBounds kWide{-100, 100, -100, 100};
+
+// Something in the world that keeps, or gives up, the presses that land on it; offered for the
+// whole world, it stands for the merge board carrying an item.
+class Holder : public eng::Component, public game::CameraDragHolder {
+  LK_COMPONENT(Holder)
+
+ public:
+  bool holds = true;
+  bool HoldsCameraDrag() const override { return holds; }
+  bool ReceivesPointer() const override { return true; }
+};
+
+// The camera knows holders only by their face: a press on one that holds stays put, a press on
+// one that gives the press up drags, and the holder offered for the world keeps every press and
+// the wheel until it lets go or is gone.
+TEST_F(ScreenScrollTest, AHolderKeepsThePressFromTheCamera) {
+  ScreenScroll& scroll = Build(kWide);
+  eng::GameObject& coin = world().CreateObject("Coin");
+  coin.AddComponent<eng::BoxCollider2D>();
+  Holder& onCoin = coin.AddComponent<Holder>();
+  Frames(1);
+  const auto dragUpOne = [&](Vec2 from) {
+    const float y = CameraAt(scroll).y;
+    Press(from);
+    MoveTo({from.x, from.y - kPixelsPerUnit});
+    Release({from.x, from.y - kPixelsPerUnit});
+    return CameraAt(scroll).y - y;
+  };
+  EXPECT_FLOAT_EQ(dragUpOne(kCentre), 0) << "pressed on the holding coin";
+  onCoin.holds = false;
+  EXPECT_NEAR(dragUpOne(kCentre), 1, 1e-4) << "the coin gave the press up";
+  scroll.camera->transform().setPosition({0, 0, -10});
+
+  Holder* board = nullptr;
+  {
+    eng::World::BuildScope scope(world());
+    board = &world().CreateObject("Board").AddComponent<Holder>();
+    game::OfferFace<game::CameraDragHolder>(*board);
+  }
+  Frames(1);
+  const Vec2 aside = Offset(3, 3);  // off the coin
+  EXPECT_FLOAT_EQ(dragUpOne(aside), 0) << "the world's holder keeps a press anywhere";
+  MoveTo(aside);
+  input().QueueScroll({0, 1});
+  Frames(1);
+  EXPECT_FLOAT_EQ(CameraAt(scroll).y, 0) << "and the wheel";
+  board->holds = false;
+  EXPECT_NEAR(dragUpOne(aside), 1, 1e-4);
+  board->holds = true;
+  world().Destroy(board->gameObject());
+  Frames(1);
+  EXPECT_NEAR(dragUpOne(aside), 1, 1e-4) << "a holder that is gone keeps nothing";
+}
 
 TEST_F(ScreenScrollTest, TheGrabbedPointStaysUnderTheFinger) {
   ScreenScroll& scroll = Build(kWide);

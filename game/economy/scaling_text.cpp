@@ -1,4 +1,4 @@
-#include "game/presentation/scaling_text.hpp"
+#include "game/economy/scaling_text.hpp"
 
 #include "engine/tween/tweens.hpp"
 

@@ -1,0 +1,3 @@
+#pragma once
+// Downwards: allowed.
+#include "game/economy/fine.hpp"
