@@ -121,6 +121,8 @@ var LibraryLakesideWeb = {
           if (e.state === 'ready' && (!oldest || e.lastUse < oldest.lastUse)) oldest = e;
         }
         if (!oldest || LKWEB.frame - oldest.lastUse < 120) return;
+        // Emptying the source fires an error event: nobody may hear it as a broken picture.
+        oldest.image.onload = oldest.image.onerror = null;
         oldest.image.src = '';
         oldest.image = null;
         oldest.state = 'forgotten';
@@ -149,10 +151,6 @@ var LibraryLakesideWeb = {
       }).then(function() {
         LKWEB.fontsPending--;
       });
-    },
-
-    css: function(c) {
-      return 'rgb(' + c[0] + ',' + c[1] + ',' + c[2] + ')';
     },
 
     // Lines as the desktop wraps them: at spaces, where the line with its next word and the
@@ -331,12 +329,14 @@ var LibraryLakesideWeb = {
         return parseFloat(v) || 0;
       });
     }
-    // The safe part of the viewport, cut to the canvas, in the canvas's CSS pixels.
+    // The notch's bands along the viewport's edges, cut out of the canvas (CSS pixels). Only a
+    // side with an inset cuts: a canvas larger than the page (a fixed size) is not unsafe for
+    // reaching past it.
     var r = canvas.getBoundingClientRect();
-    var left = Math.max(inset[3] - r.left, 0);
-    var top = Math.max(inset[0] - r.top, 0);
-    var right = Math.min(vw - inset[1] - r.left, w);
-    var bottom = Math.min(vh - inset[2] - r.top, h);
+    var left = inset[3] > 0 ? Math.max(inset[3] - r.left, 0) : 0;
+    var top = inset[0] > 0 ? Math.max(inset[0] - r.top, 0) : 0;
+    var right = inset[1] > 0 ? Math.min(vw - inset[1] - r.left, w) : w;
+    var bottom = inset[2] > 0 ? Math.min(vh - inset[2] - r.top, h) : h;
     var kx = pw / w, ky = ph / h;
     var values = [pw, ph, left * kx, (h - bottom) * ky, Math.max(0, right - left) * kx,
                   Math.max(0, bottom - top) * ky];
