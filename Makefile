@@ -1,5 +1,6 @@
-# The two commands of the README: `make play` and `make test`; `make torture` and `make fuzz` run
-# the long reliability tests.
+# The README's two commands, ./play and ./test, install what the machine lacks (make included) and
+# call `make play` and `make test`; `make torture` and `make fuzz` run the long reliability tests,
+# `make fresh-debian-test` both commands and the package on a new minimal Debian.
 BUILD   ?= build
 ASAN    ?= build-asan
 FUZZ    ?= build-fuzz
@@ -9,7 +10,8 @@ GEN     := -G Ninja
 ARGS    ?=
 PREFIX  ?= $(HOME)/.local
 
-.PHONY: play build test test-release test-asan torture fuzz bench format deps clean
+.PHONY: play build test test-release test-asan torture fuzz bench format deps clean \
+  fresh-debian-test
 
 deps:
 	@scripts/deps.sh
@@ -66,17 +68,25 @@ bench: deps
 	@echo "== bench/process_figures.py"; bench/process_figures.py $(BUILD)
 	@echo "== bench/idle_cpu.py"; bench/idle_cpu.py $(BUILD)
 
-# Installing for one player (~/.local) or, with PREFIX=/usr/local and sudo, for everyone.
+# Installing for one player (~/.local) or, with PREFIX=/usr/local and sudo, for everyone; a
+# packager stages with DESTDIR=... PREFIX=/usr.
 .PHONY: install uninstall package
+DESTDIR ?=
 
-install: build
-	cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
+install:
+	DESTDIR="$(DESTDIR)" scripts/install.sh "$(BUILD)" "$(PREFIX)"
 
 uninstall:
-	scripts/uninstall.sh "$(PREFIX)"
+	scripts/uninstall.sh "$(DESTDIR)$(PREFIX)"
 
 package: build
 	cd $(BUILD) && cpack -G DEB
+
+# A new minimal Debian 12 (debootstrap) runs ./test and ./play as root and as a user, and a second
+# one installs the package; needs root and the Debian archive, and takes long.
+fresh-debian-test: build
+	@scripts/deps.sh --fresh-debian
+	tests/install/fresh_debian_test.sh $(BUILD)
 
 format:
 	find engine game app tests bench -name '*.cpp' -o -name '*.hpp' | xargs clang-format -i

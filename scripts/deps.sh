@@ -1,20 +1,25 @@
 #!/usr/bin/env bash
-# Installs the Debian packages this project builds and runs with, when they are missing.
-# Safe to run again: it only asks apt for what is not installed yet. With --fuzz it also
-# installs clang and libFuzzer, which only `make fuzz` needs.
+# Installs the Debian packages this project builds, tests and packages with, when they are
+# missing. Safe to run again: it only asks apt for what is not installed yet. With --fuzz it also
+# installs clang and libFuzzer, which only `make fuzz` needs; with --fresh-debian, debootstrap,
+# which only `make fresh-debian-test` needs.
 set -euo pipefail
 
-packages=(
-  build-essential cmake ninja-build pkg-config clang-format
+# One list per concern.
+build_tools=(make build-essential cmake ninja-build pkg-config clang-format git)
+libraries=(
   libgmp-dev libsqlite3-dev nlohmann-json3-dev libfmt-dev libspdlog-dev libcli11-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libfontconfig-dev fonts-dejavu-core
-  libgtest-dev libgmock-dev libbenchmark-dev
-  python3
 )
-if [ "${1:-}" = "--fuzz" ]; then
-  packages+=(clang libclang-rt-14-dev)
-fi
+test_tools=(libgtest-dev libgmock-dev libbenchmark-dev python3)
+# The icon's fixed sizes, the .deb (CPack asks `file` what each file is) and its checks.
+package_tools=(librsvg2-bin file dpkg-dev lintian appstream)
+packages=("${build_tools[@]}" "${libraries[@]}" "${test_tools[@]}" "${package_tools[@]}")
+case "${1:-}" in
+  --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+  --fresh-debian) packages+=(debootstrap) ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
