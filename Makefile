@@ -84,9 +84,9 @@ package: build
 
 # A new minimal Debian 12 (debootstrap) runs ./test and ./play as root and as a user, and a second
 # one installs the package; needs root and the Debian archive, and takes long.
-fresh-debian-test: build
+fresh-debian-test:
 	@scripts/deps.sh --fresh-debian
-	tests/install/fresh_debian_test.sh $(BUILD)
+	tests/install/fresh_debian_test.sh
 
 format:
 	find engine game app tests bench -name '*.cpp' -o -name '*.hpp' | xargs clang-format -i
