@@ -17,18 +17,17 @@ fail() {
 
 mkdir -p "$prefix/bin" "$scratch/elsewhere"
 echo "not ours" >"$prefix/bin/another-game"
-# An install run by root must leave nothing in the build folder but CMake's own list of it (the
-# other tests write below it at the same time, so only its top is looked at).
-touch "$scratch/before"
-sleep 1
+# An install run by root must leave nothing in the build folder but CMake's own lists (the other
+# tests write below it at the same time, so only what appears at its top is looked at).
+top_of_build() { (cd "$build" && ls -A | grep -v '^install_manifest.*\.txt$' || true); }
+before=$(top_of_build)
 for _ in 1 2; do
   cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" || {
     cat "$scratch/install.log" >&2
     fail "cmake --install failed"
   }
 done
-written=$(cd "$build" && find . -mindepth 1 -maxdepth 1 -newer "$scratch/before" \
-  ! -name install_manifest.txt ! -name Testing)
+written=$(comm -13 <(echo "$before") <(top_of_build))
 [ -z "$written" ] || fail "the install wrote into the build folder: $written"
 
 for file in bin/lakeside share/lakeside/content/ponds/fishing_areas.json share/lakeside/content/art/pond_open.svg \
