@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The README's two commands on a new minimal Debian 12, as a new player would type them: a root
-# made with debootstrap from this machine's archive runs ./test and ./play as root (the clone in
-# root's own 0700 home) and as a user with sudo, who then installs for everyone and for himself;
-# a second new root installs the package that build made, and plays it. Needs root, the archive
-# and time (two full builds and test runs); not part of ./test.
+# made with debootstrap from this machine's archive runs ./test and ./play as a user with sudo,
+# who then installs for everyone and for himself, and as root (the clone in root's own 0700
+# home); a second new root installs the package the user made, and plays it. Needs root, the
+# archive and time (two full builds and test runs); not part of ./test.
 #   fresh_debian_test.sh [WORK_DIR]      KEEP=1 leaves the roots for a look afterwards
 set -euo pipefail
 if [ "$(id -u)" -ne 0 ]; then
@@ -65,18 +65,15 @@ start_script='start\nwait 0.5\nexpect *:BankUI.coinsText text 13\nquit\n'
 first=$work/first
 new_root "$first"
 
-# As root, the clone in root's home, as the problem was first seen.
-git clone --quiet "$source" "$first/root/lakeside"
-in_root "$first" root root-test 'cd ~/lakeside && ./test'
-in_root "$first" root root-play "cd ~/lakeside && printf '$start_script' | ./play --headless --save :memory: --script -"
-
-# A user with sudo (as a desktop install makes him), his own clone, his own build.
-in_root "$first" root add-user 'apt-get install -y --no-install-recommends sudo &&
+# First a user with sudo (as a desktop install makes him), so that ./test installs everything
+# through sudo; his own clone, his own build.
+in_root "$first" root add-user 'apt-get update -qq && apt-get install -y --no-install-recommends sudo &&
   useradd --create-home --shell /bin/bash player &&
   echo "player ALL=(ALL) NOPASSWD: ALL" >/etc/sudoers.d/player && chmod 0440 /etc/sudoers.d/player'
 git clone --quiet "$source" "$first/home/player/lakeside"
 chroot "$first" chown -R player:player /home/player/lakeside
 in_root "$first" player user-test 'cd ~/lakeside && ./test'
+grep -q '^deps: installing make ' "$logs/user-test.log" || fail "./test did not install make through sudo"
 in_root "$first" player user-play "cd ~/lakeside && printf '$start_script' | ./play --headless --save :memory: --script -"
 # No display: the game says so, and how to play without one.
 in_root "$first" player user-play-no-display 'cd ~/lakeside && { ./play; test $? -eq 1; }'
@@ -88,6 +85,11 @@ in_root "$first" player user-installs 'cd ~/lakeside && sudo make install PREFIX
   ~/.local/bin/lakeside --version && make uninstall && sudo make uninstall PREFIX=/usr/local &&
   test ! -e /usr/local/bin/lakeside && test ! -e ~/.local/bin/lakeside && make package &&
   cp build/lakeside_*.deb /tmp/'
+
+# Then root, the clone in root's own 0700 home, as the problem was first seen.
+git clone --quiet "$source" "$first/root/lakeside"
+in_root "$first" root root-test 'cd ~/lakeside && ./test'
+in_root "$first" root root-play "cd ~/lakeside && printf '$start_script' | ./play --headless --save :memory: --script -"
 
 # The package on a second new root, through apt, and the game it installs started by a user.
 second=$work/second
