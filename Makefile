@@ -1,5 +1,6 @@
-# The two commands of the README: `make play` and `make test`; `make torture` and `make fuzz` run
-# the long reliability tests.
+# The README's two commands, ./play and ./test, install what the machine lacks (make included) and
+# call `make play` and `make test`; `make torture` and `make fuzz` run the long reliability tests,
+# `make fresh-debian-test` both commands and the package on a new minimal Debian.
 BUILD   ?= build
 ASAN    ?= build-asan
 FUZZ    ?= build-fuzz
@@ -13,7 +14,8 @@ WEB     ?= build-web
 WEB_PORT ?= 8000
 WEB_HOST ?= 127.0.0.1
 
-.PHONY: play build test test-release test-asan torture fuzz bench format deps clean web serve-web
+.PHONY: play build test test-release test-asan test-web torture fuzz bench format deps clean \
+  web serve-web fresh-debian-test
 
 deps:
 	@scripts/deps.sh
@@ -39,14 +41,25 @@ test-asan: deps $(ASAN)/build.ninja
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(ASAN) -j $(JOBS) --output-on-failure
 
-test: test-release test-asan
+# The phone build in headless chromium at a phone's size: the page's runner plays scenarios, real
+# touches play, a reload and kills of the browser keep the save, and the page's pictures match the
+# desktop's (so the release build comes first). WEB_KILLS kills, WEB_JOBS browsers at a time.
+WEB_KILLS ?= 5
+WEB_JOBS ?= $(shell n=$$(($(JOBS) / 2)); [ $$n -lt 1 ] && n=1; [ $$n -gt 4 ] && n=4; echo $$n)
+test-web: build web
+	node tests/web/web_tests.mjs --site $(WEB)/site --game $(BUILD)/lakeside --kills $(WEB_KILLS) \
+	  --jobs $(WEB_JOBS)
 
-# 1,000 kills, 2,000 garbage stores (400 of them sanitised), 100 double starts (and two through
+test: test-release test-web test-asan
+
+# 1,000 kills (and 50 of the browser playing the phone build), 2,000 garbage stores (400 of them sanitised), 100 double starts (and two through
 # links), the bad save paths, a full disk, content and art out of bounds (200 MB files), stored
 # record lists that cannot be read, a day of game time.
-torture: build deps $(ASAN)/build.ninja
+torture: build deps $(ASAN)/build.ninja web
 	cmake --build $(ASAN) -j $(JOBS)
 	tests/reliability/torture.sh $(BUILD) $(ASAN)
+	node tests/web/web_tests.mjs --site $(WEB)/site --game $(BUILD)/lakeside --only '^kill-' \
+	  --kills 50 --jobs $(WEB_JOBS)
 
 # The fuzz targets under libFuzzer, each for FUZZ_SECONDS; needs clang, which only this installs.
 fuzz:
@@ -71,17 +84,25 @@ bench: deps
 	@echo "== bench/process_figures.py"; bench/process_figures.py $(BUILD)
 	@echo "== bench/idle_cpu.py"; bench/idle_cpu.py $(BUILD)
 
-# Installing for one player (~/.local) or, with PREFIX=/usr/local and sudo, for everyone.
+# Installing for one player (~/.local) or, with PREFIX=/usr/local and sudo, for everyone; a
+# packager stages with DESTDIR=... PREFIX=/usr.
 .PHONY: install uninstall package
+DESTDIR ?=
 
-install: build
-	cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
+install:
+	DESTDIR="$(DESTDIR)" scripts/install.sh "$(BUILD)" "$(PREFIX)"
 
 uninstall:
-	scripts/uninstall.sh "$(PREFIX)"
+	scripts/uninstall.sh "$(DESTDIR)$(PREFIX)"
 
 package: build
 	cd $(BUILD) && cpack -G DEB
+
+# A new minimal Debian 12 (debootstrap) runs ./test and ./play as root and as a user, and a second
+# one installs the package; needs root and the Debian archive, and takes long.
+fresh-debian-test:
+	@scripts/deps.sh --fresh-debian
+	tests/install/fresh_debian_test.sh
 
 format:
 	find engine game app tests bench -name '*.cpp' -o -name '*.hpp' | xargs clang-format -i

@@ -2,6 +2,7 @@
 # share/lakeside/install_manifest.txt, so that scripts/uninstall.sh removes exactly what the
 # install put there. One path a line, relative to the prefix: the files installed, then the
 # folders the install created (ending in "/"). Packages leave it out: dpkg keeps its own.
+# LK_INSTALL_BINDIR comes from install_paths.cmake, included before this.
 
 set(lk_record_root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
 set(lk_record_file "${lk_record_root}/@LK_DATA_DIR@/install_manifest.txt")

@@ -1,27 +1,30 @@
 #!/usr/bin/env bash
-# Installs the Debian packages this project builds and runs with, when they are missing.
-# Safe to run again: it only asks apt for what is not installed yet. With --fuzz it also
-# installs clang and libFuzzer, which only `make fuzz` needs; with --web the browser build's
-# toolchain and test browser, and the Debian sources of GMP and SQLite it compiles (see
-# scripts/web_sources.sh).
+# Installs the Debian packages this project builds, tests and packages with, when they are
+# missing. Safe to run again: it only asks apt for what is not installed yet. With --web it also
+# installs the browser build's toolchain and test browser and unpacks the Debian sources of GMP
+# and SQLite that it compiles (scripts/web_sources.sh), which `make web` and `make test` need;
+# with --fuzz clang and libFuzzer, which only `make fuzz` needs; with --fresh-debian,
+# debootstrap, which only `make fresh-debian-test` needs.
 set -euo pipefail
 
-packages=(
-  build-essential cmake ninja-build pkg-config clang-format
+# One list per concern.
+build_tools=(make build-essential cmake ninja-build pkg-config clang-format git)
+libraries=(
   libgmp-dev libsqlite3-dev nlohmann-json3-dev libfmt-dev libspdlog-dev libcli11-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libfontconfig-dev fonts-dejavu-core
-  libgtest-dev libgmock-dev libbenchmark-dev
-  python3
 )
-if [ "${1:-}" = "--fuzz" ]; then
-  packages+=(clang libclang-rt-14-dev)
-fi
-if [ "${1:-}" = "--web" ]; then
-  # dpkg-dev unpacks the source packages; tcl builds SQLite's single-file source; librsvg2-bin
-  # draws the home-screen icons.
-  packages+=(emscripten nodejs tcl dpkg-dev librsvg2-bin chromium)
-fi
+test_tools=(libgtest-dev libgmock-dev libbenchmark-dev python3)
+# The icon's fixed sizes, the .deb (CPack asks `file` what each file is) and its checks.
+package_tools=(librsvg2-bin file dpkg-dev lintian appstream)
+# The browser build: its compiler, the tool that makes SQLite's single file, and the test browser.
+web_tools=(emscripten nodejs tcl chromium)
+packages=("${build_tools[@]}" "${libraries[@]}" "${test_tools[@]}" "${package_tools[@]}")
+case "${1:-}" in
+  --web) packages+=("${web_tools[@]}") ;;
+  --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+  --fresh-debian) packages+=(debootstrap) ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

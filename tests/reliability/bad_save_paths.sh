@@ -16,22 +16,33 @@ set -uo pipefail
 
 build=${1:?build folder}
 game="$build/lakeside"
-work=$(mktemp -d "${TMPDIR:-/tmp}/lakeside-bad-paths-XXXXXX")
+content="$(cd "$(dirname "$0")/../.." && pwd)/content"
+# Root's TMPDIR may be a folder of its own (pam_tmpdir's is 0700); nobody must reach this one.
+tmp=${TMPDIR:-/tmp}
+[ "$(id -u)" -eq 0 ] && tmp=/tmp
+work=$(mktemp -d "$tmp/lakeside-bad-paths-XXXXXX")
 trap 'chmod -R u+w "$work" 2> /dev/null; rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 chmod 0777 "$work"
 
-# Permissions do not bind root: then the game runs as nobody, which they do bind.
+# Permissions do not bind root: then the game runs as nobody, which they do bind. Nobody may not
+# reach the checkout (a home folder is 0700), so it plays a copy laid out as an install is.
 as_player=()
+player_game=$game
 if [ "$(id -u)" -eq 0 ]; then
   as_player=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-  if ! "${as_player[@]}" "$game" --help > /dev/null 2>&1; then
-    echo "bad save paths: the build cannot be run as nobody here; run this as a user"
+  mkdir -p "$work/player/bin" "$work/player/share/lakeside"
+  cp "$game" "$work/player/bin/lakeside"
+  cp -R "$content" "$work/player/share/lakeside/content"
+  chmod -R a+rX "$work/player"
+  player_game="$work/player/bin/lakeside"
+  if ! "${as_player[@]}" "$player_game" --help > /dev/null 2>&1; then
+    echo "bad save paths: the game cannot be run as nobody here; run this as a user"
     exit 77
   fi
 fi
 run() {  # run SAVE SCRIPT: the game on SAVE; sets status, out and err
-  "${as_player[@]}" "$game" --headless --save "$1" --script "$2" --log-level error \
+  "${as_player[@]}" "$player_game" --headless --save "$1" --script "$2" --log-level error \
     > "$work/out" 2> "$work/err"
   status=$?
 }
