@@ -45,8 +45,8 @@ bool ScreenScroll::PressOnTipCoin() const {
   const eng::GameObject* pressed = world().Service<eng::EventSystem>().pressedObject();
   if (!pressed) return false;
   const std::vector<CameraDragHolder*> holders = pressed->GetComponents<CameraDragHolder>();
-  return std::ranges::any_of(holders,
-                             [](const CameraDragHolder* h) { return h->HoldsCameraDrag(); });
+  return std::any_of(holders.begin(), holders.end(),
+                     [](const CameraDragHolder* h) { return h->HoldsCameraDrag(); });
 }
 
 eng::Vec3 ScreenScroll::PointerWorldPoint() const {

@@ -1,7 +1,5 @@
 #include "game/scenes/scene_common.hpp"
 
-#include <algorithm>
-
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/canvas.hpp"
@@ -36,12 +34,8 @@ ScreenScroll& BuildScrollingCamera(eng::World& world, float x, float y, float or
   scroll.camera = object.GetComponent<eng::Camera>();
   scroll.minX = bounds.minX;
   scroll.maxX = bounds.maxX;
-  // A screen narrower than 9:16 (a phone) shows more height than the bounds were made for; the
-  // view stays inside the art all the same.
-  const float extra = std::max(0.0f, scroll.camera->VisibleHalfHeight() - orthographicSize);
-  scroll.minY = bounds.minY + extra;
-  scroll.maxY = bounds.maxY - extra;
-  if (scroll.minY > scroll.maxY) scroll.minY = scroll.maxY = (bounds.minY + bounds.maxY) / 2;
+  scroll.minY = bounds.minY;
+  scroll.maxY = bounds.maxY;
   return scroll;
 }
 
@@ -66,8 +60,10 @@ eng::GameObject& BuildWorldLayer(eng::GameObject& canvas, eng::Vec2 rest) {
   anchor.transform().setPosition({rest.x, rest.y, 0});
   eng::GameObject& layer = canvas.CreateChild("WorldLayer");
   eng::RectTransform& rect = eng::EnsureRectTransform(layer);
-  rect.SetAnchors({0, 0}, {1, 1});
-  rect.setSizeDelta({0, 0});
+  // The reference screen's size, not the canvas's: on a phone taller than 9:16 the canvas grows,
+  // and what lies on the world would drift apart from it along the extra height.
+  rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  rect.setSizeDelta(eng::Canvas::kReferenceResolution);
   rect.setAnchoredPosition({0, 0});
   layer.AddComponent<FollowObject>().target = &anchor;
   return layer;

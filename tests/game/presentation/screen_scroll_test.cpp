@@ -279,18 +279,4 @@ TEST(CameraBoundsTest, TheViewNeverLeavesTheArt) {
   EXPECT_FLOAT_EQ(narrow.maxY, 32);
 }
 
-class PhoneScreenTest : public testing_support::WorldTest {};
-
-TEST_F(PhoneScreenTest, OnAPhoneTallerThanNineBySixteenTheViewStillStaysInTheArt) {
-  // 390 x 844 at 3x: the camera keeps the 9:16 width and shows a fifth more height.
-  world().Service<eng::Screen>().SetSize(1170, 2532);
-  const eng::Rect art{-6.4f, -9.6f, 12.8f, 40};
-  game::ScreenScroll& scroll =
-      game::BuildScrollingCamera(world(), 0, 0, 9.6f, game::BoundsInside(art, 9.6f));
-  const float half = scroll.camera->VisibleHalfHeight();
-  ASSERT_GT(half, 9.6f);
-  EXPECT_NEAR(scroll.minY - half, art.y, 1e-4f);
-  EXPECT_NEAR(scroll.maxY + half, art.y + art.height, 1e-4f);
-}
-
 }  // namespace
