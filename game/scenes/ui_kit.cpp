@@ -148,6 +148,10 @@ eng::Slider& ProgressBar(eng::GameObject& parent, const std::string& name, Ancho
   return slider;
 }
 
+eng::RectTransform& Place(eng::GameObject& object, const Box& box) {
+  return Place(object, box.anchor, box.position, box.size);
+}
+
 eng::GameObject& Node(eng::GameObject& parent, const std::string& name, const Box& box) {
   return Node(parent, name, box.anchor, box.position, box.size);
 }

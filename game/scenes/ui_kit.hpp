@@ -44,6 +44,8 @@ struct Box {
   eng::Vec2 position{};
   eng::Vec2 size{};
 };
+// The whole of the parent.
+inline constexpr Box kFill{Anchor::Stretch, {0, 0}, {0, 0}};
 
 inline constexpr float kCornerRadius = 28;
 inline constexpr float kOutlineWidth = 6;
@@ -86,6 +88,7 @@ eng::Slider& ProgressBar(eng::GameObject& parent, const std::string& name, Ancho
                          eng::Vec2 position, eng::Vec2 size, eng::Color fill,
                          eng::Color back = {0.1f, 0.15f, 0.2f, 0.6f});
 // The same, placed by a layout table's box.
+eng::RectTransform& Place(eng::GameObject& object, const Box& box);
 eng::GameObject& Node(eng::GameObject& parent, const std::string& name, const Box& box);
 eng::Image& Panel(eng::GameObject& parent, const std::string& name, const Box& box, eng::Color fill,
                   float cornerRadius = kCornerRadius);
