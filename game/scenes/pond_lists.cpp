@@ -32,7 +32,7 @@ struct ListLayout {
   float entryWidth = 940;
   float gap = 14;
   float lockedHeight = 96;
-  Box placeholderText{Anchor::Stretch, {0, 0}, {}};
+  Box placeholderText{ui::kFill};
   float placeholderFont = 44;
 };
 constexpr ListLayout kList;
@@ -176,8 +176,7 @@ PondRenovationController& RenovationEntry(eng::GameObject& list, const Inventory
 
   eng::GameObject& cycle = ui::Node(e, "PandTimer", at.cycle);
   entry.pandTimer = &cycle;
-  entry.pandTimerText =
-      &ui::Label(cycle, "PandTimerText", "0s", Anchor::Stretch, {0, 0}, {}, at.smallFont);
+  entry.pandTimerText = &ui::Label(cycle, "PandTimerText", "0s", ui::kFill, at.smallFont);
   entry.textNot =
       &LeftAligned(ui::Label(e, "TextNot", "Collect by hand", at.byHand, at.smallFont, kGreyText))
            .gameObject();
@@ -298,7 +297,7 @@ PondLists BuildPondLists(eng::GameObject& canvas,
   ui::Popup renovation =
       ui::MakePopup(canvas, "PondRenovationPopup", "Renovation", kRenovationPopup);
   StackCards(renovation.content);
-  eng::GameObject& holder = ui::Node(canvas, "PondRenovationList", Anchor::Center, {0, 0}, {0, 0});
+  eng::GameObject& holder = ui::Node(canvas, "PondRenovationList", ui::kHolder);
   PondRenovationManager& pondManager = holder.AddComponent<PondRenovationManager>();
   pondManager.pondPopup = &renovation.root;
   pondManager.notifyPoint = &ui::NotificationDot(renovationButton);
@@ -312,7 +311,7 @@ PondLists BuildPondLists(eng::GameObject& canvas,
   eng::Image& hint =
       ui::Panel(renovationButton, "TutorialRenov1", kAutomateHint, palette::kGold, 45);
   hint.raycastTarget = false;
-  ui::Label(hint.gameObject(), "Text", "Automate!", Anchor::Stretch, {0, 0}, {}, 44).bold = true;
+  ui::Label(hint.gameObject(), "Text", "Automate!", ui::kFill, 44).bold = true;
   hint.gameObject().SetActive(false);
   pondManager.tutorialRenov1 = &hint.gameObject();
   holder.SetActive(false);  // the pond manager wakes it, so the list is built at scene start
@@ -320,10 +319,9 @@ PondLists BuildPondLists(eng::GameObject& canvas,
   // Fish renovation.
   ui::Popup fish = ui::MakePopup(canvas, "FishRenovationPopup", "Fish", kFishPopup);
   StackCards(fish.content);
-  eng::GameObject& details = ui::Node(canvas, "FishDetails", Anchor::Stretch, {0, 0}, {0, 0});
+  eng::GameObject& details = ui::Node(canvas, "FishDetails", ui::kFill);
   FishRenovationManager& fishManager =
-      ui::Node(canvas, "FishRenovationList", Anchor::Center, {0, 0}, {0, 0})
-          .AddComponent<FishRenovationManager>();
+      ui::Node(canvas, "FishRenovationList", ui::kHolder).AddComponent<FishRenovationManager>();
   fishManager.fishPopup = &details;
   fishManager.notifyPoint = &ui::NotificationDot(fishButton);
   for (int id = 1; id <= kPondCount; ++id) {

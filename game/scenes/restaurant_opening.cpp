@@ -46,7 +46,7 @@ constexpr OpeningLayout kOpening;
 
 // The bar component on an object that stays active, its display under `display`.
 RestaurantOpenSlider& MakeSlider(eng::GameObject& parent, const RestaurantInfoRef& info) {
-  eng::GameObject& holder = ui::Node(parent, "RestaurantOpenSlider", ui::Box{});
+  eng::GameObject& holder = ui::Node(parent, "RestaurantOpenSlider", ui::kHolder);
   auto& slider = holder.AddComponent<RestaurantOpenSlider>();
   slider.restaurantInfo = info;
   return slider;

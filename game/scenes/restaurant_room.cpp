@@ -48,13 +48,14 @@ struct ProfitLayout {
 constexpr ProfitLayout kProfit;
 
 constexpr int kSignBurstCoins = 24;  // when the restaurant's level rises
+constexpr eng::Vec2 kFoot{0.5f, 0};  // the pivot of a picture standing on its foot point
 
 eng::SpriteRenderer& StandingSprite(eng::GameObject& object, const std::string& sprite,
                                     eng::Vec2 size, int order) {
   auto& renderer = object.AddComponent<eng::SpriteRenderer>();
   renderer.setSprite(sprite);
   renderer.setSize(size);
-  renderer.setPivot({0.5f, 0});
+  renderer.setPivot(kFoot);
   renderer.setSortingOrder(order);
   return renderer;
 }
@@ -134,7 +135,7 @@ ProfitParts BuildProfit(eng::GameObject& layer, const RestaurantContent& content
       ui::NumberLabel(panel.gameObject(), "ProfitCoinText", "0 / 1min", at.profit, at.profitFont);
 
   // Always active, so the profit follows a purchase while the timer is hidden.
-  eng::GameObject& holder = ui::Node(layer, "RestaurantProfit", ui::Box{});
+  eng::GameObject& holder = ui::Node(layer, "RestaurantProfit", ui::kHolder);
   auto& profit = holder.AddComponent<RestaurantProfit>();
   profit.restaurantInfo = content.restaurantInfo;
   profit.foodInfo = content.foodInfo;

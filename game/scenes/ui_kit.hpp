@@ -46,6 +46,8 @@ struct Box {
 };
 // The whole of the parent.
 inline constexpr Box kFill{Anchor::Stretch, {0, 0}, {0, 0}};
+// A point at the parent's centre: an object that only carries components.
+inline constexpr Box kHolder{Anchor::Center, {0, 0}, {0, 0}};
 
 inline constexpr float kCornerRadius = 28;
 inline constexpr float kOutlineWidth = 6;
@@ -53,6 +55,8 @@ inline constexpr float kBodyText = 44;
 inline constexpr float kTitleText = 56;
 inline constexpr float kBarNumberText = 64;
 inline constexpr float kMinTouch = 120;
+// The bar along the bottom of both scenes, under their list and scene buttons.
+inline constexpr Box kBottomBar{Anchor::BottomStretch, {0, 0}, {0, 220}};
 
 // Positions `object`'s rectangle (adding one if it has none).
 eng::RectTransform& Place(eng::GameObject& object, Anchor anchor, eng::Vec2 position,
