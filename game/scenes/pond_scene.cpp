@@ -57,8 +57,9 @@ constexpr float kColumnX = 2.25f;
 constexpr float kRowStep = 4.2f;  // world units between two ponds
 // The first screen: pond 1 and its panel, the shop beside pond 1 below the task panel, pond 2.
 constexpr float kCameraY = -2.45f;
-constexpr eng::Vec2 kPondTapSize{4.2f, 2.9f};  // world units
-constexpr int kFishermen = 4;                  // one figure per pond level 0 .. 3
+constexpr eng::Vec2 kPondTapSize{4.2f, 2.9f};     // world units
+constexpr int kFishermen = 4;                     // one figure per pond level 0 .. 3
+constexpr eng::Vec3 kFloatingTextAt{0, 0.6f, 0};  // where a pond's floating text rises from
 // How far below the last pond the camera may go: its stand panel hangs under it.
 constexpr float kLastPanelClear = 1.5f;
 
@@ -160,7 +161,7 @@ eng::GameObject& BuildPond(eng::World& world, int id, const PondContent& content
   area.boxCollider = &tap;
 
   eng::GameObject& anchor = pond.CreateChild("FloatingText");
-  anchor.transform().setLocalPosition({0, 0.6f, 0});
+  anchor.transform().setLocalPosition(kFloatingTextAt);
   FloatingText& floating = anchor.AddComponent<FloatingText>();
   floating.canvas = &textLayer;
   floating.textTemplate = "Prefabs/FloatingText";

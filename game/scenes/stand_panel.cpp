@@ -99,7 +99,9 @@ struct StandExtrasLayout {
   ui::Box banner{Anchor::Center, {0, 230}, {420, 120}};
   float bannerRadius = 60;
   ui::Box bannerTitle{Anchor::Left, {24, 0}, {200, 90}};
+  float bannerTitleFont = 48;
   ui::Box bannerFactor{Anchor::Right, {-24, 0}, {170, 90}};
+  float bannerFactorFont = 64;
   float bannerSeconds = 2.5f;
 };
 constexpr StandExtrasLayout kExtras;
@@ -291,8 +293,9 @@ void BuildBonusBanner(eng::GameObject& panelRoot, InventoryController& stand) {
                                                                    if (bannerRef)
                                                                      bannerRef->SetActive(false);
                                                                  });
-  ui::NumberLabel(banner.gameObject(), "Title", "BONUS", at.bannerTitle, 48);
-  stand.bonusText = &ui::NumberLabel(banner.gameObject(), "BonusText", "x2", at.bannerFactor, 64);
+  ui::NumberLabel(banner.gameObject(), "Title", "BONUS", at.bannerTitle, at.bannerTitleFont);
+  stand.bonusText = &ui::NumberLabel(banner.gameObject(), "BonusText", "x2", at.bannerFactor,
+                                     at.bannerFactorFont);
   banner.gameObject().AddComponent<AutoHide>().seconds = at.bannerSeconds;
   banner.gameObject().SetActive(false);
   stand.bonusPopup = &banner.gameObject();
