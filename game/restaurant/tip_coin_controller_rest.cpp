@@ -1,11 +1,8 @@
 #include "game/restaurant/tip_coin_controller_rest.hpp"
 
 #include "engine/core/world.hpp"
-#include "engine/render/text_renderer.hpp"
-#include "game/economy/number_formatter.hpp"
 #include "game/restaurant/restaurant_manager.hpp"
 #include "game/shop/tip_amount.hpp"
-#include "game/shop/tip_payout.hpp"
 
 namespace game {
 
@@ -19,51 +16,17 @@ void TipCoinControllerRest::Start() {
 }
 
 void TipCoinControllerRest::Renew() {
-  collected_ = false;
-  if (_coinGO) _coinGO->SetActive(true);
-  rewardTip = 0;
+  StartOver();
   WorkOutAmount();
 }
 
 void TipCoinControllerRest::WorkOutAmount() {
   // A mean that does not read as an amount leaves the coin with nothing (the warning is logged).
-  if (const auto tip = TipOfMeanIncome(world())) {
-    rewardTip = tip->tip;
-    UpdateTipText();
-  }
+  if (const auto tip = TipOfMeanIncome(world())) SetAmount(tip->tip);
 }
 
-void TipCoinControllerRest::SetReward(const eng::BigAmount& amount) {
-  rewardTip = amount;
-  UpdateTipText();
-}
-
-void TipCoinControllerRest::AddReward(const eng::BigAmount& additionalTip) {
-  rewardTip += additionalTip;
-  UpdateTipText();
-}
-
-void TipCoinControllerRest::UpdateTipText() {
-  if (tipCoinText) tipCoinText->setText(NumberFormatter::FormatBigNumber(rewardTip));
-}
-
-void TipCoinControllerRest::PlayOrderParticleSystem() {
-  PlayTipBurst(orderParticleSystem.get(), transform().position());
-}
-
-void TipCoinControllerRest::OnPointerDown(eng::PointerEvent& event) {
-  event.used = true;  // nothing under the coin reacts
-  Collect();
-}
-
-void TipCoinControllerRest::Collect() {
-  PlayOrderParticleSystem();
-  // Once hidden the coin is paid: a second tap within the half second pays nothing.
-  if (!_coinGO || collected_) return;
-  collected_ = true;
-  PayTip(rewardTip, floatingText.get(), transform().position());
+void TipCoinControllerRest::LeaveOncePaid() {
   if (manager) manager->RemoveTipFromList(this);
-  _coinGO->SetActive(false);
   const eng::Ref<RestaurantManager> restaurant = manager;
   Invoke(
       [this, restaurant] {

@@ -65,18 +65,22 @@ struct BoardInterfaceLayout {
   Box full{ui::Anchor::Center, {0, 0}, {280, 80}};
   Box boxReady{ui::Anchor::TopRight, {30, 30}, {72, 72}};
   Box track{ui::Anchor::Top, {0, -190}, {1040, 260}};
+  // The track's row: the full height, growing rightwards from the left edge.
+  eng::Vec2 trackRowAnchorMin{0, 0};
+  eng::Vec2 trackRowAnchorMax{0, 1};
+  eng::Vec2 trackRowPivot{0, 0.5f};
   eng::RectOffset trackPadding{16, 16, 10, 10};
   float trackSpacing = 24;
-  eng::Vec2 trackSlot{220, 240};
+  Box trackSlot{ui::Anchor::Left, {0, 0}, {220, 240}};
   Box trackPicture{ui::Anchor::Top, {0, -14}, {160, 160}};
   Box trackLevel{ui::Anchor::Bottom, {0, 8}, {200, 56}};
   Box trackMoreLeft{ui::Anchor::Left, {0, 0}, {60, 120}};
   Box trackMoreRight{ui::Anchor::Right, {0, 0}, {60, 120}};
   Box levelBar{ui::Anchor::Top, {0, -480}, {860, 100}};
-  float levelBarThickness = 36;
+  Box levelBarFill{ui::Anchor::Center, {0, 0}, {levelBar.size.x, 36}};
   eng::Vec2 levelIcon{96, 96};
-  eng::Vec2 starDim{520, 520};
-  eng::Vec2 star{160, 160};
+  Box starDim{ui::Anchor::Center, {0, 0}, {520, 520}};
+  Box star{ui::Anchor::Center, {0, 0}, {160, 160}};
 };
 constexpr BoardInterfaceLayout kInterface;
 
@@ -129,15 +133,14 @@ TimerBox& BuildCountdown(eng::World& world, eng::GameObject& canvas, const BoxPa
   eng::GameObject& node = ui::Node(canvas, "Countdown", kInterface.countdown);
   TimerBox& timer = KeepBoxCountdown(world);
   timer.countdownView = node;
-  eng::Image& clockBack =
-      ui::Panel(node, "TimerBG", Anchor::Stretch, {0, 0}, {0, 0}, palette::kInk.WithAlpha(0.6f));
+  eng::Image& clockBack = ui::Panel(node, "TimerBG", ui::kFill, palette::kInk.WithAlpha(0.6f));
   clockBack.raycastTarget = false;
   timer.timerBG = clockBack.gameObject();
   timer.timerText = ui::NumberLabel(clockBack.gameObject(), "Clock", "03:00", kInterface.clock,
                                     kInterface.clockFont);
   timer.caunterBoxText =
       ui::NumberLabel(clockBack.gameObject(), "Stock", "2/3", kInterface.stock, ui::kBodyText);
-  eng::Image& fullBack = ui::Panel(node, "MaxBG", Anchor::Stretch, {0, 0}, {0, 0}, palette::kGold);
+  eng::Image& fullBack = ui::Panel(node, "MaxBG", ui::kFill, palette::kGold);
   fullBack.raycastTarget = false;
   ui::Label(fullBack.gameObject(), "Full", "FULL 3/3", kInterface.full, ui::kTitleText).bold = true;
   fullBack.gameObject().SetActive(false);
@@ -161,16 +164,15 @@ namespace {
 
 std::vector<eng::Ref<Slot>> BuildTrack(eng::GameObject& canvas, const MergeContent& content) {
   eng::GameObject& track = ui::Node(canvas, "UpgradeTrack", kInterface.track);
-  ui::Panel(track, "Back", Anchor::Stretch, {0, 0}, {0, 0}, palette::kWood.WithAlpha(0.85f))
-      .raycastTarget = true;
+  ui::Panel(track, "Back", ui::kFill, palette::kWood.WithAlpha(0.85f)).raycastTarget = true;
   track.AddComponent<eng::RectMask>();
   auto& scroll = track.AddComponent<eng::ScrollRect>();
   eng::GameObject& contentNode = track.CreateChild("Content");
   eng::RectTransform& contentRect = eng::EnsureRectTransform(contentNode);
-  contentRect.SetAnchors({0, 0}, {0, 1});
-  contentRect.setPivot({0, 0.5f});
-  contentRect.setSizeDelta({0, 0});
-  contentRect.setAnchoredPosition({0, 0});
+  contentRect.SetAnchors(kInterface.trackRowAnchorMin, kInterface.trackRowAnchorMax);
+  contentRect.setPivot(kInterface.trackRowPivot);
+  contentRect.setSizeDelta({});
+  contentRect.setAnchoredPosition({});
   auto& row = contentNode.AddComponent<eng::HorizontalLayoutGroup>();
   row.padding = kInterface.trackPadding;
   row.spacing = kInterface.trackSpacing;
@@ -182,23 +184,18 @@ std::vector<eng::Ref<Slot>> BuildTrack(eng::GameObject& canvas, const MergeConte
   std::vector<eng::Ref<Slot>> slots;
   for (std::size_t i = 0; i < content.families.size(); ++i) {
     const GameResourcesRef& family = content.families[i];
-    eng::GameObject& node = ui::Node(contentNode, "Track_" + family->ToString(), Anchor::Left,
-                                     {0, 0}, kInterface.trackSlot);
+    eng::GameObject& node =
+        ui::Node(contentNode, "Track_" + family->ToString(), kInterface.trackSlot);
     // An invisible face that the touch finds whichever frame shows.
     eng::Image& face = node.AddComponent<eng::Image>();
     face.setColor(eng::Color::Clear());
     face.raycastTarget = true;
     auto& slot = node.AddComponent<Slot>();
     slot.ServeOnTrack(family, static_cast<int>(i));
-    slot.tileBase =
-        ui::Picture(node, "TileBase", "merge_track_tile_base", Anchor::Stretch, {0, 0}, {0, 0})
-            .gameObject();
+    slot.tileBase = ui::Picture(node, "TileBase", "merge_track_tile_base", ui::kFill).gameObject();
     slot.tileEmpty =
-        ui::Picture(node, "TileEmpty", "merge_track_tile_refused", Anchor::Stretch, {0, 0}, {0, 0})
-            .gameObject();
-    slot.tileFull =
-        ui::Picture(node, "TileFull", "merge_track_tile_taken", Anchor::Stretch, {0, 0}, {0, 0})
-            .gameObject();
+        ui::Picture(node, "TileEmpty", "merge_track_tile_refused", ui::kFill).gameObject();
+    slot.tileFull = ui::Picture(node, "TileFull", "merge_track_tile_taken", ui::kFill).gameObject();
     slot.spriteItem = ui::Picture(node, "Picture", family->items.front(), kInterface.trackPicture);
     slot.levelScrollText =
         ui::NumberLabel(node, "Level", "lv.0", kInterface.trackLevel, ui::kBodyText);
@@ -223,8 +220,7 @@ SliderLevelMerge& BuildLevelBar(eng::GameObject& canvas, const MergeContent& con
                                 StarParticle& star, RestaurantBackgroundManager& restaurant) {
   const float width = kInterface.levelBar.size.x;
   eng::GameObject& node = ui::Node(canvas, "LevelBar", kInterface.levelBar);
-  eng::Slider& bar = ui::ProgressBar(node, "Bar", Anchor::Center, {0, 0},
-                                     {width, kInterface.levelBarThickness}, palette::kGrass);
+  eng::Slider& bar = ui::ProgressBar(node, "Bar", kInterface.levelBarFill, palette::kGrass);
   auto& level = node.AddComponent<SliderLevelMerge>();
   level.slider = bar;
   level.spritesActv = "merge_level_on";
@@ -246,16 +242,14 @@ SliderLevelMerge& BuildLevelBar(eng::GameObject& canvas, const MergeContent& con
 }
 
 StarParticle& BuildStar(eng::GameObject& canvas) {
-  eng::GameObject& node = ui::Node(canvas, "StarFx", Anchor::Stretch, {0, 0}, {0, 0});
+  eng::GameObject& node = ui::Node(canvas, "StarFx", ui::kFill);
   auto& star = node.AddComponent<StarParticle>();
-  eng::Image& dim =
-      ui::Picture(node, "BlackBack", "merge_dim", Anchor::Center, {0, 0}, kInterface.starDim);
+  eng::Image& dim = ui::Picture(node, "BlackBack", "merge_dim", kInterface.starDim);
   dim.raycastTarget = false;
   dim.gameObject().SetActive(false);
   star.blackBack = dim;
-  star.particlesContainer = ui::Node(node, "Particles", Anchor::Stretch, {0, 0}, {0, 0});
-  eng::Image& picture =
-      ui::Picture(node, "Star", "merge_star", Anchor::Center, {0, 0}, kInterface.star);
+  star.particlesContainer = ui::Node(node, "Particles", ui::kFill);
+  eng::Image& picture = ui::Picture(node, "Star", "merge_star", kInterface.star);
   picture.raycastTarget = false;
   picture.gameObject().SetActive(false);
   star.star = picture.gameObject();

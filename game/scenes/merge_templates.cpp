@@ -24,6 +24,8 @@ struct BadgeLayout {
 };
 constexpr BadgeLayout kBadge;
 
+constexpr eng::Vec2 kSparkSize{48, 48};  // canvas units: a spark of the level-up star
+
 eng::SpriteRenderer& AddPicture(eng::GameObject& object, float size, int order) {
   auto& renderer = object.AddComponent<eng::SpriteRenderer>();
   renderer.setSize({size, size});
@@ -81,7 +83,7 @@ void BuildSpark(eng::GameObject& root) {
   auto& image = root.AddComponent<eng::Image>();
   image.sprite = "merge_spark";
   image.raycastTarget = false;
-  eng::EnsureRectTransform(root).setSizeDelta({48, 48});
+  eng::EnsureRectTransform(root).setSizeDelta(kSparkSize);
 }
 
 }  // namespace

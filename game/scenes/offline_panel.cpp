@@ -13,38 +13,55 @@
 #include "game/scenes/ui_kit.hpp"
 
 namespace game {
+namespace {
+
+using ui::Anchor;
+
+// The panel over a dimmed screen: the note, the coin and the amount, the Collect button at the
+// bottom; the toast that says what was collected shows where the button was.
+struct OfflinePanelLayout {
+  eng::Vec2 panel{880, 760};
+  ui::Box note{Anchor::TopStretch, {0, -10}, {0, 130}};
+  ui::Box coin{Anchor::Center, {-230, 40}, {150, 150}};
+  ui::Box amount{Anchor::Center, {70, 40}, {440, 150}};
+  float amountFont = 110;
+  ui::Box collect{Anchor::Bottom, {0, 10}, {440, 150}};
+  ui::Box toast{Anchor::Center, {0, -120}, {800, 140}};
+  float toastFont = 96;
+};
+constexpr OfflinePanelLayout kOfflinePanel;
+
+}  // namespace
 
 OfflineEarnings& BuildOfflineEarningsPanel(eng::World& world) {
-  using ui::Anchor;
+  const OfflinePanelLayout& at = kOfflinePanel;
   eng::Canvas& canvas = ui::MakeCanvas(world, "OfflineEarningsCanvas", kOfflineCanvasOrder);
   eng::GameObject& root = canvas.gameObject();
   // Stays active: the pause and quit hooks must run while the panel is hidden.
   OfflineEarnings& offline = root.AddComponent<OfflineEarnings>();
 
   // Only collecting closes the panel, so an offer cannot be dismissed and lost.
-  ui::Popup popup = ui::MakePopup(root, "PanelOfflineEarnings", "Welcome back!", {880, 760}, false);
+  ui::Popup popup = ui::MakePopup(root, "PanelOfflineEarnings", "Welcome back!", at.panel, false);
   popup.close.gameObject().SetActive(false);
   offline.panelOfflineEarnings = popup.root;
 
-  eng::Text& note = ui::Label(popup.content, "Note", "Your ponds kept earning while you were away",
-                              Anchor::TopStretch, {0, -10}, {0, 130});
+  eng::Text& note =
+      ui::Label(popup.content, "Note", "Your ponds kept earning while you were away", at.note);
   note.wrap = true;
-  ui::Picture(popup.content, "Coin", "coin_icon", Anchor::Center, {-230, 40}, {150, 150});
-  eng::Text& amount = ui::NumberLabel(popup.content, "EarningsText", "0", Anchor::Center, {70, 40},
-                                      {440, 150}, 110);
+  ui::Picture(popup.content, "Coin", "coin_icon", at.coin);
+  eng::Text& amount = ui::NumberLabel(popup.content, "EarningsText", "0", at.amount, at.amountFont);
   amount.alignment = eng::TextAlign::Left;
   offline.earningsText = &amount;
 
   // Where the Collect button was, so the tap answers where it landed.
-  eng::Text& toastText =
-      ui::NumberLabel(root, "OfflineCollected", "+0", Anchor::Center, {0, -120}, {800, 140}, 96);
+  eng::Text& toastText = ui::NumberLabel(root, "OfflineCollected", "+0", at.toast, at.toastFont);
   toastText.setColor(palette::kGold);
   eng::GameObject& toast = toastText.gameObject();
   toast.AddComponent<PopupRemove>();
   toast.SetActive(false);
 
-  eng::Button& collect = ui::MakeButton(popup.content, "CollectButton", "Collect", Anchor::Bottom,
-                                        {0, 10}, {440, 150}, palette::kGrassDark);
+  eng::Button& collect =
+      ui::MakeButton(popup.content, "CollectButton", "Collect", at.collect, palette::kGrassDark);
   eng::Ref<OfflineEarnings> offlineRef(offline);
   eng::Ref<eng::GameObject> panelRef(popup.root);
   eng::Ref<eng::Text> toastRef(toastText);

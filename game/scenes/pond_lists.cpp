@@ -32,7 +32,7 @@ struct ListLayout {
   float entryWidth = 940;
   float gap = 14;
   float lockedHeight = 96;
-  Box placeholderText{Anchor::Stretch, {0, 0}, {}};
+  Box placeholderText{ui::kFill};
   float placeholderFont = 44;
 };
 constexpr ListLayout kList;
@@ -94,21 +94,28 @@ struct FishEntryLayout {
   eng::Vec2 popup{900, 1000};
   Box picture{Anchor::Top, {0, 0}, {260, 260}};
   Box detailName{Anchor::Top, {-120, -270}, {360, 64}};
+  float detailNameFont = 52;
   Box detailLevel{Anchor::Top, {220, -270}, {200, 64}};
+  float detailLevelFont = 48;
   Box detailBar{Anchor::Top, {0, -350}, {700, 44}};
   Box description{Anchor::Top, {0, -420}, {780, 180}};
   Box priceCaption{Anchor::Top, {-200, -620}, {320, 60}};
   Box pricePill{Anchor::Top, {-200, -690}, {320, 96}};
+  float pillRadius = 48;
   Box pillCrystal{Anchor::Left, {10, 0}, {76, 76}};
   Box pillAmount{Anchor::Left, {96, 0}, {210, 90}};
+  float pillAmountFont = 52;
   Box profitCaption{Anchor::Top, {200, -620}, {320, 60}};
   Box profit{Anchor::Top, {200, -690}, {320, 96}};
+  float profitFont = 60;
 };
 constexpr FishEntryLayout kFish;
 
 constexpr eng::Vec2 kRenovationPopup{1000, 1760};
 constexpr eng::Vec2 kFishPopup{1000, 1640};
 constexpr Box kAutomateHint{Anchor::Top, {0, 150}, {300, 90}};
+constexpr float kAutomateHintRadius = 45;
+constexpr float kAutomateHintFont = 44;
 
 // A card `height` high at the end of a list; the list's layout stacks it.
 eng::GameObject& ListCard(eng::GameObject& list, const std::string& name, float height,
@@ -176,8 +183,7 @@ PondRenovationController& RenovationEntry(eng::GameObject& list, const Inventory
 
   eng::GameObject& cycle = ui::Node(e, "PandTimer", at.cycle);
   entry.pandTimer = &cycle;
-  entry.pandTimerText =
-      &ui::Label(cycle, "PandTimerText", "0s", Anchor::Stretch, {0, 0}, {}, at.smallFont);
+  entry.pandTimerText = &ui::Label(cycle, "PandTimerText", "0s", ui::kFill, at.smallFont);
   entry.textNot =
       &LeftAligned(ui::Label(e, "TextNot", "Collect by hand", at.byHand, at.smallFont, kGreyText))
            .gameObject();
@@ -218,20 +224,24 @@ ui::Popup FishDetail(FishRenovationController& entry, eng::GameObject& details, 
   eng::GameObject& c = popup.content;
   entry.namePondTextPopup = &popup.title;
   entry.spriteFishPopup = &ui::Picture(c, "SpriteFishPopup", "", at.picture);
-  entry.nameFishTextPopup = &Bold(ui::Label(c, "NameFishTextPopup", "", at.detailName, 52));
-  entry.levelFishTextPopup = &ui::Label(c, "LevelFishTextPopup", "", at.detailLevel, 48);
+  entry.nameFishTextPopup =
+      &Bold(ui::Label(c, "NameFishTextPopup", "", at.detailName, at.detailNameFont));
+  entry.levelFishTextPopup =
+      &ui::Label(c, "LevelFishTextPopup", "", at.detailLevel, at.detailLevelFont);
   entry.sliderFishPopup = &ui::ProgressBar(c, "SliderFishPopup", at.detailBar, palette::kCrystal);
   eng::Text& about = ui::Label(c, "DescriptionTextPopup", "", at.description, at.font);
   about.wrap = true;
   entry.descriptionTextPopup = &about;
   ui::Label(c, "PriceCaption", "Next level", at.priceCaption, at.font);
-  eng::Image& pill = ui::Panel(c, "Price", at.pricePill, palette::kInk.WithAlpha(0.8f), 48);
+  eng::Image& pill =
+      ui::Panel(c, "Price", at.pricePill, palette::kInk.WithAlpha(0.8f), at.pillRadius);
   pill.outlineWidth = 0;
   ui::Picture(pill.gameObject(), "Crystal", "crystal_icon", at.pillCrystal);
-  entry.priceFishTextPopup =
-      &ui::NumberLabel(pill.gameObject(), "PriceFishTextPopup", "0", at.pillAmount, 52);
+  entry.priceFishTextPopup = &ui::NumberLabel(pill.gameObject(), "PriceFishTextPopup", "0",
+                                              at.pillAmount, at.pillAmountFont);
   ui::Label(c, "ProfitCaption", "Catch", at.profitCaption, at.font);
-  entry.profitFishTextPopup = &ui::NumberLabel(c, "ProfitFishTextPopup", "x1", at.profit, 60);
+  entry.profitFishTextPopup =
+      &ui::NumberLabel(c, "ProfitFishTextPopup", "x1", at.profit, at.profitFont);
   return popup;
 }
 
@@ -298,7 +308,7 @@ PondLists BuildPondLists(eng::GameObject& canvas,
   ui::Popup renovation =
       ui::MakePopup(canvas, "PondRenovationPopup", "Renovation", kRenovationPopup);
   StackCards(renovation.content);
-  eng::GameObject& holder = ui::Node(canvas, "PondRenovationList", Anchor::Center, {0, 0}, {0, 0});
+  eng::GameObject& holder = ui::Node(canvas, "PondRenovationList", ui::kHolder);
   PondRenovationManager& pondManager = holder.AddComponent<PondRenovationManager>();
   pondManager.pondPopup = &renovation.root;
   pondManager.notifyPoint = &ui::NotificationDot(renovationButton);
@@ -309,10 +319,10 @@ PondLists BuildPondLists(eng::GameObject& canvas,
     pondManager.pondRenovationControllers.push_back(
         &RenovationEntry(renovation.content, record(id), pond, pondManager));
   }
-  eng::Image& hint =
-      ui::Panel(renovationButton, "TutorialRenov1", kAutomateHint, palette::kGold, 45);
+  eng::Image& hint = ui::Panel(renovationButton, "TutorialRenov1", kAutomateHint, palette::kGold,
+                               kAutomateHintRadius);
   hint.raycastTarget = false;
-  ui::Label(hint.gameObject(), "Text", "Automate!", Anchor::Stretch, {0, 0}, {}, 44).bold = true;
+  ui::Label(hint.gameObject(), "Text", "Automate!", ui::kFill, kAutomateHintFont).bold = true;
   hint.gameObject().SetActive(false);
   pondManager.tutorialRenov1 = &hint.gameObject();
   holder.SetActive(false);  // the pond manager wakes it, so the list is built at scene start
@@ -320,10 +330,9 @@ PondLists BuildPondLists(eng::GameObject& canvas,
   // Fish renovation.
   ui::Popup fish = ui::MakePopup(canvas, "FishRenovationPopup", "Fish", kFishPopup);
   StackCards(fish.content);
-  eng::GameObject& details = ui::Node(canvas, "FishDetails", Anchor::Stretch, {0, 0}, {0, 0});
+  eng::GameObject& details = ui::Node(canvas, "FishDetails", ui::kFill);
   FishRenovationManager& fishManager =
-      ui::Node(canvas, "FishRenovationList", Anchor::Center, {0, 0}, {0, 0})
-          .AddComponent<FishRenovationManager>();
+      ui::Node(canvas, "FishRenovationList", ui::kHolder).AddComponent<FishRenovationManager>();
   fishManager.fishPopup = &details;
   fishManager.notifyPoint = &ui::NotificationDot(fishButton);
   for (int id = 1; id <= kPondCount; ++id) {

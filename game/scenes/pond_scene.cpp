@@ -57,15 +57,16 @@ constexpr float kColumnX = 2.25f;
 constexpr float kRowStep = 4.2f;  // world units between two ponds
 // The first screen: pond 1 and its panel, the shop beside pond 1 below the task panel, pond 2.
 constexpr float kCameraY = -2.45f;
-constexpr eng::Vec2 kPondTapSize{4.2f, 2.9f};  // world units
-constexpr int kFishermen = 4;                  // one figure per pond level 0 .. 3
+constexpr eng::Vec2 kPondTapSize{4.2f, 2.9f};     // world units
+constexpr int kFishermen = 4;                     // one figure per pond level 0 .. 3
+constexpr eng::Vec3 kFloatingTextAt{0, 0.6f, 0};  // where a pond's floating text rises from
 // How far below the last pond the camera may go: its stand panel hangs under it.
 constexpr float kLastPanelClear = 1.5f;
 
 // A pond's pictures and labels, canvas units: its name on top, the price pill and the buy
 // marker while it is closed, the fisherman of its level once open.
 struct PondViewLayout {
-  eng::Vec2 size{520, 360};
+  ui::Box view{Anchor::Center, {0, 0}, {520, 360}};  // kept over the pond
   ui::Box pricePill{Anchor::Bottom, {0, 14}, {500, 80}};
   float pillRadius = 42;
   ui::Box priceCoin{Anchor::Left, {8, 0}, {68, 68}};
@@ -91,7 +92,8 @@ struct LandLayout {
 constexpr LandLayout kLand;
 
 // The bottom bar's list buttons.
-constexpr eng::Vec2 kBarButton{300, 150};
+constexpr ui::Box kRenovateButton{Anchor::Center, {-340, 0}, {300, 150}};
+constexpr ui::Box kFishButton{Anchor::Center, {0, 0}, {300, 150}};
 constexpr float kBarButtonFont = 48;
 constexpr ui::Box kBoxWaitingMarker{Anchor::TopRight, {-20, 30}, {72, 72}};  // inside the screen
 
@@ -110,11 +112,11 @@ float PondViewY(int id) {
 void BuildPondView(eng::GameObject& layer, eng::GameObject& pond, FishingArealController& area) {
   const PondViewLayout& at = kPondView;
   const int id = area.fishingAreaInfo->id();
-  eng::GameObject& view = ui::Node(layer, pond.name() + "_View", Anchor::Center, {0, 0}, at.size);
+  eng::GameObject& view = ui::Node(layer, pond.name() + "_View", at.view);
   view.AddComponent<FollowObject>().target = &pond;
 
-  eng::GameObject& closed = ui::Node(view, "CloseArea", Anchor::Stretch, {0, 0}, {});
-  ui::Picture(closed, "Art", "pond_closed", Anchor::Stretch, {0, 0}, {});
+  eng::GameObject& closed = ui::Node(view, "CloseArea", ui::kFill);
+  ui::Picture(closed, "Art", "pond_closed", ui::kFill);
   eng::Image& pill =
       ui::Panel(closed, "Price", at.pricePill, palette::kInk.WithAlpha(0.75f), at.pillRadius);
   pill.outlineWidth = 0;
@@ -128,8 +130,8 @@ void BuildPondView(eng::GameObject& layer, eng::GameObject& pond, FishingArealCo
   area.buttonUpgradeArea = &marker.gameObject();
   area.closeArea = &closed;
 
-  eng::GameObject& open = ui::Node(view, "OpenArea", Anchor::Stretch, {0, 0}, {});
-  ui::Picture(open, "Art", "pond_open", Anchor::Stretch, {0, 0}, {});
+  eng::GameObject& open = ui::Node(view, "OpenArea", ui::kFill);
+  ui::Picture(open, "Art", "pond_open", ui::kFill);
   for (int level = 0; level < kFishermen; ++level) {
     eng::Image& man = ui::Picture(open, "FisherMan_" + std::to_string(level),
                                   "fisherman_" + std::to_string(level), at.fisherman);
@@ -159,7 +161,7 @@ eng::GameObject& BuildPond(eng::World& world, int id, const PondContent& content
   area.boxCollider = &tap;
 
   eng::GameObject& anchor = pond.CreateChild("FloatingText");
-  anchor.transform().setLocalPosition({0, 0.6f, 0});
+  anchor.transform().setLocalPosition(kFloatingTextAt);
   FloatingText& floating = anchor.AddComponent<FloatingText>();
   floating.canvas = &textLayer;
   floating.textTemplate = "Prefabs/FloatingText";
@@ -187,8 +189,8 @@ void BuildLand(eng::World& world) {
 }
 
 eng::Button& BarButton(eng::GameObject& bar, const std::string& name, const std::string& label,
-                       float x, eng::Color fill) {
-  eng::Button& button = ui::MakeButton(bar, name, label, Anchor::Center, {x, 0}, kBarButton, fill);
+                       const ui::Box& box, eng::Color fill) {
+  eng::Button& button = ui::MakeButton(bar, name, label, box, fill);
   ui::ButtonLabel(button).fontSize = kBarButtonFont;
   return button;
 }
@@ -225,16 +227,14 @@ void BuildPondScene(eng::World& world) {
 
   eng::Canvas& worldCanvas = ui::MakeCanvas(world, "PondViews", 0);
   eng::Canvas& canvas = ui::MakeCanvas(world, "Canvas", 1);
-  eng::GameObject& standRoot =
-      ui::Node(canvas.gameObject(), "Inventories", Anchor::Stretch, {0, 0}, {});
+  eng::GameObject& standRoot = ui::Node(canvas.gameObject(), "Inventories", ui::kFill);
   InventorySorter& sorter = standRoot.AddComponent<InventorySorter>();
   sorter.canvas = &standRoot;
 
   // A pond's or a tip's floating text rises over the stand panels but under the bars and the
   // popups, so it never covers what a popup shows. A claimed reward flies to the top bar's
   // counter over everything, on a canvas of its own.
-  eng::GameObject& pondTexts =
-      ui::Node(canvas.gameObject(), "PondTexts", Anchor::Stretch, {0, 0}, {0, 0});
+  eng::GameObject& pondTexts = ui::Node(canvas.gameObject(), "PondTexts", ui::kFill);
   eng::Canvas& textCanvas = ui::MakeCanvas(world, "FloatingTexts", 3);
   std::vector<eng::Ref<eng::GameObject>> ponds;
   std::vector<eng::Ref<FishingArealController>> areas;
@@ -254,17 +254,17 @@ void BuildPondScene(eng::World& world) {
   // The task panel sits under the top bar, inside the safe area like it; it is filled once the
   // top bar is there. The ponds are built before it, so that a purchase has written the pond's
   // key by the time the tasks hear of it.
-  eng::GameObject& tasksArea =
-      ui::Node(canvas.gameObject(), "TasksArea", Anchor::Stretch, {0, 0}, {0, 0});
+  eng::GameObject& tasksArea = ui::Node(canvas.gameObject(), "TasksArea", ui::kFill);
   tasksArea.AddComponent<SafeArea>();
   eng::GameObject& tasks = tasksArea.CreateChild("PanelStatusTasks");
   BuildTaskBanner(canvas.gameObject());
-  eng::Image& bar = ui::Panel(canvas.gameObject(), "PanelButtonSubMenu", Anchor::BottomStretch,
-                              {0, 0}, {0, 220}, palette::kInk.WithAlpha(0.55f), 0);
+  eng::Image& bar = ui::Panel(canvas.gameObject(), "PanelButtonSubMenu", ui::kBottomBar,
+                              palette::kInk.WithAlpha(0.55f), 0);
   bar.outlineWidth = 0;
   eng::Button& renovate =
-      BarButton(bar.gameObject(), "ButtonRenovation", "Renovate", -340, palette::kWood);
-  eng::Button& fish = BarButton(bar.gameObject(), "ButtonFish", "Fish", 0, palette::kWater);
+      BarButton(bar.gameObject(), "ButtonRenovation", "Renovate", kRenovateButton, palette::kWood);
+  eng::Button& fish =
+      BarButton(bar.gameObject(), "ButtonFish", "Fish", kFishButton, palette::kWater);
   eng::Button& toRestaurant =
       BuildSceneSwitchButton(canvas.gameObject(), kRestaurantScene, "Restaurant");
   BuildOpeningStrip(canvas.gameObject(), toRestaurant, LoadRestaurantContent(world).restaurantInfo);

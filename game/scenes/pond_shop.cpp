@@ -68,6 +68,7 @@ struct CustomerLook {
   float bubblePictureSize = 0.32f;
   eng::Vec3 amountAt{0.16f, 0.04f, 0};
   float amountFont = 0.33f;
+  eng::Vec2 amountSize{0.3f, 0.4f};
   eng::Vec3 faceAt{0.34f, 0.9f, 0};
   float faceSize = 0.32f;
   float speed = 2;
@@ -122,7 +123,8 @@ std::vector<std::string> ProductPictures(const PondContent& content) {
 
 void BuildCustomer(eng::GameObject& root, const std::vector<std::string>& products) {
   Customer& customer = root.AddComponent<Customer>();
-  customer.spriteRenderer = Picture(root, kCustomerLooks.front(), kCustomer.bodySize, 0, {0.5f, 0});
+  customer.spriteRenderer =
+      Picture(root, kCustomerLooks.front(), kCustomer.bodySize, 0, figure::kFeet);
   customer.customerSprite = kCustomerLooks;
   customer.productsSprite = products;
   customer.speed = kCustomer.speed;
@@ -141,7 +143,7 @@ void BuildCustomer(eng::GameObject& root, const std::vector<std::string>& produc
       Picture(Point(bubble, "Picture", kCustomer.bubblePictureAt), "",
               {kCustomer.bubblePictureSize, kCustomer.bubblePictureSize}, 4);
   eng::TextRenderer& amount = WorldNumber(Point(bubble, "Amount", kCustomer.amountAt),
-                                          kCustomer.amountFont, {0.3f, 0.4f}, 4);
+                                          kCustomer.amountFont, kCustomer.amountSize, 4);
   amount.color = palette::kInk;
   amount.outlineWidth = 0;
   customer.amountProductsText = amount;
@@ -185,7 +187,7 @@ std::vector<eng::Ref<Seller>> BuildSellers(eng::GameObject& shop,
     const float lane = kShop.firstSellerX + static_cast<float>(k) * kShop.sellerStep;
     eng::GameObject& figure = Point(shop, name, {lane, kShop.sellerLineY});
     Seller& seller = figure.AddComponent<Seller>();
-    Picture(figure, "shop_seller", kSeller.bodySize, 0, {0.5f, 0});
+    Picture(figure, "shop_seller", kSeller.bodySize, 0, figure::kFeet);
     seller.speed = kSeller.speed;
     seller.counterPosition = line;
     seller.intermediatePoint1 = Point(shop, name + "_Waypoint1", {lane, kShop.waypoint1Y});

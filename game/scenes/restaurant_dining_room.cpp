@@ -103,7 +103,7 @@ using figure::Picture;
 using figure::Point;
 
 eng::SpriteRenderer& Body(eng::GameObject& figure, const std::string& sprite, eng::Vec2 size) {
-  return Picture(Point(figure, "Body", {}), sprite, size, 0, {0.5f, 0});
+  return Picture(Point(figure, "Body", {}), sprite, size, 0, figure::kFeet);
 }
 
 void BuildVisitor(eng::GameObject& root, const RestaurantContent& content) {
@@ -157,7 +157,7 @@ VisitorSpawner& BuildSpawner(eng::GameObject& dining, RestaurantManager& manager
 // The ring over a waiter's head, on the interface's world layer: dots round a dark disc, lit one
 // by one as the ring fills.
 eng::Slider& BuildRing(eng::GameObject& layer, const std::string& name, eng::GameObject& waiter) {
-  eng::GameObject& holder = ui::Node(layer, name, Anchor::Center, {0, 0}, {0, 0});
+  eng::GameObject& holder = ui::Node(layer, name, ui::kHolder);
   auto& follow = holder.AddComponent<FollowObject>();
   follow.target = waiter;
   follow.offset = kWaiter.ringAbove;

@@ -32,12 +32,30 @@ namespace {
 
 using ui::Anchor;
 
+// The profit panel in the room (room::kProfitPanelSize): the crystal and the profit of a cycle.
+// Under it the cycle's bar and, in its place once the cycle is full, the collect button, both
+// room::kProfitTimerSize wide.
+struct ProfitLayout {
+  ui::Box icon{Anchor::Left, {8, 0}, {56, 56}};
+  ui::Box profit{Anchor::Right, {-8, 0}, {244, 70}};
+  float profitFont = 40;
+  ui::Box bar{Anchor::Center, {0, 0}, {room::kProfitTimerSize.x, 48}};
+  ui::Box collect{Anchor::Center, {0, 0}, room::kProfitTimerSize};
+  ui::Box collectIcon{Anchor::Left, {14, 0}, {80, 80}};
+  ui::Box collectText{Anchor::Right, {-14, 0}, {150, 90}};
+  int burstCrystals = 16;
+};
+constexpr ProfitLayout kProfit;
+
+constexpr int kSignBurstCoins = 24;  // when the restaurant's level rises
+constexpr eng::Vec2 kFoot{0.5f, 0};  // the pivot of a picture standing on its foot point
+
 eng::SpriteRenderer& StandingSprite(eng::GameObject& object, const std::string& sprite,
                                     eng::Vec2 size, int order) {
   auto& renderer = object.AddComponent<eng::SpriteRenderer>();
   renderer.setSprite(sprite);
   renderer.setSize(size);
-  renderer.setPivot({0.5f, 0});
+  renderer.setPivot(kFoot);
   renderer.setSortingOrder(order);
   return renderer;
 }
@@ -94,8 +112,7 @@ eng::GameObject& BuildSignBoard(eng::GameObject& layer) {
   eng::Image& sign = ui::Panel(layer, "SignBoard", Anchor::Center, room::OnLayer(room::kSignBoard),
                                room::kSignBoardSize, palette::kWood);
   sign.raycastTarget = false;
-  ui::NumberLabel(sign.gameObject(), "Name", "Lakeside Grill", Anchor::Stretch, {0, 0}, {0, 0},
-                  ui::kTitleText);
+  ui::NumberLabel(sign.gameObject(), "Name", "Lakeside Grill", ui::kFill, ui::kTitleText);
   return sign.gameObject();
 }
 
@@ -108,16 +125,17 @@ struct ProfitParts {
 // The profit of a cycle on a panel, the cycle's bar under it and, in its place once the cycle is
 // full, the collect button.
 ProfitParts BuildProfit(eng::GameObject& layer, const RestaurantContent& content) {
+  const ProfitLayout& at = kProfit;
   eng::Image& panel =
       ui::Panel(layer, "TableProfit", Anchor::Center, room::OnLayer(room::kProfitPanel),
                 room::kProfitPanelSize, palette::kSand);
   panel.raycastTarget = false;
-  ui::Picture(panel.gameObject(), "Icon", "crystal_icon", Anchor::Left, {8, 0}, {56, 56});
-  eng::Text& profitText = ui::NumberLabel(panel.gameObject(), "ProfitCoinText", "0 / 1min",
-                                          Anchor::Right, {-8, 0}, {244, 70}, 40);
+  ui::Picture(panel.gameObject(), "Icon", "crystal_icon", at.icon);
+  eng::Text& profitText =
+      ui::NumberLabel(panel.gameObject(), "ProfitCoinText", "0 / 1min", at.profit, at.profitFont);
 
   // Always active, so the profit follows a purchase while the timer is hidden.
-  eng::GameObject& holder = ui::Node(layer, "RestaurantProfit", Anchor::Center, {0, 0}, {0, 0});
+  eng::GameObject& holder = ui::Node(layer, "RestaurantProfit", ui::kHolder);
   auto& profit = holder.AddComponent<RestaurantProfit>();
   profit.restaurantInfo = content.restaurantInfo;
   profit.foodInfo = content.foodInfo;
@@ -125,14 +143,14 @@ ProfitParts BuildProfit(eng::GameObject& layer, const RestaurantContent& content
 
   eng::GameObject& timerNode = ui::Node(layer, "TimerRestProfit", Anchor::Center,
                                         room::OnLayer(room::kProfitTimer), room::kProfitTimerSize);
-  eng::Slider& bar = ui::ProgressBar(timerNode, "SliderRestaurantProfit", Anchor::Center, {0, 0},
-                                     {room::kProfitTimerSize.x, 48}, palette::kCrystal);
-  eng::Button& collect = ui::MakeButton(timerNode, "ButtonRestaurantProfit", "", Anchor::Center,
-                                        {0, 0}, room::kProfitTimerSize, palette::kGrassDark);
-  ui::Picture(collect.gameObject(), "Icon", "crystal_icon", Anchor::Left, {14, 0}, {80, 80});
+  eng::Slider& bar =
+      ui::ProgressBar(timerNode, "SliderRestaurantProfit", at.bar, palette::kCrystal);
+  eng::Button& collect =
+      ui::MakeButton(timerNode, "ButtonRestaurantProfit", "", at.collect, palette::kGrassDark);
+  ui::Picture(collect.gameObject(), "Icon", "crystal_icon", at.collectIcon);
   eng::Text& collectText = ui::ButtonLabel(collect);
   collectText.fontSize = ui::kTitleText;
-  ui::Place(collectText.gameObject(), Anchor::Right, {-14, 0}, {150, 90});
+  ui::Place(collectText.gameObject(), at.collectText);
   collect.gameObject().SetActive(false);
   profit.profitButtonText = collectText;
   profit.buttonRestaurantProfit = collect.gameObject();
@@ -149,7 +167,7 @@ ProfitParts BuildProfit(eng::GameObject& layer, const RestaurantContent& content
   button.restaurantProfit = profit;
   button.timerRestProfit = timer;
   button.particleSystemCoin =
-      ui::OverlayBurst(collect.gameObject(), "CrystalBurst", "crystal_icon", 16);
+      ui::OverlayBurst(collect.gameObject(), "CrystalBurst", "crystal_icon", at.burstCrystals);
   return {profit, panel.gameObject(), timerNode};
 }
 
@@ -178,7 +196,7 @@ RestaurantRoom BuildRestaurantRoom(eng::World& world, eng::GameObject& layer,
   levels.gameResources = content.room.countedFamilies;
   levels.backgroundControllers = {&floor, &walls};
   levels.signBoard = sign;
-  levels.particleSystemCoin = ui::OverlayBurst(sign, "CoinBurst", "coin_icon", 24);
+  levels.particleSystemCoin = ui::OverlayBurst(sign, "CoinBurst", "coin_icon", kSignBurstCoins);
   levels.maxLevelRestaurant = LoadMergeContent(world).maxLevelRestaurant;
 
   eng::GameObject& managerObject = world.CreateObject("RestaurantManager");

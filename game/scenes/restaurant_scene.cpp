@@ -33,9 +33,16 @@ namespace {
 using ui::Anchor;
 
 constexpr float kOrthographicSize = 9.6f;
-constexpr eng::Vec2 kBarButtonSize{300, 150};
-constexpr float kBarButtonY = 35;  // centred in the bottom bar's 220 units
-constexpr float kTopBandHeight = 170;
+// The bottom bar's menu in the middle and view switch on the right, centred in the bar's height.
+struct BottomBarLayout {
+  ui::Box menu{Anchor::Bottom, {0, 35}, {300, 150}};
+  float menuFont = 48;
+  float lockedFont = 44;
+  ui::Box view{Anchor::BottomRight, {-24, 35}, {300, 150}};
+  float viewFont = 44;
+};
+constexpr BottomBarLayout kBottomBar;
+constexpr ui::Box kTopBand{Anchor::TopStretch, {0, 0}, {0, 170}};
 // The storeroom's planks (scripts/gen_restaurant_art.py), behind everything.
 constexpr eng::Color kStoreroomPlanks = eng::Color::Hex(0xD59D79);
 
@@ -59,8 +66,9 @@ struct BottomBar {
 };
 
 BottomBar BuildBottomBar(eng::GameObject& canvas, ScreenScroll& scroll, RestaurantRoom& room) {
-  eng::Image& bar = ui::Panel(canvas, "BottomBar", Anchor::BottomStretch, {0, 0}, {0, 220},
-                              palette::kInk.WithAlpha(0.55f), 0);
+  const BottomBarLayout& at = kBottomBar;
+  eng::Image& bar =
+      ui::Panel(canvas, "BottomBar", ui::kBottomBar, palette::kInk.WithAlpha(0.55f), 0);
   bar.outlineWidth = 0;
 
   eng::Button& pond = BuildSceneSwitchButton(canvas, kPondScene, "Pond", Anchor::BottomLeft);
@@ -69,19 +77,17 @@ BottomBar BuildBottomBar(eng::GameObject& canvas, ScreenScroll& scroll, Restaura
   pond.AddClickAction(room.levels, "RestaurantBackgroundManager.OpenMenu",
                       [levels] { levels->OpenMenu(0); });
 
-  eng::Button& menu = ui::MakeButton(canvas, "ButtonMenu", "Menu", Anchor::Bottom, {0, kBarButtonY},
-                                     kBarButtonSize, palette::kWater);
-  ui::ButtonLabel(menu).fontSize = 48;
-  eng::Image& stop = ui::Panel(menu.gameObject(), "ButtonMenuStop", Anchor::Stretch, {0, 0}, {0, 0},
+  eng::Button& menu = ui::MakeButton(canvas, "ButtonMenu", "Menu", at.menu, palette::kWater);
+  ui::ButtonLabel(menu).fontSize = at.menuFont;
+  eng::Image& stop = ui::Panel(menu.gameObject(), "ButtonMenuStop", ui::kFill,
                                eng::Color::Hex(0x85929E), ui::kCornerRadius);
   stop.raycastTarget = true;  // swallows the tap while the menu is locked
-  ui::NumberLabel(stop.gameObject(), "Text", "Menu: lv.1", Anchor::Stretch, {0, 0}, {0, 0}, 44);
+  ui::NumberLabel(stop.gameObject(), "Text", "Menu: lv.1", ui::kFill, at.lockedFont);
   room.manager.buttonMenuStop = stop.gameObject();
 
-  eng::Button& view = ui::MakeButton(canvas, "ButtonView", "Restaurant", Anchor::BottomRight,
-                                     {-24, kBarButtonY}, kBarButtonSize, palette::kWood);
+  eng::Button& view = ui::MakeButton(canvas, "ButtonView", "Restaurant", at.view, palette::kWood);
   eng::Text& viewLabel = ui::ButtonLabel(view);
-  viewLabel.fontSize = 44;
+  viewLabel.fontSize = at.viewFont;
   auto& switcher = view.gameObject().AddComponent<ViewSwitchButton>();
   switcher.screenScroll = scroll;
   switcher.label = viewLabel;
@@ -111,8 +117,7 @@ void BuildRestaurantScene(eng::World& world) {
   eng::GameObject& layer = BuildWorldLayer(worldCanvas.gameObject(), {0, room::kCameraRestY});
   eng::Canvas& canvas = ui::MakeCanvas(world, "Canvas", 1);
   // The room scrolls under the top bar: a band as dark as the bars hides it there.
-  eng::Image& band = ui::Panel(canvas.gameObject(), "TopBand", Anchor::TopStretch, {0, 0},
-                               {0, kTopBandHeight}, palette::kInk, 0);
+  eng::Image& band = ui::Panel(canvas.gameObject(), "TopBand", kTopBand, palette::kInk, 0);
   band.outlineWidth = 0;
   BuildTopBar(BuildSafeArea(canvas.gameObject()));
 

@@ -3,12 +3,12 @@
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/canvas.hpp"
-#include "engine/ui/rect_transform.hpp"
 #include "game/economy/game_prefs.hpp"
 #include "game/presentation/follow_object.hpp"
 #include "game/presentation/safe_area.hpp"
 #include "game/presentation/screen_scroll.hpp"
 #include "game/presentation/sound_manager.hpp"
+#include "game/scenes/ui_kit.hpp"
 
 namespace game {
 
@@ -59,22 +59,16 @@ eng::GameObject& BuildWorldLayer(eng::GameObject& canvas, eng::Vec2 rest) {
   eng::GameObject& anchor = world.CreateObject("WorldLayerAnchor");
   anchor.transform().setPosition({rest.x, rest.y, 0});
   eng::GameObject& layer = canvas.CreateChild("WorldLayer");
-  eng::RectTransform& rect = eng::EnsureRectTransform(layer);
   // The reference screen's size, not the canvas's: on a phone taller than 9:16 the canvas grows,
   // and what lies on the world would drift apart from it along the extra height.
-  rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  rect.setSizeDelta(eng::Canvas::kReferenceResolution);
-  rect.setAnchoredPosition({0, 0});
+  ui::Place(layer, {ui::Anchor::Center, {0, 0}, eng::Canvas::kReferenceResolution});
   layer.AddComponent<FollowObject>().target = &anchor;
   return layer;
 }
 
 eng::GameObject& BuildSafeArea(eng::GameObject& canvas) {
   eng::GameObject& area = canvas.CreateChild("SafeArea");
-  eng::RectTransform& rect = eng::EnsureRectTransform(area);
-  rect.SetAnchors({0, 0}, {1, 1});
-  rect.setSizeDelta({0, 0});
-  rect.setAnchoredPosition({0, 0});
+  ui::Place(area, ui::kFill);
   area.AddComponent<SafeArea>();
   return area;
 }

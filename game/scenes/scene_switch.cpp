@@ -17,8 +17,8 @@ constexpr float kAboveBottom = 35;  // centred in the bottom bar's 220 units
 
 SceneTransition& BuildSceneTransition(eng::World& world) {
   eng::Canvas& canvas = ui::MakeCanvas(world, "SceneTransition", kFadeCanvasOrder);
-  eng::Image& fade = ui::Panel(canvas.gameObject(), "Fade", ui::Anchor::Stretch, {0, 0}, {0, 0},
-                               palette::kInk.WithAlpha(0), 0);
+  eng::Image& fade =
+      ui::Panel(canvas.gameObject(), "Fade", ui::kFill, palette::kInk.WithAlpha(0), 0);
   fade.outlineWidth = 0;
   // A transparent veil must not swallow the taps meant for the scene below it.
   fade.raycastTarget = false;

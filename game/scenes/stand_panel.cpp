@@ -64,6 +64,7 @@ struct WorkingPartLayout {
   // The collected "+N" and the bursts leave from just above the panel up into its pond's
   // picture, so they never cover the panel's own numbers.
   ui::Box profit{Anchor::Top, {0, 75}, {300, 70}};
+  ui::Box profitText{Anchor::Center, {0, 0}, profit.size};
   eng::Vec2 coinBurst{-100, 200};
   int coinBurstCount = 8;
   // Row 3.
@@ -98,18 +99,24 @@ struct StandExtrasLayout {
   ui::Box banner{Anchor::Center, {0, 230}, {420, 120}};
   float bannerRadius = 60;
   ui::Box bannerTitle{Anchor::Left, {24, 0}, {200, 90}};
+  float bannerTitleFont = 48;
   ui::Box bannerFactor{Anchor::Right, {-24, 0}, {170, 90}};
+  float bannerFactorFont = 64;
   float bannerSeconds = 2.5f;
 };
 constexpr StandExtrasLayout kExtras;
 
 // Big enough to dim the whole screen from wherever the panel is.
-constexpr eng::Vec2 kPopupCover{4000, 4000};
+constexpr ui::Box kPopupCover{Anchor::Center, {0, 0}, {4000, 4000}};
+// A burst's node: the point its sparks leave from.
+constexpr eng::Vec2 kBurstNode{10, 10};
+// The "+amount" that rises from a tap.
+constexpr ui::Box kFloatingText{Anchor::Center, {0, 0}, {700, 140}};
 
 // A burst of coins or crystals out of the working part, at `position` from its centre.
 eng::ParticleSystem& PanelBurst(eng::GameObject& part, const std::string& name,
                                 const std::string& sprite, eng::Vec2 position, int count) {
-  eng::GameObject& node = ui::Node(part, name, Anchor::Center, position, {10, 10});
+  eng::GameObject& node = ui::Node(part, name, {Anchor::Center, position, kBurstNode});
   node.AddComponent<eng::UiParticles>();
   return node.AddComponent<eng::ParticleSystem>(bursts::PanelSparks(sprite, count));
 }
@@ -137,7 +144,7 @@ struct PanelPopup {
 
 PanelPopup MakePanelPopup(eng::GameObject& parent, const std::string& name, eng::Vec2 size,
                           const std::string& title) {
-  eng::GameObject& root = ui::Node(parent, name, Anchor::Center, {0, 0}, kPopupCover);
+  eng::GameObject& root = ui::Node(parent, name, kPopupCover);
   root.AddComponent<CentredOnScreen>();
   // Over the bars and the other panels while shown, so its cover dims every control.
   root.AddComponent<PopupOnTop>();
@@ -166,8 +173,7 @@ eng::Button& BuildNameRow(eng::GameObject& part, InventoryController& stand) {
   eng::Image& icon =
       ui::Panel(part, "ProductButton", at.productButton, palette::kWaterLight, at.productRadius);
   eng::Button& iconButton = icon.gameObject().AddComponent<eng::Button>();
-  stand.spriteSliderProducts =
-      &ui::Picture(icon.gameObject(), "Product", "", Anchor::Stretch, {0, 0}, {});
+  stand.spriteSliderProducts = &ui::Picture(icon.gameObject(), "Product", "", ui::kFill);
   eng::Image& marker = ui::Picture(icon.gameObject(), "UpdateButton", "buy_marker", at.buyMarker);
   marker.gameObject().SetActive(false);
   stand.updateButton = &marker.gameObject();
@@ -194,8 +200,8 @@ void BuildIncomeRow(eng::GameObject& part, InventoryController& stand, TimerActi
 
   eng::Slider& cycle = ui::ProgressBar(part, "SliderInventory", at.cycle, palette::kWater);
   timer.sliderInventory = &cycle;
-  timer.timeInventoryText = &ui::NumberLabel(cycle.gameObject(), "TimeInventoryText", "0s",
-                                             Anchor::Stretch, {0, 0}, {}, at.textFont);
+  timer.timeInventoryText =
+      &ui::NumberLabel(cycle.gameObject(), "TimeInventoryText", "0s", ui::kFill, at.textFont);
 
   eng::Button& collect = ui::MakeButton(part, "CoinButton", "", at.collect, palette::kGold);
   ui::ButtonLabel(collect).gameObject().SetActive(false);
@@ -208,8 +214,8 @@ void BuildIncomeRow(eng::GameObject& part, InventoryController& stand, TimerActi
   collect.gameObject().SetActive(false);
 
   eng::GameObject& profitAnchor = ui::Node(part, "Profit", at.profit);
-  eng::Text& profit = ui::NumberLabel(profitAnchor, "ProfitText", "", Anchor::Center, {0, 0},
-                                      at.profit.size, at.bigNumberFont);
+  eng::Text& profit =
+      ui::NumberLabel(profitAnchor, "ProfitText", "", at.profitText, at.bigNumberFont);
   profit.gameObject().SetActive(false);
   timer.profitText = &profit;
   timer.particleSystemCoin =
@@ -240,8 +246,7 @@ void BuildUpgradeButton(eng::GameObject& part, InventoryController& stand) {
       ui::MakeButton(part, "UpdatePurchase", "UPGRADE", at.upgrade, palette::kGrassDark);
   eng::Text& caption = ui::ButtonLabel(upgrade);
   caption.fontSize = at.upgradeCaptionFont;
-  ui::Place(caption.gameObject(), at.upgradeCaption.anchor, at.upgradeCaption.position,
-            at.upgradeCaption.size);
+  ui::Place(caption.gameObject(), at.upgradeCaption);
   stand.updatePurchase = &upgrade;
   eng::GameObject& price = ui::Node(upgrade.gameObject(), "StatusCoinN", at.price);
   ui::Picture(price, "Coin", "coin_icon", at.priceCoin);
@@ -267,9 +272,8 @@ void BuildStandDetail(eng::GameObject& panelRoot, InventoryController& stand, Ti
   eng::Text& about = ui::Label(detail.panel, "About",
                                "Upgrade the stand to raise its income. Every full bonus bar "
                                "multiplies the income and pays crystals; five stars make a row.",
-                               Anchor::Stretch, {0, -40}, {}, kWorkingPart.numberFont);
+                               kExtras.about, kWorkingPart.numberFont);
   about.wrap = true;
-  ui::Place(about.gameObject(), kExtras.about.anchor, kExtras.about.position, kExtras.about.size);
   stand.inventoryPopup = &detail.root;
   timer.inventoryPopup = &detail.root;
   eng::Ref<eng::GameObject> detailRef(detail.root);
@@ -289,8 +293,9 @@ void BuildBonusBanner(eng::GameObject& panelRoot, InventoryController& stand) {
                                                                    if (bannerRef)
                                                                      bannerRef->SetActive(false);
                                                                  });
-  ui::NumberLabel(banner.gameObject(), "Title", "BONUS", at.bannerTitle, 48);
-  stand.bonusText = &ui::NumberLabel(banner.gameObject(), "BonusText", "x2", at.bannerFactor, 64);
+  ui::NumberLabel(banner.gameObject(), "Title", "BONUS", at.bannerTitle, at.bannerTitleFont);
+  stand.bonusText = &ui::NumberLabel(banner.gameObject(), "BonusText", "x2", at.bannerFactor,
+                                     at.bannerFactorFont);
   banner.gameObject().AddComponent<AutoHide>().seconds = at.bannerSeconds;
   banner.gameObject().SetActive(false);
   stand.bonusPopup = &banner.gameObject();
@@ -311,14 +316,14 @@ void BuildWorkingPart(eng::GameObject& panelRoot, InventoryController& stand, Ti
 void BuildStandPanel(eng::GameObject& root) {
   eng::World& world = root.world();
   const PondContent& content = PondContentOf(world);
-  ui::Place(root, Anchor::Center, {0, 0}, {0, 0});
+  ui::Place(root, ui::kHolder);
   InventoryController& stand = root.AddComponent<InventoryController>();
   stand.inventoryInfo = content.inventoryInfo;
   TimerAction& timer = root.AddComponent<TimerAction>();
   timer.inventoryController = &stand;
   stand.timerAction = &timer;
 
-  eng::GameObject& purchase = ui::Node(root, "InventoryStart", Anchor::Center, {0, 0}, {0, 0});
+  eng::GameObject& purchase = ui::Node(root, "InventoryStart", ui::kHolder);
   stand.inventoryStart = &purchase;
   InventoryStart& start = root.AddComponent<InventoryStart>();
   start.fishingAreaInfo = content.fishingAreaInfo;
@@ -343,7 +348,7 @@ void BuildStandPanel(eng::GameObject& root) {
 }
 
 void BuildFloatingText(eng::GameObject& root) {
-  ui::Place(root, Anchor::Center, {0, 0}, {700, 140});
+  ui::Place(root, kFloatingText);
   eng::Text& text = root.AddComponent<eng::Text>();
   text.bold = true;
   text.raycastTarget = false;

@@ -38,32 +38,37 @@ using ui::Anchor;
 // three cards fill it, each with a two-line title over a row that holds the icon and the bar,
 // or the claim button in its place.
 struct StripLayout {
-  float top = 170;
-  float height = 250;
-  float padding = 8;
+  ui::Box strip{Anchor::TopStretch, {0, -170}, {0, 250}};
+  eng::RectOffset padding{8, 8, 8, 8};
   float spacing = 10;
 };
 struct CardLayout {
-  eng::Vec2 size{348, 234};
-  float inset = 10;
-  float titleTop = 4;
-  float titleHeight = 96;
+  ui::Box card{Anchor::Left, {0, 0}, {348, 234}};
+  float inset = 10;  // on either side of the title and the row
+  ui::Box title{Anchor::TopStretch, {0, -4}, {0, 96}};
+  eng::Vec2 titleSize{-2 * inset, title.size.y};
   float titleText = 40;
-  float rowBottom = 6;
-  float rowHeight = ui::kMinTouch;  // the claim button covers the row
-  float iconSize = 72;
-  float barHeight = 62;
+  ui::Box row{Anchor::BottomStretch, {0, 6}, {0, ui::kMinTouch}};  // the claim button covers it
+  eng::Vec2 rowSize{-2 * inset, row.size.y};
+  ui::Box icon{Anchor::Left, {0, 0}, {72, 72}};
+  ui::Box bar{Anchor::Right, {0, 0}, {card.size.x - 2 * inset - icon.size.x - 8, 62}};
   float barText = 40;
+  ui::Box claim{Anchor::Bottom, {0, row.position.y}, {card.size.x - 2 * inset, row.size.y}};
+  ui::Box claimLabel{Anchor::Left, {20, 0}, {150, row.size.y}};
   float claimText = 42;
+  ui::Box rewardIcon{Anchor::Right, {-96, 0}, {64, 64}};
+  ui::Box reward{Anchor::Right, {-8, 0}, {88, row.size.y}};
   float rewardText = 48;
-  float rewardIcon = 64;
+  // The renovation card's bar makes room at its end for the crystal the task pays.
+  ui::Box renovationReward{Anchor::Right, {0, 0}, {rewardIcon.size.x - 8, rewardIcon.size.y - 8}};
 };
 struct BannerLayout {
-  float top = 440;  // just under the strip
-  eng::Vec2 size{780, 120};
-  float restX = -1100;  // off the left edge
-  float iconSize = 88;
-  float text = 50;
+  ui::Box banner{Anchor::Top, {-1100, -440}, {780, 120}};  // off the left edge, under the strip
+  eng::Vec2 shown{0, banner.position.y};
+  ui::Box icon{Anchor::Left, {18, 0}, {88, 88}};
+  ui::Box text{Anchor::Stretch, {50, 0}, {0, 0}};
+  eng::Vec2 textSize{-140, 0};  // clear of the icon
+  float textFont = 50;
 };
 constexpr StripLayout kStrip;
 constexpr CardLayout kCard;
@@ -83,38 +88,27 @@ struct TaskCard {
 
 TaskCard BuildCard(eng::GameObject& panel, const std::string& name, const std::string& title,
                    const std::string& icon, eng::Color barFill) {
-  eng::Image& back = ui::Panel(panel, name, Anchor::Left, {0, 0}, kCard.size, palette::kSand);
+  eng::Image& back = ui::Panel(panel, name, kCard.card, palette::kSand);
   eng::GameObject& root = back.gameObject();
 
-  eng::Text& heading = ui::Label(root, "Title", title, Anchor::TopStretch, {0, -kCard.titleTop},
-                                 {0, kCard.titleHeight}, kCard.titleText);
+  eng::Text& heading = ui::Label(root, "Title", title, kCard.title, kCard.titleText);
   heading.wrap = true;  // regular weight: two lines hold the longest titles
   heading.shrinkToFit = false;
-  eng::EnsureRectTransform(heading.gameObject())
-      .setSizeDelta({-2 * kCard.inset, kCard.titleHeight});
+  eng::EnsureRectTransform(heading.gameObject()).setSizeDelta(kCard.titleSize);
 
-  eng::GameObject& row =
-      ui::Node(root, "Progress", Anchor::BottomStretch, {0, kCard.rowBottom}, {0, kCard.rowHeight});
-  eng::EnsureRectTransform(row).setSizeDelta({-2 * kCard.inset, kCard.rowHeight});
-  eng::Image& picture =
-      ui::Picture(row, "TaskImage", icon, Anchor::Left, {0, 0}, {kCard.iconSize, kCard.iconSize});
-  const float barWidth = kCard.size.x - 2 * kCard.inset - kCard.iconSize - 8;
-  eng::Slider& bar = ui::ProgressBar(row, "ProgressSlider", Anchor::Right, {0, 0},
-                                     {barWidth, kCard.barHeight}, barFill);
-  eng::Text& progress = ui::NumberLabel(bar.gameObject(), "ProgressText", "", Anchor::Stretch,
-                                        {0, 0}, {0, 0}, kCard.barText);
+  eng::GameObject& row = ui::Node(root, "Progress", kCard.row);
+  eng::EnsureRectTransform(row).setSizeDelta(kCard.rowSize);
+  eng::Image& picture = ui::Picture(row, "TaskImage", icon, kCard.icon);
+  eng::Slider& bar = ui::ProgressBar(row, "ProgressSlider", kCard.bar, barFill);
+  eng::Text& progress =
+      ui::NumberLabel(bar.gameObject(), "ProgressText", "", ui::kFill, kCard.barText);
 
-  const float claimWidth = kCard.size.x - 2 * kCard.inset;
-  eng::Button& claim =
-      ui::MakeButton(root, "ContinueButton", "", Anchor::Bottom, {0, kCard.rowBottom},
-                     {claimWidth, kCard.rowHeight}, palette::kGrassDark);
-  ui::NumberLabel(claim.gameObject(), "ClaimText", "CLAIM", Anchor::Left, {20, 0},
-                  {150, kCard.rowHeight}, kCard.claimText)
+  eng::Button& claim = ui::MakeButton(root, "ContinueButton", "", kCard.claim, palette::kGrassDark);
+  ui::NumberLabel(claim.gameObject(), "ClaimText", "CLAIM", kCard.claimLabel, kCard.claimText)
       .alignment = eng::TextAlign::Left;
-  ui::Picture(claim.gameObject(), "CrystalIcon", "crystal_icon", Anchor::Right, {-96, 0},
-              {kCard.rewardIcon, kCard.rewardIcon});
-  eng::Text& reward = ui::NumberLabel(claim.gameObject(), "RewardText", "", Anchor::Right, {-8, 0},
-                                      {88, kCard.rowHeight}, kCard.rewardText);
+  ui::Picture(claim.gameObject(), "CrystalIcon", "crystal_icon", kCard.rewardIcon);
+  eng::Text& reward =
+      ui::NumberLabel(claim.gameObject(), "RewardText", "", kCard.reward, kCard.rewardText);
   reward.alignment = eng::TextAlign::Left;
   claim.gameObject().SetActive(false);
   return TaskCard{root, heading, picture, row, bar, progress, claim, reward};
@@ -189,9 +183,9 @@ Element& NextPondElement(eng::GameObject& panel, const std::string& name,
 }
 
 eng::GameObject& TaskRow(eng::GameObject& strip, const std::string& name) {
-  eng::GameObject& panel = ui::Node(strip, name, Anchor::Stretch, {0, 0}, {0, 0});
+  eng::GameObject& panel = ui::Node(strip, name, ui::kFill);
   eng::HorizontalLayoutGroup& row = panel.AddComponent<eng::HorizontalLayoutGroup>();
-  row.padding = {kStrip.padding, kStrip.padding, kStrip.padding, kStrip.padding};
+  row.padding = kStrip.padding;
   row.spacing = kStrip.spacing;
   row.childAlignment = eng::ChildAlignment::MiddleCenter;
   panel.AddComponent<LayoutManager>().parent = &panel;
@@ -224,11 +218,10 @@ eng::GameObject& CrystalCollectionPanel(eng::GameObject& strip, const Shared& sh
   {
     // Its bar ends in the crystal the task pays; both show once the lake has made progress.
     eng::RectTransform& bar = renovation.bar.rectTransform();
-    bar.setSizeDelta(bar.sizeDelta() - eng::Vec2{kCard.rewardIcon, 0});
-    bar.setAnchoredPosition({-kCard.rewardIcon, 0});
+    bar.setSizeDelta(bar.sizeDelta() - eng::Vec2{kCard.rewardIcon.size.x, 0});
+    bar.setAnchoredPosition({-kCard.rewardIcon.size.x, 0});
     renovations.iconRewards =
-        &ui::Picture(renovation.row, "IconRewards", "crystal_icon", Anchor::Right, {0, 0},
-                     {kCard.rewardIcon - 8, kCard.rewardIcon - 8})
+        &ui::Picture(renovation.row, "IconRewards", "crystal_icon", kCard.renovationReward)
              .gameObject();
   }
   renovations.taskList = MakeTasks(content.renovations);
@@ -285,7 +278,7 @@ eng::GameObject& LakeOpeningPanel(eng::GameObject& strip, const Shared& shared) 
 }  // namespace
 
 void BuildTaskPanel(eng::GameObject& strip, const TaskPanelTargets& targets) {
-  ui::Place(strip, Anchor::TopStretch, {0, -kStrip.top}, {0, kStrip.height});
+  ui::Place(strip, kStrip.strip);
   const TaskContent& content = TaskContentOf(strip.world());
   CrystalsRewardTask& reward = strip.AddComponent<CrystalsRewardTask>();
   reward.rewardCrystalsTaskInfo = content.rewardCrystalsTaskInfo;
@@ -301,19 +294,18 @@ void BuildTaskPanel(eng::GameObject& strip, const TaskPanelTargets& targets) {
 }
 
 void BuildTaskBanner(eng::GameObject& canvas) {
-  eng::Image& back = ui::Panel(canvas, "PanelTask", Anchor::Top, {kBanner.restX, -kBanner.top},
-                               kBanner.size, palette::kInk.WithAlpha(0.9f), kBanner.size.y / 2);
+  eng::Image& back = ui::Panel(canvas, "PanelTask", kBanner.banner, palette::kInk.WithAlpha(0.9f),
+                               kBanner.banner.size.y / 2);
   back.raycastTarget = false;  // it never takes a tap meant for what lies under it
   back.outlineColor = palette::kGold;
-  ui::Picture(back.gameObject(), "Done", "task_done", Anchor::Left, {18, 0},
-              {kBanner.iconSize, kBanner.iconSize});
-  eng::Text& text = ui::NumberLabel(back.gameObject(), "TaskPanelText", "", Anchor::Stretch,
-                                    {50, 0}, {0, 0}, kBanner.text);
-  eng::EnsureRectTransform(text.gameObject()).setSizeDelta({-140, 0});
+  ui::Picture(back.gameObject(), "Done", "task_done", kBanner.icon);
+  eng::Text& text =
+      ui::NumberLabel(back.gameObject(), "TaskPanelText", "", kBanner.text, kBanner.textFont);
+  eng::EnsureRectTransform(text.gameObject()).setSizeDelta(kBanner.textSize);
   PanelAnimation& animation = back.gameObject().AddComponent<PanelAnimation>();
   animation.panel = &back.rectTransform();
   animation.taskPanelText = &text;
-  animation.targetPosition = {0, -kBanner.top};
+  animation.targetPosition = kBanner.shown;
 }
 
 }  // namespace game

@@ -19,8 +19,9 @@ using ui::Box;
 // box leaves that much room before the "+" or the panel's end: the widest amount ("999.9zz"),
 // shrunk to its box, stays clear of both at the top of the pulse.
 struct TopBarLayout {
-  float height = 170;
+  Box bar{Anchor::TopStretch, {0, 0}, {0, 170}};
   float radius = 57;
+  float backAlpha = 0.85f;
   Box coins{Anchor::TopLeft, {24, -28}, {600, 114}};
   Box crystals{Anchor::TopRight, {-24, -28}, {400, 114}};
   Box icon{Anchor::Left, {8, 0}, {100, 100}};
@@ -34,11 +35,11 @@ constexpr TopBarLayout kTopBar;
 
 BankUI& BuildTopBar(eng::GameObject& canvas) {
   const TopBarLayout& at = kTopBar;
-  eng::GameObject& bar = ui::Node(canvas, "TopBar", Anchor::TopStretch, {0, 0}, {0, at.height});
+  eng::GameObject& bar = ui::Node(canvas, "TopBar", at.bar);
   BankUI& bank = bar.AddComponent<BankUI>();
 
   eng::Image& coinsBack =
-      ui::Panel(bar, "Coins", at.coins, palette::kInk.WithAlpha(0.85f), at.radius);
+      ui::Panel(bar, "Coins", at.coins, palette::kInk.WithAlpha(at.backAlpha), at.radius);
   coinsBack.outlineWidth = 0;
   ui::Picture(coinsBack.gameObject(), "Icon", "coin_icon", at.icon);
   eng::Text& coins =
@@ -54,7 +55,7 @@ BankUI& BuildTopBar(eng::GameObject& canvas) {
   add.AddClickAction(script, "AnotherScript.AddValue", [scriptRef] { scriptRef->AddValue(); });
 
   eng::Image& crystalsBack =
-      ui::Panel(bar, "Crystals", at.crystals, palette::kInk.WithAlpha(0.85f), at.radius);
+      ui::Panel(bar, "Crystals", at.crystals, palette::kInk.WithAlpha(at.backAlpha), at.radius);
   crystalsBack.outlineWidth = 0;
   ui::Picture(crystalsBack.gameObject(), "Icon", "crystal_icon", at.icon);
   eng::Text& crystals = ui::NumberLabel(crystalsBack.gameObject(), "CrystalsText", "0",

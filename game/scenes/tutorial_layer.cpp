@@ -18,11 +18,26 @@ namespace {
 
 using ui::Anchor;
 
+// Where a pointer's pieces sit, canvas units (their looks are kPointerLook's).
+struct PointerPieces {
+  ui::Box hole{Anchor::Center, {0, 0}, {200, 200}};
+  ui::Box caption{Anchor::Center, {0, 0}, kPointerLook.captionSize};
+  float captionRadius = 40;
+  ui::Box captionText{Anchor::Stretch, {0, 0}, {-40, -16}};
+  ui::Box hand{Anchor::Center, {0, 0}, kPointerLook.handSize};
+  // A card's message under its top, its button over its bottom.
+  ui::Box cardText{
+      Anchor::Top, {0, -24}, {kPointerLook.cardSize.x - 80, kPointerLook.cardTextHeight}};
+  ui::Box cardButton{Anchor::Bottom, {0, 30}, kPointerLook.cardButtonSize};
+  float cardButtonText = 50;
+};
+constexpr PointerPieces kPieces;
+
 // The ring over the control; it breathes a little, the hole it marks does not.
 eng::RectTransform& BuildHole(eng::GameObject& pointer) {
-  eng::GameObject& hole = ui::Node(pointer, "Hole", Anchor::Center, {0, 0}, {200, 200});
-  eng::Image& ring = ui::Panel(hole, "Ring", Anchor::Stretch, {0, 0}, {0, 0}, eng::Color::Clear(),
-                               kPointerLook.ringRadius);
+  eng::GameObject& hole = ui::Node(pointer, "Hole", kPieces.hole);
+  eng::Image& ring =
+      ui::Panel(hole, "Ring", ui::kFill, eng::Color::Clear(), kPointerLook.ringRadius);
   ring.outlineColor = kPointerLook.ring;
   ring.outlineWidth = kPointerLook.ringWidth;
   ring.raycastTarget = false;
@@ -34,19 +49,19 @@ eng::RectTransform& BuildHole(eng::GameObject& pointer) {
 }
 
 void BuildCaption(eng::GameObject& pointer, TutorialPointer& component) {
-  eng::Image& panel = ui::Panel(pointer, "Caption", Anchor::Center, {0, 0},
-                                kPointerLook.captionSize, palette::kInk.WithAlpha(0.88f), 40);
+  eng::Image& panel = ui::Panel(pointer, "Caption", kPieces.caption, palette::kInk.WithAlpha(0.88f),
+                                kPieces.captionRadius);
   panel.outlineColor = kPointerLook.ring;
   panel.raycastTarget = false;
-  eng::Text& text = ui::NumberLabel(panel.gameObject(), "Text", "", Anchor::Stretch, {0, 0}, {0, 0},
-                                    kPointerLook.captionText);
-  ui::Place(text.gameObject(), Anchor::Stretch, {0, 0}, {-40, -16});
+  eng::Text& text =
+      ui::NumberLabel(panel.gameObject(), "Text", "", ui::kFill, kPointerLook.captionText);
+  ui::Place(text.gameObject(), kPieces.captionText);
   component.caption = text;
   component.captionPanel = panel.rectTransform();
 }
 
 eng::GameObject& PointerNode(eng::GameObject& layer, const std::string& name) {
-  eng::GameObject& node = ui::Node(layer, name, Anchor::Stretch, {0, 0}, {0, 0});
+  eng::GameObject& node = ui::Node(layer, name, ui::kFill);
   node.SetActive(false);
   return node;
 }
@@ -62,15 +77,14 @@ TutorialPointer& BuildPointer(eng::GameObject& layer, int step, std::vector<Poin
   auto& pointer = node.AddComponent<TutorialPointer>();
   pointer.stops = std::move(stops);
 
-  eng::GameObject& dim = ui::Node(node, "Dim", Anchor::Stretch, {0, 0}, {0, 0});
+  eng::GameObject& dim = ui::Node(node, "Dim", ui::kFill);
   auto& mask = dim.AddComponent<CartoonMaskUI>();
   mask.setColor(kPointerLook.dim);
   pointer.dim = dim;
   pointer.hole = BuildHole(node);
   mask.mask = pointer.hole;
 
-  eng::Image& hand =
-      ui::Picture(node, "Hand", "tutorial_hand", Anchor::Center, {0, 0}, kPointerLook.handSize);
+  eng::Image& hand = ui::Picture(node, "Hand", "tutorial_hand", kPieces.hand);
   hand.rectTransform().setPivot(kPointerLook.fingertip);
   pointer.hand = hand.rectTransform();
   BuildCaption(node, pointer);
@@ -94,13 +108,13 @@ eng::Button& BuildTutorialCard(TutorialPointer& pointer, const std::string& name
   eng::Image& card = ui::Panel(pointer.gameObject(), name + "Card", Anchor::Center, position,
                                look.cardSize, palette::kSand);
   card.raycastTarget = false;
-  eng::Text& text = ui::Label(card.gameObject(), "Message", message, Anchor::Top, {0, -24},
-                              {look.cardSize.x - 80, look.cardTextHeight}, look.cardText);
+  eng::Text& text =
+      ui::Label(card.gameObject(), "Message", message, kPieces.cardText, look.cardText);
   text.bold = true;
   text.wrap = true;
-  eng::Button& button = ui::MakeButton(card.gameObject(), name, buttonLabel, Anchor::Bottom,
-                                       {0, 30}, look.cardButtonSize, palette::kGrassDark);
-  ui::ButtonLabel(button).fontSize = 50;
+  eng::Button& button =
+      ui::MakeButton(card.gameObject(), name, buttonLabel, kPieces.cardButton, palette::kGrassDark);
+  ui::ButtonLabel(button).fontSize = kPieces.cardButtonText;
   button.gameObject().AddComponent<ButtonAnimationController>();
   // Over the dimming, under the ring and the hand.
   card.gameObject().SetSiblingIndex(pointer.dim ? pointer.dim->siblingIndex() + 1 : 0);

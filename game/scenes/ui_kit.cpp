@@ -47,6 +47,20 @@ AnchorShape ShapeOf(Anchor anchor) {
   return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}};
 }
 
+// A popup: its panel's title along the top and the close button over the corner, the content
+// below the title inside the panel's edges.
+struct PopupLayout {
+  Box title{Anchor::TopStretch, {0, -24}, {0, 90}};
+  Box close{Anchor::TopRight, {30, 30}, {kMinTouch, kMinTouch}};
+  Box content{Anchor::Stretch, {0, -60}, {0, 0}};
+  eng::Vec2 contentSize{-48, -168};
+};
+constexpr PopupLayout kPopup;
+
+constexpr Box kNotificationDot{Anchor::TopRight, {16, 16}, {44, 44}};
+constexpr float kNotificationDotRadius = 22;
+constexpr Box kOverlayBurst{Anchor::Center, {0, 0}, {10, 10}};  // the point the burst leaves from
+
 }  // namespace
 
 eng::RectTransform& Place(eng::GameObject& object, Anchor anchor, eng::Vec2 position,
@@ -126,7 +140,7 @@ eng::Button& MakeButton(eng::GameObject& parent, const std::string& name, const 
   // Every press answers with a click, whatever else the button does.
   button.AddClickAction(button, "SoundManager.PlayFx",
                         [] { SoundManager::Play(FxTypes::BUTTONPRESS); });
-  eng::Text& text = NumberLabel(back.gameObject(), "Label", label, Anchor::Stretch, {0, 0}, {0, 0});
+  eng::Text& text = NumberLabel(back.gameObject(), "Label", label, kFill);
   text.fontSize = std::min(kBodyText, size.y * 0.45f);
   return button;
 }
@@ -141,11 +155,14 @@ eng::Slider& ProgressBar(eng::GameObject& parent, const std::string& name, Ancho
   eng::Image& background = Panel(parent, name, anchor, position, size, back, size.y / 2);
   background.raycastTarget = false;
   eng::Slider& slider = background.gameObject().AddComponent<eng::Slider>();
-  eng::Image& bar =
-      Panel(background.gameObject(), "Fill", Anchor::Stretch, {0, 0}, {0, 0}, fill, size.y / 2);
+  eng::Image& bar = Panel(background.gameObject(), "Fill", kFill, fill, size.y / 2);
   bar.raycastTarget = false;
   slider.fillRect = &bar.rectTransform();
   return slider;
+}
+
+eng::RectTransform& Place(eng::GameObject& object, const Box& box) {
+  return Place(object, box.anchor, box.position, box.size);
 }
 
 eng::GameObject& Node(eng::GameObject& parent, const std::string& name, const Box& box) {
@@ -184,7 +201,7 @@ eng::Slider& ProgressBar(eng::GameObject& parent, const std::string& name, const
 
 eng::GameObject& NotificationDot(eng::GameObject& button) {
   eng::Image& dot =
-      Panel(button, "NotificationDot", Anchor::TopRight, {16, 16}, {44, 44}, palette::kAlert, 22);
+      Panel(button, "NotificationDot", kNotificationDot, palette::kAlert, kNotificationDotRadius);
   dot.raycastTarget = false;
   dot.outlineWidth = 4;
   dot.gameObject().SetActive(false);
@@ -193,7 +210,7 @@ eng::GameObject& NotificationDot(eng::GameObject& button) {
 
 PopupPanel FillPopup(eng::GameObject& root, const std::string& title, eng::Vec2 panelSize,
                      bool closeOnDim) {
-  eng::Image& dim = Panel(root, "Dim", Anchor::Stretch, {0, 0}, {0, 0}, palette::kDim, 0);
+  eng::Image& dim = Panel(root, "Dim", kFill, palette::kDim, 0);
   dim.outlineWidth = 0;
   eng::Ref<eng::GameObject> rootRef(root);
   if (closeOnDim) {
@@ -201,12 +218,10 @@ PopupPanel FillPopup(eng::GameObject& root, const std::string& title, eng::Vec2 
       if (rootRef) rootRef->SetActive(false);
     });
   }
-  eng::Image& panel = Panel(root, "Panel", Anchor::Center, {0, 0}, panelSize, palette::kSand);
-  eng::Text& heading =
-      Label(panel.gameObject(), "Title", title, Anchor::TopStretch, {0, -24}, {0, 90}, kTitleText);
+  eng::Image& panel = Panel(root, "Panel", {Anchor::Center, {0, 0}, panelSize}, palette::kSand);
+  eng::Text& heading = Label(panel.gameObject(), "Title", title, kPopup.title, kTitleText);
   heading.bold = true;
-  eng::Button& close = MakeButton(panel.gameObject(), "Close", "X", Anchor::TopRight, {30, 30},
-                                  {kMinTouch, kMinTouch}, palette::kAlert);
+  eng::Button& close = MakeButton(panel.gameObject(), "Close", "X", kPopup.close, palette::kAlert);
   close.AddClickAction(root, "Popup.Close", [rootRef] {
     if (rootRef) rootRef->SetActive(false);
   });
@@ -216,17 +231,16 @@ PopupPanel FillPopup(eng::GameObject& root, const std::string& title, eng::Vec2 
 
 Popup MakePopup(eng::GameObject& canvas, const std::string& name, const std::string& title,
                 eng::Vec2 panelSize, bool closeOnDim) {
-  eng::GameObject& root = Node(canvas, name, Anchor::Stretch, {0, 0}, {0, 0});
+  eng::GameObject& root = Node(canvas, name, kFill);
   const PopupPanel inside = FillPopup(root, title, panelSize, closeOnDim);
-  eng::GameObject& content = Node(inside.panel, "Content", Anchor::Stretch, {0, -60}, {0, 0});
-  eng::RectTransform& contentRect = eng::EnsureRectTransform(content);
-  contentRect.setSizeDelta({-48, -168});  // inside the panel, below the title
+  eng::GameObject& content = Node(inside.panel, "Content", kPopup.content);
+  eng::EnsureRectTransform(content).setSizeDelta(kPopup.contentSize);
   return Popup{root, inside.panel, inside.title, inside.close, content};
 }
 
 eng::ParticleSystem& OverlayBurst(eng::GameObject& parent, const std::string& name,
                                   const std::string& sprite, int count) {
-  eng::GameObject& node = Node(parent, name, Anchor::Center, {0, 0}, {10, 10});
+  eng::GameObject& node = Node(parent, name, kOverlayBurst);
   auto& fx = node.AddComponent<eng::ParticleSystem>();
   fx.space = eng::DrawSpace::Overlay;
   fx.overlayOrder = 0;

@@ -44,6 +44,10 @@ struct Box {
   eng::Vec2 position{};
   eng::Vec2 size{};
 };
+// The whole of the parent.
+inline constexpr Box kFill{Anchor::Stretch, {0, 0}, {0, 0}};
+// A point at the parent's centre: an object that only carries components.
+inline constexpr Box kHolder{Anchor::Center, {0, 0}, {0, 0}};
 
 inline constexpr float kCornerRadius = 28;
 inline constexpr float kOutlineWidth = 6;
@@ -51,6 +55,8 @@ inline constexpr float kBodyText = 44;
 inline constexpr float kTitleText = 56;
 inline constexpr float kBarNumberText = 64;
 inline constexpr float kMinTouch = 120;
+// The bar along the bottom of both scenes, under their list and scene buttons.
+inline constexpr Box kBottomBar{Anchor::BottomStretch, {0, 0}, {0, 220}};
 
 // Positions `object`'s rectangle (adding one if it has none).
 eng::RectTransform& Place(eng::GameObject& object, Anchor anchor, eng::Vec2 position,
@@ -86,6 +92,7 @@ eng::Slider& ProgressBar(eng::GameObject& parent, const std::string& name, Ancho
                          eng::Vec2 position, eng::Vec2 size, eng::Color fill,
                          eng::Color back = {0.1f, 0.15f, 0.2f, 0.6f});
 // The same, placed by a layout table's box.
+eng::RectTransform& Place(eng::GameObject& object, const Box& box);
 eng::GameObject& Node(eng::GameObject& parent, const std::string& name, const Box& box);
 eng::Image& Panel(eng::GameObject& parent, const std::string& name, const Box& box, eng::Color fill,
                   float cornerRadius = kCornerRadius);

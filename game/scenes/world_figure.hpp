@@ -15,6 +15,9 @@
 
 namespace game::figure {
 
+// The pivot of a picture that stands on its feet (its bottom centre).
+inline constexpr eng::Vec2 kFeet{0.5f, 0};
+
 // A child of `parent` at `at`, in its parent's space.
 eng::GameObject& Point(eng::GameObject& parent, const std::string& name, eng::Vec3 at);
 // A sprite on `object`, `size` world units, layered at `order`.
