@@ -57,23 +57,31 @@ function downloadSize(site) {
   return { raw, compressed };
 }
 
-// Resident memory of the browser's renderer processes (the page's tab), in bytes.
-function rendererRss(browserPid) {
-  let total = 0;
+function parentOf(pid) {
+  const stat = fs.readFileSync(`/proc/${pid}/stat`, "utf8");
+  return Number(stat.slice(stat.lastIndexOf(")") + 2).split(" ")[1]);
+}
+
+// The memory of the page's renderer process (the tab), in bytes: resident, and its own (private)
+// pages, which leave out the shared libraries every tab maps alike. Renderers hang under the
+// browser's zygote, so the browser is looked for among their ancestors.
+function rendererMemory(browserPid) {
+  let best = { rss: 0, own: 0 };
   for (const pid of fs.readdirSync("/proc").filter((p) => /^\d+$/.test(p))) {
     try {
-      const cmdline = fs.readFileSync(`/proc/${pid}/cmdline`, "utf8");
-      if (!cmdline.includes("--type=renderer")) continue;
-      const stat = fs.readFileSync(`/proc/${pid}/stat`, "utf8");
-      const ppid = Number(stat.slice(stat.lastIndexOf(")") + 2).split(" ")[1]);
-      if (ppid !== browserPid) continue;
-      const status = fs.readFileSync(`/proc/${pid}/status`, "utf8");
-      total = Math.max(total, Number(/VmRSS:\s+(\d+)/.exec(status)[1]) * 1024);
+      if (!fs.readFileSync(`/proc/${pid}/cmdline`, "utf8").includes("--type=renderer")) continue;
+      let up = parentOf(pid);
+      while (up > 1 && up !== browserPid) up = parentOf(up);
+      if (up !== browserPid) continue;
+      const rollup = fs.readFileSync(`/proc/${pid}/smaps_rollup`, "utf8");
+      const kb = (name) => Number(new RegExp(`^${name}:\\s+(\\d+)`, "m").exec(rollup)?.[1] ?? 0);
+      const memory = { rss: kb("Rss") * 1024, own: (kb("Private_Clean") + kb("Private_Dirty")) * 1024 };
+      if (memory.rss > best.rss) best = memory;
     } catch {
       // gone meanwhile
     }
   }
-  return total;
+  return best;
 }
 
 async function firstFrameMs(server) {
@@ -121,7 +129,7 @@ async function lateFrame(server, saveBytes, seconds) {
     const stats = await page.evaluate("window.lakeside.frameStats()");
     const heap = await page.evaluate("(window.Module?.HEAP8?.length ?? 0)");
     const coins = await page.evaluate(`window.lakeside.read("*:BankUI.coinsText")`);
-    return { ...stats, rss: rendererRss(browser.pid), heap, coins };
+    return { ...stats, ...rendererMemory(browser.pid), heap, coins };
   } finally {
     await browser.close();
   }
@@ -153,8 +161,9 @@ async function main() {
         `(${late[0].frames} frames a run, coins ${late[0].coins})`,
     );
     console.log(
-      `tab memory: ${(median(late.map((r) => r.rss)) / 2 ** 20).toFixed(0)} MiB resident ` +
-        `(renderer process), the game's heap ${(median(late.map((r) => r.heap)) / 2 ** 20).toFixed(0)} MiB`,
+      `tab memory (the page's renderer process): ${(median(late.map((r) => r.own)) / 2 ** 20).toFixed(0)} MiB ` +
+        `of its own, ${(median(late.map((r) => r.rss)) / 2 ** 20).toFixed(0)} MiB resident with the shared libraries; ` +
+        `the game's heap ${(median(late.map((r) => r.heap)) / 2 ** 20).toFixed(0)} MiB`,
     );
   } finally {
     await server.close();

@@ -35,10 +35,10 @@ void Copy(int handle, const Rect& at, int alpha) {
 
 // The page's canvases count in the tab's memory: budgets well inside what a phone allows.
 CanvasDrawListExecutor::CanvasDrawListExecutor()
-    : sprites_(4096, 48u << 20),
-      tinted_(1024, 16u << 20),
-      texts_(1024, 16u << 20),
-      rects_(4096, 16u << 20) {}
+    : sprites_(4096, 32u << 20),
+      tinted_(1024, 8u << 20),
+      texts_(1024, 12u << 20),
+      rects_(4096, 8u << 20) {}
 
 CanvasDrawListExecutor::~CanvasDrawListExecutor() {
   if (placeholder_ > 0) lkweb_release(placeholder_);

@@ -291,7 +291,7 @@ var LibraryLakesideWeb = {
       if (awaited) LKWEB.loadPicture(path, true);
       else LKWEB.backlog.push(path);
     });
-    LKWEB.liveLimit = awaited ? Infinity : 128;
+    LKWEB.liveLimit = awaited ? Infinity : 64;
   },
 
   lkweb_ready__deps: ['$LKWEB'],
