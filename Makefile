@@ -72,7 +72,8 @@ fuzz:
 
 # Every benchmark (offscreen rows on the software renderer, or on the one SDL_RENDER_DRIVER
 # names), the late-game offscreen rows again on OpenGL (for longer: a software OpenGL compiles
-# its shaders while it draws the first frames), then the whole-process figures.
+# its shaders while it draws the first frames), then the whole-process figures and the phone
+# build's in headless chromium.
 bench: deps
 	cmake -S . -B $(BUILD) $(GEN) -DCMAKE_BUILD_TYPE=Release -DLK_BENCH=ON
 	cmake --build $(BUILD) -j $(JOBS)
@@ -83,6 +84,9 @@ bench: deps
 	    --benchmark_min_time=1; fi
 	@echo "== bench/process_figures.py"; bench/process_figures.py $(BUILD)
 	@echo "== bench/idle_cpu.py"; bench/idle_cpu.py $(BUILD)
+	@$(MAKE) --no-print-directory web
+	@echo "== bench/web_figures.mjs"; node bench/web_figures.mjs --site $(WEB)/site \
+	  --late-save $(BUILD)/bench/late_game_save
 
 # Installing for one player (~/.local) or, with PREFIX=/usr/local and sudo, for everyone; a
 # packager stages with DESTDIR=... PREFIX=/usr.
