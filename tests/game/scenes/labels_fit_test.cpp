@@ -4,10 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <memory>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/backend/sdl/sdl_backend.hpp"
@@ -88,17 +89,58 @@ class LabelsFitTest : public testing_support::KeptSaveTest {
 
   // Every amount shown becomes the widest one.
   void ShowLongestAmounts() {
-    // The short form's suffixes: k, m, b, t, then two letters (a time such as "1.5s" is not one).
-    static const std::regex amount(R"(\d+\.\d(k|m|b|t|[a-z]{2})\b)");
     for (eng::Text* text : world().FindObjectsOfType<eng::Text>()) {
-      text->setText(std::regex_replace(text->text(), amount, kLongestAmount));
+      text->setText(WithLongestAmounts(text->text()));
     }
     for (eng::TextRenderer* text : world().FindObjectsOfType<eng::TextRenderer>()) {
-      text->setText(std::regex_replace(text->text(), amount, kLongestAmount));
+      text->setText(WithLongestAmounts(text->text()));
     }
     for (eng::Canvas* canvas : world().FindObjectsOfType<eng::Canvas>()) canvas->LayoutNow();
   }
 
+ public:
+  // Each short-form amount in `text` ("12.5m", "3.0ab") replaced by the longest one. The suffixes
+  // are k, m, b, t, then two letters, so a time such as "1.5s" is not one. (Written out: GCC 12
+  // warns falsely inside std::regex under the sanitizers.)
+  static std::string WithLongestAmounts(const std::string& text) {
+    const auto digit = [&](std::size_t i) {
+      return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
+    };
+    const auto lower = [&](std::size_t i) {
+      return i < text.size() && std::islower(static_cast<unsigned char>(text[i]));
+    };
+    const auto wordGoesOn = [&](std::size_t i) {
+      return i < text.size() && std::isalnum(static_cast<unsigned char>(text[i]));
+    };
+    std::string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+      std::size_t j = i;
+      while (digit(j)) ++j;
+      if (j > i && j < text.size() && text[j] == '.' && digit(j + 1)) {
+        const std::size_t suffix = j + 2;
+        std::size_t end = 0;
+        if (lower(suffix) &&
+            std::string_view("kmbt").find(text[suffix]) != std::string_view::npos &&
+            !wordGoesOn(suffix + 1)) {
+          end = suffix + 1;
+        } else if (lower(suffix) && lower(suffix + 1) && !wordGoesOn(suffix + 2)) {
+          end = suffix + 2;
+        }
+        if (end > 0) {
+          out += kLongestAmount;
+          i = end;
+          continue;
+        }
+      }
+      if (j == i) j = i + 1;
+      out.append(text, i, j - i);
+      i = j;
+    }
+    return out;
+  }
+
+ protected:
   // Where a label's glyphs land on the screen, and the box they must keep in.
   struct Placed {
     const eng::Text* text;
@@ -196,6 +238,13 @@ class LabelsFitTest : public testing_support::KeptSaveTest {
 };
 
 // Late in the game, and midway, where the lists still show their prices on their buttons.
+TEST(LongestAmountsTest, OnlyShortFormAmountsAreWidened) {
+  EXPECT_EQ(LabelsFitTest::WithLongestAmounts("+12.5m and 3.0ab, 7.1kb"),
+            "+999.9zz and 999.9zz, 999.9zz");
+  // A time, a plain number and a word that goes on are left as they are.
+  EXPECT_EQ(LabelsFitTest::WithLongestAmounts("1.5s 100 2.0kilo lv.3"), "1.5s 100 2.0kilo lv.3");
+}
+
 TEST_F(LabelsFitTest, PondSceneLabelsFitAtTheLongestAmounts) {
   for (const bool midway : {false, true}) {
     SCOPED_TRACE(midway ? "midway" : "late");
