@@ -1,24 +1,17 @@
 #include "engine/backend/sdl/draw_list_executor.hpp"
 
-#include <algorithm>
 #include <cmath>
-#include <variant>
+#include <optional>
 
 #include "engine/backend/sdl/sprite_texture_cache.hpp"
 #include "engine/backend/sdl/text_texture_cache.hpp"
+#include "engine/render/draw_list_dispatch.hpp"
 
 namespace eng::sdl {
 namespace {
 
 Uint8 Channel(float v) {
   return static_cast<Uint8>(std::lround(Clamp01(v) * 255));
-}
-
-Rect Intersect(const Rect& a, const Rect& b) {
-  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-  const float x1 = std::min(a.x + a.width, b.x + b.width);
-  const float y1 = std::min(a.y + a.height, b.y + b.height);
-  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
 }  // namespace
@@ -46,7 +39,7 @@ void DrawListExecutor::Copy(SDL_Texture* texture, std::uint64_t id, const SDL_FR
       SDL_GetTextureAlphaMod(texture, &a);
       SDL_SetTextureColorMod(sized, r, g, b);
       SDL_SetTextureAlphaMod(sized, a);
-      ApplyClip();  // a new copy was drawn with the clip off
+      SetClip(clips_.pixels());  // a new copy was drawn with the clip off
       texture = sized;
     }
   }
@@ -60,52 +53,21 @@ SDL_FRect DrawListExecutor::ToSdl(const Rect& r) const {
 
 void DrawListExecutor::Execute(const DrawList& list, SpriteLibrary& library, int screenHeight) {
   screenHeight_ = screenHeight;
-  clips_.clear();
-  clipEmpty_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
-  for (const DrawCommand& command : list.commands()) {
-    std::visit(
-        [&](const auto& c) {
-          using T = std::decay_t<decltype(c)>;
-          if constexpr (std::is_same_v<T, PushClipCommand>) {
-            PushClip(c.rect);
-          } else if constexpr (std::is_same_v<T, PopClipCommand>) {
-            PopClip();
-          } else if (!clipEmpty_) {
-            if constexpr (std::is_same_v<T, SpriteCommand>) DrawSprite(c, library);
-            if constexpr (std::is_same_v<T, RectCommand>) DrawRect(c);
-            if constexpr (std::is_same_v<T, TextCommand>) DrawText(c);
-          }
-        },
-        command);
-  }
+  DispatchDrawList(list, screenHeight, clips_,
+                   Overloaded{[&](const SpriteCommand& c) { DrawSprite(c, library); },
+                              [&](const RectCommand& c) { DrawRect(c); },
+                              [&](const TextCommand& c) { DrawText(c); }},
+                   [&](const std::optional<PixelRect>& clip) { SetClip(clip); });
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void DrawListExecutor::PushClip(const Rect& r) {
-  clips_.push_back(clips_.empty() ? r : Intersect(clips_.back(), r));
-  ApplyClip();
-}
-
-void DrawListExecutor::PopClip() {
-  if (!clips_.empty()) clips_.pop_back();
-  ApplyClip();
-}
-
-void DrawListExecutor::ApplyClip() {
-  if (clips_.empty()) {
-    clipEmpty_ = false;
+void DrawListExecutor::SetClip(const std::optional<PixelRect>& clip) {
+  if (!clip) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
   }
-  const SDL_FRect f = ToSdl(clips_.back());
-  const int x0 = static_cast<int>(std::floor(f.x)), y0 = static_cast<int>(std::floor(f.y));
-  const int x1 = static_cast<int>(std::ceil(f.x + f.w)),
-            y1 = static_cast<int>(std::ceil(f.y + f.h));
-  // SDL takes an empty clip rectangle as "no clipping", so an empty one skips drawing instead.
-  clipEmpty_ = x1 <= x0 || y1 <= y0;
-  if (clipEmpty_) return;
-  const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+  const SDL_Rect rect{clip->x, clip->y, clip->width, clip->height};
   SDL_RenderSetClipRect(renderer_, &rect);
 }
 

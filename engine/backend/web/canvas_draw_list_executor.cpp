@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <variant>
+#include <optional>
+#include <vector>
 
 #include "engine/backend/web/canvas_api.hpp"
 #include "engine/backend/web/raster_size.hpp"
 #include "engine/backend/web/rounded_rect_raster.hpp"
 #include "engine/backend/web/text_placement.hpp"
+#include "engine/render/draw_list_dispatch.hpp"
 #include "engine/render/sprite_library.hpp"
 
 namespace eng::web {
@@ -18,11 +20,12 @@ int Channel(float v) {
   return static_cast<int>(std::lround(Clamp01(v) * 255));
 }
 
-Rect Intersect(const Rect& a, const Rect& b) {
-  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-  const float x1 = std::min(a.x + a.width, b.x + b.width);
-  const float y1 = std::min(a.y + a.height, b.y + b.height);
-  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+void SetClip(const std::optional<PixelRect>& clip) {
+  if (clip) {
+    lkweb_clip(1, clip->x, clip->y, clip->width, clip->height);
+  } else {
+    lkweb_clip(0, 0, 0, 0, 0);
+  }
 }
 
 // At whole pixels, cut as the desktop cuts them, so that both put a picture on the same pixels.
@@ -57,56 +60,19 @@ bool CanvasDrawListExecutor::Execute(const DrawList& list, SpriteLibrary& librar
                                      Color background, bool exact) {
   screenHeight_ = screenHeight;
   exact_ = exact;
-  clips_.clear();
-  clipEmpty_ = false;
   complete_ = true;
   // Text drawn before the font has come would be kept in another face.
   if (!fontsReady_) fontsReady_ = lkweb_ready() != 0;
   lkweb_begin_frame(Channel(background.r), Channel(background.g), Channel(background.b));
-  for (const DrawCommand& command : list.commands()) {
-    std::visit(
-        [&](const auto& c) {
-          using T = std::decay_t<decltype(c)>;
-          if constexpr (std::is_same_v<T, PushClipCommand>) {
-            PushClip(c.rect);
-          } else if constexpr (std::is_same_v<T, PopClipCommand>) {
-            PopClip();
-          } else if (!clipEmpty_) {
-            if constexpr (std::is_same_v<T, SpriteCommand>) DrawSprite(c, library);
-            if constexpr (std::is_same_v<T, RectCommand>) DrawRect(c);
-            if constexpr (std::is_same_v<T, TextCommand>) DrawText(c);
-          }
-        },
-        command);
-  }
+  DispatchDrawList(list, screenHeight, clips_,
+                   Overloaded{[&](const SpriteCommand& c) { DrawSprite(c, library); },
+                              [&](const RectCommand& c) { DrawRect(c); },
+                              [&](const TextCommand& c) { DrawText(c); }},
+                   SetClip);
   lkweb_end_frame();
   std::swap(pathsBefore_, pathsNow_);
   pathsNow_.clear();
   return complete_;
-}
-
-void CanvasDrawListExecutor::PushClip(const Rect& r) {
-  clips_.push_back(clips_.empty() ? r : Intersect(clips_.back(), r));
-  ApplyClip();
-}
-
-void CanvasDrawListExecutor::PopClip() {
-  if (!clips_.empty()) clips_.pop_back();
-  ApplyClip();
-}
-
-void CanvasDrawListExecutor::ApplyClip() {
-  if (clips_.empty()) {
-    clipEmpty_ = false;
-    lkweb_clip(0, 0, 0, 0, 0);
-    return;
-  }
-  const Rect f = ToTopLeft(clips_.back());
-  const int x0 = static_cast<int>(std::floor(f.x)), y0 = static_cast<int>(std::floor(f.y));
-  const int x1 = static_cast<int>(std::ceil(f.x + f.width));
-  const int y1 = static_cast<int>(std::ceil(f.y + f.height));
-  clipEmpty_ = x1 <= x0 || y1 <= y0;
-  if (!clipEmpty_) lkweb_clip(1, x0, y0, x1 - x0, y1 - y0);
 }
 
 int CanvasDrawListExecutor::SpriteBitmap(const SpriteCommand& c, SpriteLibrary& library) {

@@ -8,9 +8,9 @@
 
 #include <string>
 #include <unordered_set>
-#include <vector>
 
 #include "engine/backend/web/bitmap_cache.hpp"
+#include "engine/render/clip_stack.hpp"
 #include "engine/render/draw_list.hpp"
 
 namespace eng {
@@ -41,9 +41,6 @@ class CanvasDrawListExecutor {
   void DrawSprite(const SpriteCommand& c, SpriteLibrary& library);
   void DrawRect(const RectCommand& c);
   void DrawText(const TextCommand& c);
-  void PushClip(const Rect& r);
-  void PopClip();
-  void ApplyClip();
   Rect ToTopLeft(const Rect& r) const;
   int Placeholder();
 
@@ -54,8 +51,7 @@ class CanvasDrawListExecutor {
   int placeholder_ = 0;
   std::string key_;
   int screenHeight_ = 0;
-  std::vector<Rect> clips_;  // intersected, in the list's coordinates
-  bool clipEmpty_ = false;
+  ClipStack clips_;
   bool complete_ = true;
   bool exact_ = false;
   // Shapes drawn as paths in the last frame and this one: one seen twice in a row stays.
