@@ -16,6 +16,9 @@ template <class... F>
 struct Overloaded : F... {
   using F::operator()...;
 };
+// Spelled out for the browser's compiler, which deduces no aggregate's arguments.
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 // `draw` is called with each SpriteCommand, RectCommand and TextCommand in order, and
 // `setClip` with clips.pixels() after every push and pop (none: clip nothing). Under a clip
