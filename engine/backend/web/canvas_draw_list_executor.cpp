@@ -139,13 +139,11 @@ void CanvasDrawListExecutor::DrawRect(const RectCommand& c) {
                     Channel(c.fill.b), Channel(c.fill.a));
     return;
   }
-  const std::optional<RoundedRectShape> shape =
-      ShapeOf(r, c.cornerRadius, c.fill, c.outline, c.outlineWidth);
-  if (!shape) return;
-  const Bitmap* bitmap = rects_.Find(shape->key);
-  if (!bitmap && !exact_ && !pathsBefore_.contains(shape->key)) {
-    pathsNow_.insert(shape->key);
-    const RoundedRectShape& s = *shape;
+  if (!ShapeOf(r, c.cornerRadius, c.fill, c.outline, c.outlineWidth, shape_)) return;
+  const RoundedRectShape& s = shape_;
+  const Bitmap* bitmap = rects_.Find(s.key);
+  if (!bitmap && !exact_ && !pathsBefore_.contains(s.key)) {
+    pathsNow_.insert(s.key);
     // Where the raster would put it: the same shift and the same limits.
     const float shift = 0.5f;
     const float half = std::min(s.size.x, s.size.y) / 2;
@@ -159,11 +157,11 @@ void CanvasDrawListExecutor::DrawRect(const RectCommand& c) {
     return;
   }
   if (!bitmap) {
-    const std::vector<std::uint8_t> pixels = Rasterise(*shape);
-    const int handle = lkweb_pixels_bitmap(pixels.data(), shape->width, shape->height);
-    bitmap = &rects_.Insert(shape->key, Bitmap{handle, shape->width, shape->height});
+    const std::vector<std::uint8_t> pixels = Rasterise(s);
+    const int handle = lkweb_pixels_bitmap(pixels.data(), s.width, s.height);
+    bitmap = &rects_.Insert(s.key, Bitmap{handle, s.width, s.height});
   }
-  lkweb_draw_bitmap(bitmap->handle, shape->x, shape->y, shape->width, shape->height, 255);
+  lkweb_draw_bitmap(bitmap->handle, s.x, s.y, s.width, s.height, 255);
 }
 
 void CanvasDrawListExecutor::DrawText(const TextCommand& c) {

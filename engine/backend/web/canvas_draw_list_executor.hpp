@@ -12,6 +12,7 @@
 #include "engine/backend/web/bitmap_cache.hpp"
 #include "engine/render/clip_stack.hpp"
 #include "engine/render/draw_list.hpp"
+#include "engine/render/rounded_rect_shape.hpp"
 
 namespace eng {
 class SpriteLibrary;
@@ -50,6 +51,7 @@ class CanvasDrawListExecutor {
   BitmapCache rects_;
   int placeholder_ = 0;
   std::string key_;
+  RoundedRectShape shape_;  // reused, so that a lookup allocates nothing
   int screenHeight_ = 0;
   ClipStack clips_;
   bool complete_ = true;
