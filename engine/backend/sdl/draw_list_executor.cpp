@@ -6,6 +6,7 @@
 #include "engine/backend/sdl/sprite_texture_cache.hpp"
 #include "engine/backend/sdl/text_texture_cache.hpp"
 #include "engine/render/draw_list_dispatch.hpp"
+#include "engine/render/text_placement.hpp"
 
 namespace eng::sdl {
 namespace {
@@ -136,26 +137,12 @@ DrawListExecutor::PlacedText DrawListExecutor::Place(const TextCommand& c) {
   const TextTexture* text = placed.texture;
   if (!text) return placed;
   // The texture was made at a whole pixel size; it is scaled to the size asked for.
-  float k = c.fontSize / static_cast<float>(text->rasterSize);
-  const float inkWidth = static_cast<float>(text->width - 2 * text->outline) * k;
-  if (c.shrinkToFit && !c.wrap && inkWidth > c.dest.width && inkWidth > 0)
-    k *= c.dest.width / inkWidth;
-  const float w = static_cast<float>(text->width) * k;
-  const float h = static_cast<float>(text->height) * k;
-  const float pad = static_cast<float>(text->outline) * k;
-  float x = c.dest.x + (c.dest.width - w) / 2;
-  if (c.align == TextAlign::Left) x = c.dest.x - pad;
-  if (c.align == TextAlign::Right) x = c.dest.x + c.dest.width - w + pad;
-  float y = c.dest.y + (c.dest.height - h) / 2;  // lower edge, y up
-  if (c.valign == TextVAlign::Top) y = c.dest.y + c.dest.height - h + pad;
-  if (c.valign == TextVAlign::Bottom) y = c.dest.y - pad;
-  // Whole pixels keep unscaled text crisp.
-  if (k == 1) {
-    x = std::round(x);
-    y = std::round(y);
-  }
-  placed.quad = Rect{x, y, w, h};
-  placed.ink = Rect{x + pad, y + pad, w - 2 * pad, h - 2 * pad};
+  TextRaster raster;
+  raster.size = text->rasterSize;
+  raster.outline = text->outline;
+  const TextPlacement at = PlaceText(c, raster, text->width, text->height);
+  placed.quad = at.bitmap;
+  placed.ink = at.ink;
   return placed;
 }
 

@@ -9,9 +9,9 @@
 #include "engine/backend/web/canvas_api.hpp"
 #include "engine/backend/web/raster_size.hpp"
 #include "engine/backend/web/rounded_rect_raster.hpp"
-#include "engine/backend/web/text_placement.hpp"
 #include "engine/render/draw_list_dispatch.hpp"
 #include "engine/render/sprite_library.hpp"
+#include "engine/render/text_placement.hpp"
 
 namespace eng::web {
 namespace {
@@ -183,7 +183,7 @@ void CanvasDrawListExecutor::DrawText(const TextCommand& c) {
     if (handle <= 0) return;
     bitmap = &texts_.Insert(raster.key, Bitmap{handle, size[0], size[1]});
   }
-  const Rect placed = PlaceText(c, raster, bitmap->width, bitmap->height);
+  const Rect placed = PlaceText(c, raster, bitmap->width, bitmap->height).bitmap;
   Copy(bitmap->handle, ToTopLeft(placed), Channel(c.color.a));
 }
 
