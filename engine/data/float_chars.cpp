@@ -10,14 +10,6 @@
 namespace eng {
 namespace {
 
-template <class F>
-std::to_chars_result Write(char* first, char* last, F value) {
-  const auto size = static_cast<std::size_t>(last - first);
-  const auto written = fmt::format_to_n(first, size, "{}", value);
-  if (written.size > size) return {last, std::errc::value_too_large};
-  return {written.out, std::errc()};
-}
-
 // The end of the text strtod may read: from_chars takes no blanks, plus sign or hexadecimal,
 // which strtod would (of "0x10" it reads the "0"). Null when no number starts the text.
 const char* NumberLimit(const char* first, const char* last) {
@@ -31,8 +23,20 @@ const char* NumberLimit(const char* first, const char* last) {
   return starts ? last : nullptr;
 }
 
-template <class F>
-std::from_chars_result Read(const char* first, const char* last, F& value) {
+}  // namespace
+
+namespace portable {
+
+template <Float F>
+std::to_chars_result FloatToChars(char* first, char* last, F value) {
+  const auto size = static_cast<std::size_t>(last - first);
+  const auto written = fmt::format_to_n(first, size, "{}", value);
+  if (written.size > size) return {last, std::errc::value_too_large};
+  return {written.out, std::errc()};
+}
+
+template <Float F>
+std::from_chars_result FloatFromChars(const char* first, const char* last, F& value) {
   const char* const limit = NumberLimit(first, last);
   if (!limit) return {first, std::errc::invalid_argument};
   const std::string text(first, limit);  // strtod wants a terminated string
@@ -51,65 +55,56 @@ std::from_chars_result Read(const char* first, const char* last, F& value) {
   return {stop, std::errc()};
 }
 
-}  // namespace
-
-namespace portable {
-
-std::to_chars_result FloatToChars(char* first, char* last, float value) {
-  return Write(first, last, value);
-}
-
-std::to_chars_result FloatToChars(char* first, char* last, double value) {
-  return Write(first, last, value);
-}
-
-std::from_chars_result FloatFromChars(const char* first, const char* last, float& value) {
-  return Read(first, last, value);
-}
-
-std::from_chars_result FloatFromChars(const char* first, const char* last, double& value) {
-  return Read(first, last, value);
-}
+template std::to_chars_result FloatToChars(char*, char*, float);
+template std::to_chars_result FloatToChars(char*, char*, double);
+template std::from_chars_result FloatFromChars(const char*, const char*, float&);
+template std::from_chars_result FloatFromChars(const char*, const char*, double&);
 
 }  // namespace portable
 
+namespace {
+
 // The browser build's C++ library declares the floating-point overloads deleted.
 #ifdef __EMSCRIPTEN__
-
-std::to_chars_result FloatToChars(char* first, char* last, float value) {
-  return portable::FloatToChars(first, last, value);
-}
-
-std::to_chars_result FloatToChars(char* first, char* last, double value) {
-  return portable::FloatToChars(first, last, value);
-}
-
-std::from_chars_result FloatFromChars(const char* first, const char* last, float& value) {
-  return portable::FloatFromChars(first, last, value);
-}
-
-std::from_chars_result FloatFromChars(const char* first, const char* last, double& value) {
-  return portable::FloatFromChars(first, last, value);
-}
-
+constexpr bool kStandardFloatChars = false;
 #else
+constexpr bool kStandardFloatChars = true;
+#endif
+
+template <portable::Float F>
+std::to_chars_result ToChars(char* first, char* last, F value) {
+  if constexpr (kStandardFloatChars) {
+    return std::to_chars(first, last, value);
+  } else {
+    return portable::FloatToChars(first, last, value);
+  }
+}
+
+template <portable::Float F>
+std::from_chars_result FromChars(const char* first, const char* last, F& value) {
+  if constexpr (kStandardFloatChars) {
+    return std::from_chars(first, last, value);
+  } else {
+    return portable::FloatFromChars(first, last, value);
+  }
+}
+
+}  // namespace
 
 std::to_chars_result FloatToChars(char* first, char* last, float value) {
-  return std::to_chars(first, last, value);
+  return ToChars(first, last, value);
 }
 
 std::to_chars_result FloatToChars(char* first, char* last, double value) {
-  return std::to_chars(first, last, value);
+  return ToChars(first, last, value);
 }
 
 std::from_chars_result FloatFromChars(const char* first, const char* last, float& value) {
-  return std::from_chars(first, last, value);
+  return FromChars(first, last, value);
 }
 
 std::from_chars_result FloatFromChars(const char* first, const char* last, double& value) {
-  return std::from_chars(first, last, value);
+  return FromChars(first, last, value);
 }
-
-#endif
 
 }  // namespace eng

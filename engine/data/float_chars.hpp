@@ -4,6 +4,7 @@
 // library has not, and there fmt writes the text and strtod/strtof read it.
 
 #include <charconv>
+#include <concepts>
 
 namespace eng {
 
@@ -16,10 +17,13 @@ std::from_chars_result FloatFromChars(const char* first, const char* last, doubl
 // The fmt and strtod forms themselves, built everywhere so that they are checked against the
 // standard library's where it has one.
 namespace portable {
-std::to_chars_result FloatToChars(char* first, char* last, float value);
-std::to_chars_result FloatToChars(char* first, char* last, double value);
-std::from_chars_result FloatFromChars(const char* first, const char* last, float& value);
-std::from_chars_result FloatFromChars(const char* first, const char* last, double& value);
+template <class F>
+concept Float = std::same_as<F, float> || std::same_as<F, double>;
+
+template <Float F>
+std::to_chars_result FloatToChars(char* first, char* last, F value);
+template <Float F>
+std::from_chars_result FloatFromChars(const char* first, const char* last, F& value);
 }  // namespace portable
 
 }  // namespace eng

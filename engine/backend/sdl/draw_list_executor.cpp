@@ -1,24 +1,18 @@
 #include "engine/backend/sdl/draw_list_executor.hpp"
 
-#include <algorithm>
 #include <cmath>
-#include <variant>
+#include <optional>
 
 #include "engine/backend/sdl/sprite_texture_cache.hpp"
 #include "engine/backend/sdl/text_texture_cache.hpp"
+#include "engine/render/draw_list_dispatch.hpp"
+#include "engine/render/text_placement.hpp"
 
 namespace eng::sdl {
 namespace {
 
 Uint8 Channel(float v) {
   return static_cast<Uint8>(std::lround(Clamp01(v) * 255));
-}
-
-Rect Intersect(const Rect& a, const Rect& b) {
-  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-  const float x1 = std::min(a.x + a.width, b.x + b.width);
-  const float y1 = std::min(a.y + a.height, b.y + b.height);
-  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
 }  // namespace
@@ -46,7 +40,7 @@ void DrawListExecutor::Copy(SDL_Texture* texture, std::uint64_t id, const SDL_FR
       SDL_GetTextureAlphaMod(texture, &a);
       SDL_SetTextureColorMod(sized, r, g, b);
       SDL_SetTextureAlphaMod(sized, a);
-      ApplyClip();  // a new copy was drawn with the clip off
+      SetClip(clips_.pixels());  // a new copy was drawn with the clip off
       texture = sized;
     }
   }
@@ -60,52 +54,21 @@ SDL_FRect DrawListExecutor::ToSdl(const Rect& r) const {
 
 void DrawListExecutor::Execute(const DrawList& list, SpriteLibrary& library, int screenHeight) {
   screenHeight_ = screenHeight;
-  clips_.clear();
-  clipEmpty_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
-  for (const DrawCommand& command : list.commands()) {
-    std::visit(
-        [&](const auto& c) {
-          using T = std::decay_t<decltype(c)>;
-          if constexpr (std::is_same_v<T, PushClipCommand>) {
-            PushClip(c.rect);
-          } else if constexpr (std::is_same_v<T, PopClipCommand>) {
-            PopClip();
-          } else if (!clipEmpty_) {
-            if constexpr (std::is_same_v<T, SpriteCommand>) DrawSprite(c, library);
-            if constexpr (std::is_same_v<T, RectCommand>) DrawRect(c);
-            if constexpr (std::is_same_v<T, TextCommand>) DrawText(c);
-          }
-        },
-        command);
-  }
+  DispatchDrawList(list, screenHeight, clips_,
+                   Overloaded{[&](const SpriteCommand& c) { DrawSprite(c, library); },
+                              [&](const RectCommand& c) { DrawRect(c); },
+                              [&](const TextCommand& c) { DrawText(c); }},
+                   [&](const std::optional<PixelRect>& clip) { SetClip(clip); });
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void DrawListExecutor::PushClip(const Rect& r) {
-  clips_.push_back(clips_.empty() ? r : Intersect(clips_.back(), r));
-  ApplyClip();
-}
-
-void DrawListExecutor::PopClip() {
-  if (!clips_.empty()) clips_.pop_back();
-  ApplyClip();
-}
-
-void DrawListExecutor::ApplyClip() {
-  if (clips_.empty()) {
-    clipEmpty_ = false;
+void DrawListExecutor::SetClip(const std::optional<PixelRect>& clip) {
+  if (!clip) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
   }
-  const SDL_FRect f = ToSdl(clips_.back());
-  const int x0 = static_cast<int>(std::floor(f.x)), y0 = static_cast<int>(std::floor(f.y));
-  const int x1 = static_cast<int>(std::ceil(f.x + f.w)),
-            y1 = static_cast<int>(std::ceil(f.y + f.h));
-  // SDL takes an empty clip rectangle as "no clipping", so an empty one skips drawing instead.
-  clipEmpty_ = x1 <= x0 || y1 <= y0;
-  if (clipEmpty_) return;
-  const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+  const SDL_Rect rect{clip->x, clip->y, clip->width, clip->height};
   SDL_RenderSetClipRect(renderer_, &rect);
 }
 
@@ -174,26 +137,12 @@ DrawListExecutor::PlacedText DrawListExecutor::Place(const TextCommand& c) {
   const TextTexture* text = placed.texture;
   if (!text) return placed;
   // The texture was made at a whole pixel size; it is scaled to the size asked for.
-  float k = c.fontSize / static_cast<float>(text->rasterSize);
-  const float inkWidth = static_cast<float>(text->width - 2 * text->outline) * k;
-  if (c.shrinkToFit && !c.wrap && inkWidth > c.dest.width && inkWidth > 0)
-    k *= c.dest.width / inkWidth;
-  const float w = static_cast<float>(text->width) * k;
-  const float h = static_cast<float>(text->height) * k;
-  const float pad = static_cast<float>(text->outline) * k;
-  float x = c.dest.x + (c.dest.width - w) / 2;
-  if (c.align == TextAlign::Left) x = c.dest.x - pad;
-  if (c.align == TextAlign::Right) x = c.dest.x + c.dest.width - w + pad;
-  float y = c.dest.y + (c.dest.height - h) / 2;  // lower edge, y up
-  if (c.valign == TextVAlign::Top) y = c.dest.y + c.dest.height - h + pad;
-  if (c.valign == TextVAlign::Bottom) y = c.dest.y - pad;
-  // Whole pixels keep unscaled text crisp.
-  if (k == 1) {
-    x = std::round(x);
-    y = std::round(y);
-  }
-  placed.quad = Rect{x, y, w, h};
-  placed.ink = Rect{x + pad, y + pad, w - 2 * pad, h - 2 * pad};
+  TextRaster raster;
+  raster.size = text->rasterSize;
+  raster.outline = text->outline;
+  const TextPlacement at = PlaceText(c, raster, text->width, text->height);
+  placed.quad = at.bitmap;
+  placed.ink = at.ink;
   return placed;
 }
 

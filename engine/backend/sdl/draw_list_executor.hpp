@@ -7,10 +7,11 @@
 
 #include <SDL.h>
 
-#include <vector>
+#include <optional>
 
 #include "engine/backend/sdl/rounded_rect_textures.hpp"
 #include "engine/backend/sdl/scaled_texture_cache.hpp"
+#include "engine/render/clip_stack.hpp"
 #include "engine/render/draw_list.hpp"
 
 namespace eng {
@@ -47,9 +48,7 @@ class DrawListExecutor {
   };
   PlacedText Place(const TextCommand& c);
   void DrawText(const TextCommand& c);
-  void PushClip(const Rect& r);
-  void PopClip();
-  void ApplyClip();
+  void SetClip(const std::optional<PixelRect>& clip);
   SDL_FRect ToSdl(const Rect& r) const;
   // Copies `texture` (known by `id`) to `dest`, at its own size on the software renderer.
   void Copy(SDL_Texture* texture, std::uint64_t id, const SDL_FRect& dest,
@@ -62,8 +61,7 @@ class DrawListExecutor {
   RoundedRectTextures rects_;
   ScaledTextureCache scaled_;
   int screenHeight_ = 0;
-  std::vector<Rect> clips_;  // intersected, in the list's coordinates
-  bool clipEmpty_ = false;
+  ClipStack clips_;
 };
 
 }  // namespace eng::sdl

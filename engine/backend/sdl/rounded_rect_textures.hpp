@@ -1,19 +1,16 @@
 #pragma once
-// Rounded rectangles (fill, corner radius, outline) rasterised into a texture once per shape and
-// then drawn as a plain copy. A shape is its size and its place in the pixel grid (both to a
-// quarter of a pixel), its radius, outline width and colours; its edges are smoothed over one
-// pixel as they fall at that place, and the outline blends into the fill over one pixel. The
-// least recently drawn shapes are forgotten beyond a byte budget. Coordinates are SDL's
+// Rounded rectangles rasterised into a texture once per shape and then drawn as a plain copy.
+// The least recently drawn shapes are forgotten beyond a byte budget. Coordinates are SDL's
 // (origin top left, y down).
 
 #include <SDL.h>
 
 #include <cstddef>
-#include <string>
 
 #include "engine/backend/sdl/lru_cache.hpp"
 #include "engine/backend/sdl/sdl_handles.hpp"
 #include "engine/core/math.hpp"
+#include "engine/render/rounded_rect_shape.hpp"
 
 namespace eng::sdl {
 
@@ -36,22 +33,13 @@ class RoundedRectTextures {
   int rasterCount() const { return rasterCount_; }
   std::size_t size() const { return textures_.size(); }
 
-  // The pixels of a shape `box` pixels large whose rectangle starts `offset` pixels into it, as
-  // straight-alpha ARGB8888 rows of `pitch` bytes (exposed for tests).
-  struct Shape {
-    Vec2 offset;
-    Vec2 size;
-    float radius = 0;
-    Color fill;
-    Color outline = Color::Clear();
-    float outlineWidth = 0;
-  };
-  static void Rasterise(const Shape& shape, int width, int height, Uint32* pixels, int pitch);
+  // The shape's pixels as straight-alpha ARGB8888 rows of `pitch` bytes (exposed for tests).
+  static void Rasterise(const RoundedRectShape& shape, Uint32* pixels, int pitch);
 
  private:
   SDL_Renderer* renderer_;
   LruCache<TexturePtr> textures_;
-  std::string key_;  // reused, so that a lookup allocates nothing
+  RoundedRectShape shape_;  // reused, so that a lookup allocates nothing
   int rasterCount_ = 0;
 };
 

@@ -2,7 +2,6 @@
 
 #include <SDL_ttf.h>
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/backend/sdl/font_set.hpp"
@@ -12,10 +11,6 @@ namespace {
 
 Uint8 Channel(float v) {
   return static_cast<Uint8>(std::lround(Clamp01(v) * 255));
-}
-
-void AppendBytes(std::string& key, const void* data, std::size_t n) {
-  key.append(static_cast<const char*>(data), n);
 }
 
 int WrappedAlign(TextAlign align) {
@@ -28,11 +23,6 @@ int WrappedAlign(TextAlign align) {
       return TTF_WRAPPED_ALIGN_RIGHT;
   }
   return TTF_WRAPPED_ALIGN_CENTER;
-}
-
-bool Blank(const std::string& text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; });
 }
 
 SurfacePtr Render(TTF_Font* font, const std::string& text, SDL_Color color, int wrapWidth) {
@@ -86,34 +76,14 @@ TextTexture TextTextureCache::Rasterise(const TextCommand& c, int size, int outl
 }
 
 const TextTexture* TextTextureCache::Get(const TextCommand& c) {
-  if (c.text.empty() || Blank(c.text) || !(c.fontSize >= 1)) return nullptr;
-  const int size = std::clamp(static_cast<int>(std::lround(c.fontSize)), 1, 512);
-  // The outline scales with the raster so that a scaled label keeps its proportions.
-  const float k = static_cast<float>(size) / c.fontSize;
-  const int outline =
-      c.outline.a > 0 ? std::clamp(static_cast<int>(std::lround(c.outlineWidth * k)), 0, 32) : 0;
-  const int wrapWidth = c.wrap ? std::max(1, static_cast<int>(std::lround(c.dest.width * k))) : 0;
-  // The texture's outline alpha is relative to the text's, so fading both keeps one texture.
-  const Uint8 outlineAlpha =
-      outline > 0 ? Channel(std::round(16 * Clamp01(c.outline.a / std::max(c.color.a, 1e-3f))) / 16)
-                  : 0;
-
-  std::string& key = key_;
-  key.assign(c.text);
-  key.push_back('\0');
-  const Uint8 fields[] = {
-      Channel(c.color.r),   Channel(c.color.g),         Channel(c.color.b),
-      Channel(c.outline.r), Channel(c.outline.g),       Channel(c.outline.b),
-      outlineAlpha,         static_cast<Uint8>(c.bold), static_cast<Uint8>(c.align)};
-  AppendBytes(key, fields, sizeof fields);
-  const int numbers[] = {size, outline, wrapWidth};
-  AppendBytes(key, numbers, sizeof numbers);
-
+  if (!RasterOf(c, raster_)) return nullptr;
+  const std::string& key = raster_.key;
   if (TextTexture* found = textures_.Find(key)) {
     ++hitCount_;
     return found;
   }
-  TextTexture made = Rasterise(c, size, outline, wrapWidth, outlineAlpha);
+  TextTexture made =
+      Rasterise(c, raster_.size, raster_.outline, raster_.wrapWidth, raster_.outlineAlpha);
   if (!made.texture) return nullptr;
   made.id = nextId_++;
   ++rasterCount_;

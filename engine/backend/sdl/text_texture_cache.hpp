@@ -11,6 +11,7 @@
 #include "engine/backend/sdl/lru_cache.hpp"
 #include "engine/backend/sdl/sdl_handles.hpp"
 #include "engine/render/draw_list.hpp"
+#include "engine/render/text_placement.hpp"
 
 namespace eng::sdl {
 
@@ -46,7 +47,7 @@ class TextTextureCache {
   SDL_Renderer* renderer_;
   const FontSet& fonts_;
   LruCache<TextTexture> textures_;
-  std::string key_;  // reused, so that a lookup allocates nothing
+  TextRaster raster_;  // reused, so that a lookup allocates nothing
   std::uint64_t nextId_ = 1;
   int rasterCount_ = 0;
   int hitCount_ = 0;

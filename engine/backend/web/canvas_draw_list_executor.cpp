@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <variant>
+#include <optional>
+#include <vector>
 
 #include "engine/backend/web/canvas_api.hpp"
 #include "engine/backend/web/raster_size.hpp"
 #include "engine/backend/web/rounded_rect_raster.hpp"
-#include "engine/backend/web/text_placement.hpp"
+#include "engine/render/draw_list_dispatch.hpp"
 #include "engine/render/sprite_library.hpp"
+#include "engine/render/text_placement.hpp"
 
 namespace eng::web {
 namespace {
@@ -18,11 +20,12 @@ int Channel(float v) {
   return static_cast<int>(std::lround(Clamp01(v) * 255));
 }
 
-Rect Intersect(const Rect& a, const Rect& b) {
-  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-  const float x1 = std::min(a.x + a.width, b.x + b.width);
-  const float y1 = std::min(a.y + a.height, b.y + b.height);
-  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+void SetClip(const std::optional<PixelRect>& clip) {
+  if (clip) {
+    lkweb_clip(1, clip->x, clip->y, clip->width, clip->height);
+  } else {
+    lkweb_clip(0, 0, 0, 0, 0);
+  }
 }
 
 // At whole pixels, cut as the desktop cuts them, so that both put a picture on the same pixels.
@@ -57,56 +60,19 @@ bool CanvasDrawListExecutor::Execute(const DrawList& list, SpriteLibrary& librar
                                      Color background, bool exact) {
   screenHeight_ = screenHeight;
   exact_ = exact;
-  clips_.clear();
-  clipEmpty_ = false;
   complete_ = true;
   // Text drawn before the font has come would be kept in another face.
   if (!fontsReady_) fontsReady_ = lkweb_ready() != 0;
   lkweb_begin_frame(Channel(background.r), Channel(background.g), Channel(background.b));
-  for (const DrawCommand& command : list.commands()) {
-    std::visit(
-        [&](const auto& c) {
-          using T = std::decay_t<decltype(c)>;
-          if constexpr (std::is_same_v<T, PushClipCommand>) {
-            PushClip(c.rect);
-          } else if constexpr (std::is_same_v<T, PopClipCommand>) {
-            PopClip();
-          } else if (!clipEmpty_) {
-            if constexpr (std::is_same_v<T, SpriteCommand>) DrawSprite(c, library);
-            if constexpr (std::is_same_v<T, RectCommand>) DrawRect(c);
-            if constexpr (std::is_same_v<T, TextCommand>) DrawText(c);
-          }
-        },
-        command);
-  }
+  DispatchDrawList(list, screenHeight, clips_,
+                   Overloaded{[&](const SpriteCommand& c) { DrawSprite(c, library); },
+                              [&](const RectCommand& c) { DrawRect(c); },
+                              [&](const TextCommand& c) { DrawText(c); }},
+                   SetClip);
   lkweb_end_frame();
   std::swap(pathsBefore_, pathsNow_);
   pathsNow_.clear();
   return complete_;
-}
-
-void CanvasDrawListExecutor::PushClip(const Rect& r) {
-  clips_.push_back(clips_.empty() ? r : Intersect(clips_.back(), r));
-  ApplyClip();
-}
-
-void CanvasDrawListExecutor::PopClip() {
-  if (!clips_.empty()) clips_.pop_back();
-  ApplyClip();
-}
-
-void CanvasDrawListExecutor::ApplyClip() {
-  if (clips_.empty()) {
-    clipEmpty_ = false;
-    lkweb_clip(0, 0, 0, 0, 0);
-    return;
-  }
-  const Rect f = ToTopLeft(clips_.back());
-  const int x0 = static_cast<int>(std::floor(f.x)), y0 = static_cast<int>(std::floor(f.y));
-  const int x1 = static_cast<int>(std::ceil(f.x + f.width));
-  const int y1 = static_cast<int>(std::ceil(f.y + f.height));
-  clipEmpty_ = x1 <= x0 || y1 <= y0;
-  if (!clipEmpty_) lkweb_clip(1, x0, y0, x1 - x0, y1 - y0);
 }
 
 int CanvasDrawListExecutor::SpriteBitmap(const SpriteCommand& c, SpriteLibrary& library) {
@@ -173,13 +139,11 @@ void CanvasDrawListExecutor::DrawRect(const RectCommand& c) {
                     Channel(c.fill.b), Channel(c.fill.a));
     return;
   }
-  const std::optional<RoundedRectShape> shape =
-      ShapeOf(r, c.cornerRadius, c.fill, c.outline, c.outlineWidth);
-  if (!shape) return;
-  const Bitmap* bitmap = rects_.Find(shape->key);
-  if (!bitmap && !exact_ && !pathsBefore_.contains(shape->key)) {
-    pathsNow_.insert(shape->key);
-    const RoundedRectShape& s = *shape;
+  if (!ShapeOf(r, c.cornerRadius, c.fill, c.outline, c.outlineWidth, shape_)) return;
+  const RoundedRectShape& s = shape_;
+  const Bitmap* bitmap = rects_.Find(s.key);
+  if (!bitmap && !exact_ && !pathsBefore_.contains(s.key)) {
+    pathsNow_.insert(s.key);
     // Where the raster would put it: the same shift and the same limits.
     const float shift = 0.5f;
     const float half = std::min(s.size.x, s.size.y) / 2;
@@ -193,11 +157,11 @@ void CanvasDrawListExecutor::DrawRect(const RectCommand& c) {
     return;
   }
   if (!bitmap) {
-    const std::vector<std::uint8_t> pixels = Rasterise(*shape);
-    const int handle = lkweb_pixels_bitmap(pixels.data(), shape->width, shape->height);
-    bitmap = &rects_.Insert(shape->key, Bitmap{handle, shape->width, shape->height});
+    const std::vector<std::uint8_t> pixels = Rasterise(s);
+    const int handle = lkweb_pixels_bitmap(pixels.data(), s.width, s.height);
+    bitmap = &rects_.Insert(s.key, Bitmap{handle, s.width, s.height});
   }
-  lkweb_draw_bitmap(bitmap->handle, shape->x, shape->y, shape->width, shape->height, 255);
+  lkweb_draw_bitmap(bitmap->handle, s.x, s.y, s.width, s.height, 255);
 }
 
 void CanvasDrawListExecutor::DrawText(const TextCommand& c) {
@@ -219,7 +183,7 @@ void CanvasDrawListExecutor::DrawText(const TextCommand& c) {
     if (handle <= 0) return;
     bitmap = &texts_.Insert(raster.key, Bitmap{handle, size[0], size[1]});
   }
-  const Rect placed = PlaceText(c, raster, bitmap->width, bitmap->height);
+  const Rect placed = PlaceText(c, raster, bitmap->width, bitmap->height).bitmap;
   Copy(bitmap->handle, ToTopLeft(placed), Channel(c.color.a));
 }
 

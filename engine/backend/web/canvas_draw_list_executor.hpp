@@ -8,10 +8,11 @@
 
 #include <string>
 #include <unordered_set>
-#include <vector>
 
 #include "engine/backend/web/bitmap_cache.hpp"
+#include "engine/render/clip_stack.hpp"
 #include "engine/render/draw_list.hpp"
+#include "engine/render/rounded_rect_shape.hpp"
 
 namespace eng {
 class SpriteLibrary;
@@ -41,9 +42,6 @@ class CanvasDrawListExecutor {
   void DrawSprite(const SpriteCommand& c, SpriteLibrary& library);
   void DrawRect(const RectCommand& c);
   void DrawText(const TextCommand& c);
-  void PushClip(const Rect& r);
-  void PopClip();
-  void ApplyClip();
   Rect ToTopLeft(const Rect& r) const;
   int Placeholder();
 
@@ -53,9 +51,9 @@ class CanvasDrawListExecutor {
   BitmapCache rects_;
   int placeholder_ = 0;
   std::string key_;
+  RoundedRectShape shape_;  // reused, so that a lookup allocates nothing
   int screenHeight_ = 0;
-  std::vector<Rect> clips_;  // intersected, in the list's coordinates
-  bool clipEmpty_ = false;
+  ClipStack clips_;
   bool complete_ = true;
   bool exact_ = false;
   // Shapes drawn as paths in the last frame and this one: one seen twice in a row stays.

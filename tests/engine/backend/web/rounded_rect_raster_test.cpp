@@ -1,4 +1,5 @@
-// Rounded rectangles in the browser are the desktop's pixel for pixel.
+// Rounded rectangles in the browser are the desktop's pixel for pixel: the same raster laid out
+// as each platform takes it.
 
 #include "engine/backend/web/rounded_rect_raster.hpp"
 
@@ -39,16 +40,12 @@ TEST(RoundedRectRaster, MatchesTheDesktopRaster) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto shape = eng::web::ShapeOf(c.rect, c.radius, c.fill, c.outline, c.outlineWidth);
-    ASSERT_TRUE(shape.has_value());
-    const std::vector<std::uint8_t> web = eng::web::Rasterise(*shape);
+    eng::RoundedRectShape shape;
+    ASSERT_TRUE(eng::ShapeOf(c.rect, c.radius, c.fill, c.outline, c.outlineWidth, shape));
+    const std::vector<std::uint8_t> web = eng::web::Rasterise(shape);
 
-    eng::sdl::RoundedRectTextures::Shape desktop{shape->offset,  shape->size,
-                                                 shape->radius,  shape->fill,
-                                                 shape->outline, shape->outlineWidth};
-    std::vector<std::uint32_t> argb(static_cast<std::size_t>(shape->width) * shape->height);
-    eng::sdl::RoundedRectTextures::Rasterise(desktop, shape->width, shape->height, argb.data(),
-                                             shape->width * 4);
+    std::vector<std::uint32_t> argb(static_cast<std::size_t>(shape.width) * shape.height);
+    eng::sdl::RoundedRectTextures::Rasterise(shape, argb.data(), shape.width * 4);
     int differing = 0, opaque = 0;
     for (std::size_t i = 0; i < argb.size(); ++i) {
       const std::uint32_t p = argb[i];
@@ -61,26 +58,6 @@ TEST(RoundedRectRaster, MatchesTheDesktopRaster) {
     EXPECT_EQ(differing, 0);
     EXPECT_GT(opaque, 0);
   }
-}
-
-TEST(RoundedRectRaster, ShapesAtAnotherWholePixelShareARaster) {
-  const eng::Color fill = eng::Color::Hex(0x2E86C1);
-  const auto a = eng::web::ShapeOf({10.25f, 4, 50, 20}, 6, fill, eng::Color::Clear(), 0);
-  const auto b = eng::web::ShapeOf({310.25f, 90, 50, 20}, 6, fill, eng::Color::Clear(), 0);
-  const auto moved = eng::web::ShapeOf({10.5f, 4, 50, 20}, 6, fill, eng::Color::Clear(), 0);
-  const auto recoloured =
-      eng::web::ShapeOf({10.25f, 4, 50, 20}, 6, fill.WithAlpha(0.5f), eng::Color::Clear(), 0);
-  ASSERT_TRUE(a && b && moved && recoloured);
-  EXPECT_EQ(a->key, b->key);
-  EXPECT_NE(a->key, moved->key);
-  EXPECT_NE(a->key, recoloured->key);
-  EXPECT_EQ(b->x, 310);
-  EXPECT_EQ(b->y, 90);
-  EXPECT_EQ(a->width, 51);  // a quarter into its first pixel and 50 wide: on 51 pixels
-  EXPECT_EQ(a->height, 20);
-
-  EXPECT_FALSE(eng::web::ShapeOf({0, 0, 0, 10}, 2, fill, eng::Color::Clear(), 0));
-  EXPECT_FALSE(eng::web::ShapeOf({0, 0, 10, 10}, 2, eng::Color::Clear(), eng::Color::Clear(), 0));
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
-#include "engine/backend/web/text_placement.hpp"
+#include "engine/render/text_placement.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-namespace eng::web {
+namespace eng {
 namespace {
 
 std::uint8_t Channel(float v) {
@@ -50,7 +50,7 @@ bool RasterOf(const TextCommand& c, TextRaster& out) {
   return true;
 }
 
-Rect PlaceText(const TextCommand& c, const TextRaster& raster, int width, int height) {
+TextPlacement PlaceText(const TextCommand& c, const TextRaster& raster, int width, int height) {
   float k = c.fontSize / static_cast<float>(raster.size);
   const float inkWidth = static_cast<float>(width - 2 * raster.outline) * k;
   if (c.shrinkToFit && !c.wrap && inkWidth > c.dest.width && inkWidth > 0)
@@ -61,7 +61,7 @@ Rect PlaceText(const TextCommand& c, const TextRaster& raster, int width, int he
   float x = c.dest.x + (c.dest.width - w) / 2;
   if (c.align == TextAlign::Left) x = c.dest.x - pad;
   if (c.align == TextAlign::Right) x = c.dest.x + c.dest.width - w + pad;
-  float y = c.dest.y + (c.dest.height - h) / 2;
+  float y = c.dest.y + (c.dest.height - h) / 2;  // lower edge, y up
   if (c.valign == TextVAlign::Top) y = c.dest.y + c.dest.height - h + pad;
   if (c.valign == TextVAlign::Bottom) y = c.dest.y - pad;
   // Whole pixels keep unscaled text crisp.
@@ -69,7 +69,7 @@ Rect PlaceText(const TextCommand& c, const TextRaster& raster, int width, int he
     x = std::round(x);
     y = std::round(y);
   }
-  return {x, y, w, h};
+  return {{x, y, w, h}, {x + pad, y + pad, w - 2 * pad, h - 2 * pad}};
 }
 
-}  // namespace eng::web
+}  // namespace eng
