@@ -120,6 +120,14 @@ std::filesystem::path ResolveSaveFile(const std::filesystem::path& path) {
   return resolvedFolder / path.filename();
 }
 
+void CheckSaveOwner(const std::filesystem::path& file, const std::filesystem::path& shown) {
+  struct stat info {};
+  if (stat(file.c_str(), &info) != 0) return;  // nothing there yet, or the opening says why
+  if (info.st_uid != geteuid()) {
+    throw StoreError(fmt::format("save file {} {}", Quoted(shown), Foreign(info)));
+  }
+}
+
 void CheckSaveFolder(const std::filesystem::path& file, const std::filesystem::path& shown) {
   const std::filesystem::path folder = file.parent_path();
   if (faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {

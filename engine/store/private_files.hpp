@@ -30,6 +30,9 @@ std::filesystem::path ResolveSaveFile(const std::filesystem::path& path);
 
 // The checks made before anything is made or opened, so that a refusal leaves the folder as it
 // was and names the first cause. Messages name the save as the player gave it (`shown`).
+// A resolved save that exists must be the user's own: another user's save is refused before
+// anything else about it (its folder is most likely not the player's either).
+void CheckSaveOwner(const std::filesystem::path& file, const std::filesystem::path& shown);
 // The folder of the resolved save must be writable: SQLite makes its companions there.
 void CheckSaveFolder(const std::filesystem::path& file, const std::filesystem::path& shown);
 // The companions beside the resolved save that exist must be the owner's regular files, not

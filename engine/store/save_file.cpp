@@ -149,6 +149,7 @@ OpenedSave OpenSave(const std::filesystem::path& path, std::string_view program,
     // Everything is checked before anything is made, and all of it on the file itself: its
     // lock, its companions and its renaming meet it by whatever name it was opened.
     const std::filesystem::path file = ResolveSaveFile(path);
+    CheckSaveOwner(file, path);
     CheckSaveFolder(file, path);
     undo.companionsBefore = CheckCompanions(file, path);
     // Taken before the database is opened: a second copy stops here and changes nothing.

@@ -149,10 +149,14 @@ same_folder "a link to nothing" "$work/dangling" "$listing"
 
 # Another user's file, by its name and through a link: refused, untouched, its mode kept.
 if [ "$(id -u)" -eq 0 ]; then
-  make_save "$work/theirs.db"
-  chown 0:0 "$work/theirs.db"  # the game runs as nobody: root's save is another user's
-  chmod 0644 "$work/theirs.db"
-  theirs="$work/theirs.db"
+  # The game runs as nobody: root's save is another user's, in a folder nobody may not write in
+  # either; the owner is the cause the game must name.
+  mkdir -p "$work/root-only"
+  make_save "$work/root-only/theirs.db"
+  chown 0:0 "$work/root-only" "$work/root-only/theirs.db"
+  chmod 0755 "$work/root-only"
+  chmod 0644 "$work/root-only/theirs.db"
+  theirs="$work/root-only/theirs.db"
 else
   theirs=/etc/passwd  # a file of root's that the player can read
 fi
