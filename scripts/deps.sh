@@ -17,8 +17,9 @@ libraries=(
 test_tools=(libgtest-dev libgmock-dev libbenchmark-dev python3)
 # The icon's fixed sizes, the .deb (CPack asks `file` what each file is) and its checks.
 package_tools=(librsvg2-bin file dpkg-dev lintian appstream)
-# The browser build: its compiler, the tool that makes SQLite's single file, and the test browser.
-web_tools=(emscripten nodejs tcl chromium)
+# The browser build: its compiler, the tool that makes SQLite's single file, and the test browser
+# (with its sandbox helper, which a user without user namespaces needs to start it).
+web_tools=(emscripten nodejs tcl chromium chromium-sandbox)
 packages=("${build_tools[@]}" "${libraries[@]}" "${test_tools[@]}" "${package_tools[@]}")
 case "${1:-}" in
   --web) packages+=("${web_tools[@]}") ;;
