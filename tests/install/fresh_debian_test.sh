@@ -98,7 +98,9 @@ cp "$first"/tmp/lakeside_*.deb "$second/tmp/"
 chmod 0644 "$second"/tmp/lakeside_*.deb
 in_root "$second" root package-install 'apt-get update -qq && apt-get install -y /tmp/lakeside_*.deb &&
   useradd --create-home player'
+# A script keeps nothing unless --save names a save: the player's own, in the data folder.
 in_root "$second" player package-play "cd && printf '$start_script' | SDL_VIDEODRIVER=offscreen \
-  SDL_AUDIODRIVER=dummy /usr/games/lakeside --headless --script - && test -f ~/.local/share/lakeside/save.db"
+  SDL_AUDIODRIVER=dummy /usr/games/lakeside --headless --save ~/.local/share/lakeside/save.db \
+  --script - && test -f ~/.local/share/lakeside/save.db"
 
 step "passed (logs in $logs)"
