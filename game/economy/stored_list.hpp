@@ -9,6 +9,7 @@
 #include "engine/core/world.hpp"
 #include "engine/data/json.hpp"
 #include "engine/data/json_record.hpp"
+#include "engine/data/log.hpp"
 #include "game/economy/stored_value_error.hpp"
 
 namespace game {
@@ -56,6 +57,24 @@ StoredList ReadStoredList(eng::World& world, std::string_view key, std::string_v
     throw StoredValueError("JSON", key, text, error.what());
   }
   return StoredList::Read;
+}
+
+// For a reader that goes on only with a list it read: the other outcomes log `nothingSaved` or
+// warn `unreadable`, and it returns false.
+template <class List>
+bool ReadStoredListOrLog(eng::World& world, std::string_view key, std::string_view member,
+                         List& list, std::string_view nothingSaved, std::string_view unreadable) {
+  switch (ReadStoredList(world, key, member, list)) {
+    case StoredList::Nothing:
+      world.log().Info(nothingSaved);
+      return false;
+    case StoredList::NoList:
+      world.log().Warning(unreadable);
+      return false;
+    case StoredList::Read:
+      break;
+  }
+  return true;
 }
 
 }  // namespace game

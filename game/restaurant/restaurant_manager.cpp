@@ -195,16 +195,9 @@ void RestaurantManager::OnApplicationQuit() {
 void RestaurantManager::LoadTipsPositions() {
   TipPositionList list;
   // Not JSON: the error ends the restore here.
-  switch (ReadStoredList(world(), TIP_SAVE_KEY, "tips", list)) {
-    case StoredList::Nothing:
-      world().log().Info("Нет сохранённых позиций чаевых.");
-      return;
-    case StoredList::NoList:
-      world().log().Warning("Ошибка при загрузке чаевых.");
-      return;
-    case StoredList::Read:
-      break;
-  }
+  if (!ReadStoredListOrLog(world(), TIP_SAVE_KEY, "tips", list, "Нет сохранённых позиций чаевых.",
+                           "Ошибка при загрузке чаевых."))
+    return;
   ClearAllTips();
   for (const TipPosition& record : list.tips) {
     TipCoinControllerRest* coin = MakeTipCoin(tipCoinPrefab, {record.x, record.y, record.z});

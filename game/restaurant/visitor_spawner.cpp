@@ -148,16 +148,9 @@ void VisitorSpawner::OnApplicationQuit() {
 void VisitorSpawner::LoadVisitorsPositions() {
   VisitorDataList list;
   // Not JSON: the error ends the restore here.
-  switch (ReadStoredList(world(), VISITORS_SAVE_KEY, "visitors", list)) {
-    case StoredList::Nothing:
-      world().log().Info("Нет сохранённых посетителей.");
-      return;
-    case StoredList::NoList:
-      world().log().Warning("Ошибка при загрузке посетителей.");
-      return;
-    case StoredList::Read:
-      break;
-  }
+  if (!ReadStoredListOrLog(world(), VISITORS_SAVE_KEY, "visitors", list,
+                           "Нет сохранённых посетителей.", "Ошибка при загрузке посетителей."))
+    return;
   ClearAllVisitors();
   for (const VisitorData& record : list.visitors) {
     Visitor* visitor = MakeVisitor({record.x, record.y, record.z});

@@ -280,16 +280,9 @@ void QueueManager::ClearAllTips() {
 void QueueManager::LoadTipsPositions() {
   TipPositionList list;
   // Not JSON: the error ends the start-up here.
-  switch (ReadStoredList(world(), TIP_SAVE_KEY, "tips", list)) {
-    case StoredList::Nothing:
-      world().log().Info("Нет сохранённых позиций монеток.");
-      return;
-    case StoredList::NoList:
-      world().log().Warning("Ошибка при загрузке монеток.");
-      return;
-    case StoredList::Read:
-      break;
-  }
+  if (!ReadStoredListOrLog(world(), TIP_SAVE_KEY, "tips", list, "Нет сохранённых позиций монеток.",
+                           "Ошибка при загрузке монеток."))
+    return;
   ClearAllTips();
   for (const TipPosition& record : list.tips) {
     const eng::Vec3 at{record.x, record.y, record.z};
@@ -317,16 +310,9 @@ void QueueManager::ClearAllCustomers() {
 
 void QueueManager::LoadCustomersPositions() {
   CustomerDataList list;
-  switch (ReadStoredList(world(), CUSTOMER_SAVE_KEY, "customers", list)) {
-    case StoredList::Nothing:
-      world().log().Info("Нет сохранённых покупателей.");
-      return;
-    case StoredList::NoList:
-      world().log().Warning("Ошибка при загрузке покупателей.");
-      return;
-    case StoredList::Read:
-      break;
-  }
+  if (!ReadStoredListOrLog(world(), CUSTOMER_SAVE_KEY, "customers", list,
+                           "Нет сохранённых покупателей.", "Ошибка при загрузке покупателей."))
+    return;
   ClearAllCustomers();
   const int mostUnits = std::max(1, static_cast<int>(sellers.size()));
   for (const CustomerData& record : list.customers) {
