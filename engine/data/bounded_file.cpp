@@ -10,22 +10,10 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/data/file_descriptor.hpp"
+
 namespace eng {
 namespace {
-
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 std::string KindOf(mode_t mode) {
   if (S_ISDIR(mode)) return "a folder";
@@ -56,7 +44,7 @@ std::string ByteSizeText(std::size_t bytes) {
 
 BoundedFile ReadBoundedFile(const std::filesystem::path& path, std::size_t limit) {
   // Non-blocking: opening a pipe must not wait for a writer before it can be refused.
-  const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (file.get() < 0) return Refused(fmt::format("cannot be read: {}", std::strerror(errno)));
   struct stat info {};
   if (fstat(file.get(), &info) != 0) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine/data/file_descriptor.hpp"
 #include "engine/store/store_error.hpp"
 
 namespace eng {
@@ -166,19 +167,14 @@ std::vector<std::filesystem::path> CheckCompanions(const std::filesystem::path& 
 void MakeCompanionsPrivate(const std::filesystem::path& file) {
   for (const std::string_view suffix : kSaveCompanions) {
     const std::filesystem::path companion = CompanionOf(file, suffix);
-    const int descriptor = open(companion.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) {
+    const FileDescriptor descriptor(
+        open(companion.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (descriptor.get() < 0) {
       if (errno == ENOENT) continue;
       throw StoreError(fmt::format("cannot open {}: {}", Quoted(companion), std::strerror(errno)));
     }
-    try {
-      CheckOwnRegularFile(descriptor, companion);
-      KeepOwnersOnly(descriptor, companion);
-    } catch (...) {
-      close(descriptor);
-      throw;
-    }
-    close(descriptor);
+    CheckOwnRegularFile(descriptor.get(), companion);
+    KeepOwnersOnly(descriptor.get(), companion);
   }
 }
 

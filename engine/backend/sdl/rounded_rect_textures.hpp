@@ -7,8 +7,8 @@
 
 #include <cstddef>
 
-#include "engine/backend/sdl/lru_cache.hpp"
 #include "engine/backend/sdl/sdl_handles.hpp"
+#include "engine/core/lru_cache.hpp"
 #include "engine/core/math.hpp"
 #include "engine/render/rounded_rect_shape.hpp"
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/backend/sdl/lru_cache.hpp"
 #include "engine/backend/sdl/sdl_handles.hpp"
+#include "engine/core/lru_cache.hpp"
 
 namespace eng {
 class SpriteLibrary;

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/backend/sdl/lru_cache.hpp"
 #include "engine/backend/sdl/sdl_handles.hpp"
+#include "engine/core/lru_cache.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/text_placement.hpp"
 

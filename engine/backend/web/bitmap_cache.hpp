@@ -3,9 +3,9 @@
 // a byte budget; a forgotten bitmap is released in the page at once.
 
 #include <cstddef>
-#include <list>
 #include <string>
-#include <unordered_map>
+
+#include "engine/core/lru_cache.hpp"
 
 namespace eng::web {
 
@@ -18,33 +18,32 @@ struct Bitmap {
 class BitmapCache {
  public:
   BitmapCache(std::size_t maxEntries, std::size_t byteBudget);
-  ~BitmapCache();
-  BitmapCache(const BitmapCache&) = delete;
-  BitmapCache& operator=(const BitmapCache&) = delete;
 
   // Now the most recently used; null when absent.
   const Bitmap* Find(const std::string& key);
   // Keeps `bitmap` (owned from now on) and forgets old ones beyond the budgets, never this one.
   const Bitmap& Insert(const std::string& key, Bitmap bitmap);
 
-  std::size_t size() const { return order_.size(); }
-  std::size_t bytes() const { return bytes_; }
+  std::size_t size() const { return bitmaps_.size(); }
+  std::size_t bytes() const { return bitmaps_.bytes(); }
   int madeCount() const { return made_; }
 
  private:
-  struct Node {
-    std::string key;
-    Bitmap bitmap;
-    std::size_t bytes;
-  };
-  void Forget(std::list<Node>::iterator node);
+  // Releases its bitmap in the page when it goes.
+  class Owned {
+   public:
+    explicit Owned(Bitmap bitmap) : bitmap_(bitmap) {}
+    Owned(Owned&& other) noexcept : bitmap_(other.bitmap_) { other.bitmap_.handle = 0; }
+    Owned& operator=(Owned&&) = delete;
+    ~Owned();
+    const Bitmap& bitmap() const { return bitmap_; }
 
-  std::size_t maxEntries_;
-  std::size_t byteBudget_;
-  std::size_t bytes_ = 0;
+   private:
+    Bitmap bitmap_;
+  };
+
+  LruCache<Owned> bitmaps_;
   int made_ = 0;
-  std::list<Node> order_;
-  std::unordered_map<std::string, std::list<Node>::iterator> index_;
 };
 
 }  // namespace eng::web

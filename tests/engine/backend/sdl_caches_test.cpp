@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/backend/sdl/font_locator.hpp"
-#include "engine/backend/sdl/lru_cache.hpp"
 #include "engine/backend/sdl/sdl_handles.hpp"
 #include "engine/backend/sdl/sprite_texture_cache.hpp"
+#include "engine/core/lru_cache.hpp"
 
 namespace eng::sdl {
 namespace {

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <utility>
 
-namespace eng::sdl {
+namespace eng {
 
 template <class Value>
 class LruCache {
@@ -68,4 +68,4 @@ class LruCache {
   std::unordered_map<std::string, typename std::list<Node>::iterator> index_;
 };
 
-}  // namespace eng::sdl
+}  // namespace eng
