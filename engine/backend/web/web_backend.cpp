@@ -1,5 +1,6 @@
 #include "engine/backend/web/web_backend.hpp"
 
+#include <filesystem>
 #include <stdexcept>
 #include <utility>
 
@@ -29,7 +30,7 @@ Color BackgroundOf(World& world) {
 
 struct WebBackend::Parts {
   Options options;
-  std::string artLoaded;
+  std::filesystem::path artLoaded;  // a path, so the frame's comparison makes no string
   CanvasDrawListExecutor executor;
   std::shared_ptr<WebAudioOutput> audio = std::make_shared<WebAudioOutput>();
   PageEventRouter router;
@@ -90,8 +91,8 @@ void WebBackend::Attach(World& world) {
   Parts& p = *parts_;
   p.world.Set(world);
   SpriteLibrary& library = world.Service<SpriteLibrary>();
-  if (library.artFolder().string() != p.artLoaded) {
-    p.artLoaded = library.artFolder().string();
+  if (library.artFolder() != p.artLoaded) {
+    p.artLoaded = library.artFolder();
     lkweb_load_art(p.artLoaded.c_str(), p.options.awaitAllArt);
   }
   Screen& screen = world.Service<Screen>();
