@@ -81,13 +81,8 @@ lk_sources(APP_SRC app)
 list(FILTER APP_SRC EXCLUDE REGEX
      "/app/(main|window_mode|screenshot|headless_mode)\\.cpp$|/app/bot/|/app/web/")
 lk_sources(APP_WEB_SRC app/web)
-set(LK_VERSION_SOURCE ${CMAKE_BINARY_DIR}/generated/version_info.cpp)
-add_custom_target(lk_version_info
-  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DOUTPUT=${LK_VERSION_SOURCE}
-          -DVERSION=${PROJECT_VERSION} -P ${CMAKE_SOURCE_DIR}/cmake/version_info.cmake
-  BYPRODUCTS ${LK_VERSION_SOURCE} VERBATIM)
-add_library(lk_app STATIC ${APP_SRC} ${LK_VERSION_SOURCE})
-add_dependencies(lk_app lk_version_info)
+add_library(lk_app STATIC ${APP_SRC})
+lk_add_version_info(lk_app)
 target_link_libraries(lk_app PUBLIC lk_game lk_backend)
 target_compile_definitions(lk_app PRIVATE LK_CONTENT_FROM_EXECUTABLE="content")
 

@@ -212,7 +212,8 @@ export class Page {
     this.device = device;
   }
 
-  async goto(url) {
+  // Listens before the command is sent, so a fast load is not missed.
+  async #loadAfter(command) {
     this.console = [];
     const loaded = new Promise((resolve) => {
       const stop = this.browser.onEvent((m) => {
@@ -222,23 +223,19 @@ export class Page {
         }
       });
     });
-    const result = await this.send("Page.navigate", { url });
-    if (result.errorText) throw new Error(`navigate ${url}: ${result.errorText}`);
+    await command();
     await loaded;
   }
 
-  async reload() {
-    this.console = [];
-    const loaded = new Promise((resolve) => {
-      const stop = this.browser.onEvent((m) => {
-        if (m.sessionId === this.sessionId && m.method === "Page.loadEventFired") {
-          stop();
-          resolve();
-        }
-      });
+  async goto(url) {
+    await this.#loadAfter(async () => {
+      const result = await this.send("Page.navigate", { url });
+      if (result.errorText) throw new Error(`navigate ${url}: ${result.errorText}`);
     });
-    await this.send("Page.reload", { ignoreCache: false });
-    await loaded;
+  }
+
+  async reload() {
+    await this.#loadAfter(() => this.send("Page.reload", { ignoreCache: false }));
   }
 
   // The value of an expression in the page; a promise is awaited.
